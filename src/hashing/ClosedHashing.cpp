@@ -1,0 +1,82 @@
+#include "hashing/UnitHash.h"
+#include "platform/Dialogs.h"
+#include "platform/SysUtils.h"
+
+int32_t THesovanie::DalsiaPozicia(int32_t Cislo, int32_t Skuska) const {
+    // Operands stay tiny (Velkost <= 150, Skuska <= Velkost + 1), so 32 bits suffice.
+    const int32_t H = Funkcia(Cislo, Velkost);
+    switch (Kolizie) {
+    case 1:
+        return (H + 32 * Skuska + 32 * Skuska * Skuska) % Velkost;
+    case 2:
+        return (H + Skuska * Funkcia2(Cislo, Velkost)) % Velkost;
+    default:
+        return (H + Skuska) % Velkost;
+    }
+}
+
+int32_t THesovanie::HladajZatvorene(int32_t Cislo, int32_t& Skuska) const {
+    for (Skuska = 0; Skuska <= Velkost; ++Skuska) {
+        const int32_t Pozicia = DalsiaPozicia(Cislo, Skuska);
+        const int32_t Obsah = Pole[static_cast<std::size_t>(Pozicia)];
+        if (Obsah == Cislo || Obsah == Prazdne)
+            return Pozicia;
+    }
+    return -1;
+}
+
+int32_t THesovanie::NajdiZatvorene(int32_t Cislo) const {
+    int32_t Skuska = 0;
+    const int32_t Pozicia = HladajZatvorene(Cislo, Skuska);
+    if (Pozicia >= 0 && Pole[static_cast<std::size_t>(Pozicia)] == Cislo)
+        return Pozicia;
+    return -1;
+}
+
+void THesovanie::PridajZatvorene(int32_t Cislo) {
+    const int32_t Najdene = NajdiZatvorene(Cislo);
+    if (Najdene != -1) {
+        MessageDlg("Číslo, ktoré chcete vložiť, sa v poli už nachádza na pozícii " +
+                       IntToStr(Najdene) + "!",
+                   mtWarning, {mbOK}, 0);
+        return;
+    }
+    if (Pocet == Velkost) {
+        MessageDlg("Bohužiaľ, číslo nie je možné pridať, pretože pole je už celé zaplnené!",
+                   mtWarning, {mbOK}, 0);
+        return;
+    }
+    // A removed slot is reused even when a never-used one lies further along.
+    for (int32_t Skuska = 0; Skuska <= Velkost; ++Skuska) {
+        int32_t& Slot = Pole[static_cast<std::size_t>(DalsiaPozicia(Cislo, Skuska))];
+        if (Slot == Prazdne || Slot == Zmazane) {
+            Slot = Cislo;
+            ++Pocet;
+            PocetKolizii += Skuska;
+            return;
+        }
+    }
+    MessageDlg("Pre dané číslo nie je možné nájsť v generovanej postupnosti miesto, pretože "
+               "všetky generované miesta sú už obsadené! Dané číslo nebolo teda pridané do "
+               "poľa.",
+               mtWarning, {mbOK}, 0);
+}
+
+void THesovanie::OdstranZatvorene(int32_t Cislo) {
+    int32_t Skuska = 0;
+    const int32_t Pozicia = HladajZatvorene(Cislo, Skuska);
+    if (Pozicia >= 0 && Pole[static_cast<std::size_t>(Pozicia)] == Cislo) {
+        Pole[static_cast<std::size_t>(Pozicia)] = Zmazane;
+        --Pocet;
+        PocetKolizii -= Skuska;
+        return;
+    }
+    // Stopped at a never-used slot, or every probe met another key or a removed slot:
+    // either way the number is not in the table, and the user is told so.
+    MessageDlg("Číslo, ktoré chcete odstrániť sa v poli nenachádza!", mtWarning, {mbOK}, 0);
+}
+
+void THesovanie::VyprazdniZatvorene() {
+    Pole.assign(static_cast<std::size_t>(Velkost), Prazdne);
+    PocetKolizii = 0;
+}

@@ -1,0 +1,57 @@
+// A small drawing surface with classic raster semantics, independent of any toolkit.
+//
+// Rectangle(X1, Y1, X2, Y2) outlines X1..X2-1 x Y1..Y2-1 with the pen (solid black,
+// one pixel) and fills the inside with the brush unless Brush.Style is bsClear.
+// LineTo draws from the current point up to, not including, its end point.
+// FillRect covers Left..Right-1 x Top..Bottom-1 with the brush colour.
+// TextOut puts the top-left corner of the text cell at (X, Y); under bsSolid the
+// cell is filled with the brush colour first, under bsClear the text is transparent.
+// Brush and Font are read at the moment of each call.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+// 24-bit colour, 0xRRGGBB.
+using TColor = std::uint32_t;
+constexpr TColor clBlack = 0x000000;
+constexpr TColor clWhite = 0xFFFFFF;
+constexpr TColor clSvetloSiva = 0xECECEC; // shade of an occupied slot
+
+enum TBrushStyle { bsSolid, bsClear };
+
+struct TBrush {
+    TBrushStyle Style = bsSolid;
+    TColor Color = clWhite;
+};
+
+struct TFont {
+    int Size = 8; // points, at 96 dots per inch
+};
+
+struct TRect {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    bool operator==(const TRect&) const = default;
+};
+
+class TCanvas {
+public:
+    virtual ~TCanvas() = default;
+
+    TBrush Brush;
+    TFont Font;
+
+    virtual void FillRect(const TRect& Rect) = 0;
+    virtual void Rectangle(int X1, int Y1, int X2, int Y2) = 0;
+    virtual void TextOut(int X, int Y, const std::string& Text) = 0; // Text is UTF-8
+    virtual void MoveTo(int X, int Y) = 0;
+    virtual void LineTo(int X, int Y) = 0;
+};
+
+class TImage {
+public:
+    virtual ~TImage() = default;
+    virtual int Width() const = 0;
+    virtual int Height() const = 0;
+    virtual TCanvas& Canvas() = 0;
+};

@@ -1,0 +1,2 @@
+// TCanvas and TImage over a QPainter on a QImage.
+#pragma once

@@ -1,0 +1,2 @@
+// The MessageDlg handler that shows a real modal QMessageBox.
+#pragma once
