@@ -1,2 +1,63 @@
 // TCanvas and TImage over a QPainter on a QImage.
+//
+// TQtCanvas draws on a QImage it does not own, with the raster rules described in
+// platform/Graphics.h: no antialiasing, a one-pixel solid black pen, exclusive
+// right/bottom edges, and fonts in points at 96 dots per inch whatever the screen
+// reports. It keeps one QPainter open between calls for speed; Flush() ends it, and
+// it must be called before the pixels are read or the image is resized.
 #pragma once
+
+#include "platform/Graphics.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPoint>
+#include <memory>
+
+class TQtCanvas : public TCanvas {
+public:
+    explicit TQtCanvas(QImage* Target = nullptr);
+    ~TQtCanvas() override;
+    TQtCanvas(const TQtCanvas&) = delete;
+    TQtCanvas& operator=(const TQtCanvas&) = delete;
+
+    // Ends any painting in progress and draws on Target from now on.
+    void SetTarget(QImage* Target);
+    // Ends any painting in progress, so the target's pixels are complete.
+    void Flush();
+
+    void FillRect(const TRect& Rect) override;
+    void Rectangle(int X1, int Y1, int X2, int Y2) override;
+    void TextOut(int X, int Y, const std::string& Text) override;
+    void MoveTo(int X, int Y) override;
+    void LineTo(int X, int Y) override;
+
+private:
+    // The open painter on the target, or nullptr when there is nothing to draw on.
+    QPainter* Painter();
+    void ApplyFont(QPainter& P);
+
+    QImage* Target_ = nullptr;
+    std::unique_ptr<QPainter> Painter_;
+    QPoint PenPos_;
+    int FontSizeApplied_ = 0; // point size the painter's font was last set to, 0 = none
+};
+
+class TBitmapImage : public TImage { // a bitmap the size of the image widget
+public:
+    TBitmapImage(int Width = 0, int Height = 0);
+
+    int Width() const override;
+    int Height() const override;
+    TCanvas& Canvas() override;
+
+    // New size; keeps the old pixels at the top-left, fills any new area with the
+    // canvas's current Brush.Color.
+    void SetSize(int Width, int Height);
+    const QImage& Bitmap(); // the pixels, with all drawing so far flushed
+
+private:
+    QImage Bitmap_;
+    TQtCanvas Canvas_;
+};
