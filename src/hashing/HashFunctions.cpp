@@ -38,7 +38,9 @@ uint64_t Zamiesaj(uint64_t Z) { // splitmix64 finaliser
 
 } // namespace
 
-int32_t MetodaDelenia(int32_t Cislo, int32_t Velkost) { return Cislo % Velkost; }
+int32_t MetodaDelenia(int32_t Cislo, int32_t Velkost) {
+    return Cislo % Velkost;
+}
 
 int32_t NasobokSiedmich(int32_t Cislo, int32_t Velkost) {
     return static_cast<int32_t>(int64_t{7} * Cislo % Velkost);

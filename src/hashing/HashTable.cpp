@@ -1,7 +1,6 @@
 #include "hashing/UnitHash.h"
 
-THesovanie::THesovanie(bool Otvorene, int32_t Velkost, THesovaciaFunkcia Funkcia,
-                       int32_t Kolizie)
+THesovanie::THesovanie(bool Otvorene, int32_t Velkost, THesovaciaFunkcia Funkcia, int32_t Kolizie)
     : Velkost(Velkost), Otvorene(Otvorene), Funkcia(Funkcia), Funkcia2(SekundarnaFunkcia),
       Kolizie(Kolizie), Pocet(0), PocetKolizii(0), NajdlhsiZoznam(0) {
     if (Otvorene)

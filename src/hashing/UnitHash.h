@@ -67,7 +67,7 @@ public:
     THesovanie& operator=(const THesovanie&) = delete;
 
     // Read directly by the window and the drawing; written only by the table itself.
-    std::vector<int32_t> Pole;      // closed hashing: Velkost slots
+    std::vector<int32_t> Pole;     // closed hashing: Velkost slots
     std::vector<TZoznam*> Zoznamy; // open hashing: Velkost chain heads
     int32_t Velkost;
     bool Otvorene;

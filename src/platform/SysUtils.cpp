@@ -39,7 +39,8 @@ std::optional<int32_t> Parse(const std::string& Text) {
     uint64_t Value = 0;
     int Significant = 0;
     for (; I < N; ++I) {
-        const int D = Hex ? HexDigit(Text[I]) : (Text[I] >= '0' && Text[I] <= '9' ? Text[I] - '0' : -1);
+        const int D =
+            Hex ? HexDigit(Text[I]) : (Text[I] >= '0' && Text[I] <= '9' ? Text[I] - '0' : -1);
         if (D < 0)
             return std::nullopt;
         if (Value != 0 || D != 0)
@@ -71,7 +72,9 @@ std::optional<int32_t> Parse(const std::string& Text) {
 
 } // namespace
 
-std::string IntToStr(int32_t Value) { return std::to_string(Value); }
+std::string IntToStr(int32_t Value) {
+    return std::to_string(Value);
+}
 
 int32_t StrToIntDef(const std::string& Text, int32_t Default) {
     return Parse(Text).value_or(Default);

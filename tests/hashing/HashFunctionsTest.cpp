@@ -1,8 +1,7 @@
 #include "hashing/UnitHash.h"
 
-#include <gtest/gtest.h>
-
 #include <array>
+#include <gtest/gtest.h>
 #include <map>
 
 namespace {
@@ -73,7 +72,8 @@ TEST_P(PrecisionRows, RoundsLikeExtendedPrecision) {
 INSTANTIATE_TEST_SUITE_P(
     Keys, PrecisionRows,
     ::testing::Values(Presnost{"mult_half_80_5_to_even", MetodaNasobeniaR, 2146618841, 80},
-                      Presnost{"mult_half_110_5_extended_product", MetodaNasobeniaR, 300405614, 110},
+                      Presnost{"mult_half_110_5_extended_product", MetodaNasobeniaR, 300405614,
+                               110},
                       Presnost{"second_product_exact_integer", SekundarnaFunkciaR, 2146500136, 0},
                       Presnost{"second_just_above_half", SekundarnaFunkciaR, 300084975, 75}),
     [](const auto& Info) { return std::string(Info.param.Nazov); });
@@ -107,7 +107,8 @@ TEST(HashFunctions, UniversalDrawsEachFunctionAboutAQuarter) {
     for (int I = 0; I < 4000; ++I)
         ++Pocty[UniverzalnaFunkcia()];
     ASSERT_EQ(Pocty.size(), 4u);
-    for (THesovaciaFunkcia F : {MetodaDelenia, NasobokSiedmich, MetodaNasobenia, SekundarnaFunkcia}) {
+    for (THesovaciaFunkcia F :
+         {MetodaDelenia, NasobokSiedmich, MetodaNasobenia, SekundarnaFunkcia}) {
         EXPECT_GT(Pocty[F], 800);
         EXPECT_LT(Pocty[F], 1200);
     }
