@@ -10,10 +10,12 @@
 #include "platform/Graphics.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
 #include <memory>
+#include <optional>
 
 class TQtCanvas : public TCanvas {
 public:
@@ -41,7 +43,8 @@ private:
     QImage* Target_ = nullptr;
     std::unique_ptr<QPainter> Painter_;
     QPoint PenPos_;
-    int FontSizeApplied_ = 0; // point size the painter's font was last set to, 0 = none
+    std::optional<int> FontSizeApplied_;  // Font.Size the painter's font was set from
+    std::optional<QFontMetrics> Metrics_; // of that font
 };
 
 class TBitmapImage : public TImage { // a bitmap the size of the image widget
