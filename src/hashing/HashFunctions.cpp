@@ -20,13 +20,14 @@ const long double KonstantaSekundarna = (std::sqrt(97.0L) - 1.0L) / 5.0L;
 
 // Fractional part of A * Cislo, the product rounded first to extended, then to double;
 // then scaled (exactly: 53 + 8 bits fit the 64-bit significand) and rounded half-to-even.
-int64_t Multiplikativna(long double A, int32_t Cislo, int Mierka) {
+TRozkladNasobenia Multiplikativna(long double A, int32_t Cislo, int Mierka) {
     const long double P = A * static_cast<long double>(Cislo);
     const double X = static_cast<double>(P);
     const int64_t T = static_cast<int64_t>(X); // truncates toward zero
     const double F = X - static_cast<double>(T);
     const long double Skalovane = static_cast<long double>(F) * Mierka;
-    return static_cast<int64_t>(std::nearbyint(Skalovane)); // default mode: ties to even
+    // The default rounding mode sends halves to the even neighbour.
+    return {X, F, static_cast<int64_t>(std::nearbyint(Skalovane))};
 }
 
 uint64_t Zamiesaj(uint64_t Z) { // splitmix64 finaliser
@@ -46,12 +47,20 @@ int32_t NasobokSiedmich(int32_t Cislo, int32_t Velkost) {
     return static_cast<int32_t>(int64_t{7} * Cislo % Velkost);
 }
 
-int64_t MetodaNasobeniaR(int32_t Cislo) {
+TRozkladNasobenia RozlozMetoduNasobenia(int32_t Cislo) {
     return Multiplikativna(KonstantaNasobenia, Cislo, 128);
 }
 
-int64_t SekundarnaFunkciaR(int32_t Cislo) {
+TRozkladNasobenia RozlozSekundarnuFunkciu(int32_t Cislo) {
     return Multiplikativna(KonstantaSekundarna, Cislo, 167);
+}
+
+int64_t MetodaNasobeniaR(int32_t Cislo) {
+    return RozlozMetoduNasobenia(Cislo).R;
+}
+
+int64_t SekundarnaFunkciaR(int32_t Cislo) {
+    return RozlozSekundarnuFunkciu(Cislo).R;
 }
 
 int32_t MetodaNasobenia(int32_t Cislo, int32_t Velkost) {

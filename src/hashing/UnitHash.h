@@ -32,6 +32,17 @@ int32_t NasobokSiedmich(int32_t Cislo, int32_t Velkost);
 int32_t MetodaNasobenia(int32_t Cislo, int32_t Velkost);
 int32_t SekundarnaFunkcia(int32_t Cislo, int32_t Velkost);
 
+// The steps of a multiplicative function for one key: the product rounded to double,
+// its fractional part, and r, the rounded scaled fraction before the reduction mod
+// Velkost.
+struct TRozkladNasobenia {
+    double Sucin;
+    double Zlomok;
+    int64_t R;
+};
+TRozkladNasobenia RozlozMetoduNasobenia(int32_t Cislo);
+TRozkladNasobenia RozlozSekundarnuFunkciu(int32_t Cislo);
+
 // The value r of the two multiplicative functions before the reduction mod Velkost.
 int64_t MetodaNasobeniaR(int32_t Cislo);
 int64_t SekundarnaFunkciaR(int32_t Cislo);
