@@ -1,1 +1,351 @@
 #include "ui/UnitMain.h"
+
+#include "platform/Dialogs.h"
+#include "platform/SysUtils.h"
+#include "ui/AppIcon.h"
+#include "ui/ImageView.h"
+#include "ui/StatusBar.h"
+#include "ui/UnitVolby.h"
+#include "ui/WindowFont.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <algorithm>
+#include <initializer_list>
+
+TFormMain* FormMain = nullptr;
+std::unique_ptr<THesovanie> Hesovanie;
+
+namespace {
+
+// The client size the layout below was made for.
+constexpr QSize DesignClient{884, 662};
+
+// The right-hand column: 103 pixels wide, 8 from the client area's right edge.
+constexpr int ColumnLeft = 773;
+constexpr int ColumnWidth = 103;
+constexpr int ButtonHeight = 25;
+
+QString Text(const std::string& Utf8) {
+    return QString::fromStdString(Utf8);
+}
+std::string Text(const QLineEdit* Edit) {
+    return Edit->text().toStdString();
+}
+
+QPushButton* NewButton(QWidget* Parent, const char* Name, const QString& Caption) {
+    auto* Button = new QPushButton(Caption, Parent);
+    Button->setObjectName(QString::fromLatin1(Name));
+    return Button;
+}
+
+// The status panels that change with every change of the table: the number of
+// stored keys and the table's statistic.
+void ObnovStatus() {
+    const TStatistika Statistika = Hesovanie->DajStatistiku();
+    FormMain->StatusBar->SetPanelText(2, Text("Zaplnenosť: " + IntToStr(Hesovanie->Pocet)));
+    FormMain->StatusBar->SetPanelText(3,
+                                      Text(Statistika.Nazov + ": " + IntToStr(Statistika.Hodnota)));
+}
+
+// The controls that work only while hashing is started, in the order they are
+// enabled and disabled.
+void PovolPrikazy(bool Povolit) {
+    const TFormMain& F = *FormMain;
+    for (QWidget* Control : std::initializer_list<QWidget*>{
+             F.EditCislo, F.ButtonPridat, F.ButtonOdstranit, F.ButtonNajst, F.ButtonVyprazdnit})
+        Control->setEnabled(Povolit);
+}
+
+} // namespace
+
+TFormMain::TFormMain(QWidget* Parent) : QWidget(Parent), Layout_(DesignClient) {
+    setObjectName(QStringLiteral("FormMain"));
+    setWindowTitle(QStringLiteral("Hešovanie"));
+    setWindowIcon(AppIcon());
+    setFont(WindowFont());
+
+    // Created from the bottom of the stack up: the label is painted over the
+    // drawing, the buttons, the field and the status bar over both.
+    Image1 = new TImageView(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Layout_.Add(Image1, QRect(0, 1, 886, 661), akAll);
+
+    LabelCislo = new QLabel(QStringLiteral("Číslo:"), this);
+    LabelCislo->setObjectName(QStringLiteral("LabelCislo"));
+    LabelCislo->setAutoFillBackground(true);
+    QPalette White = LabelCislo->palette();
+    White.setColor(QPalette::Window, Qt::white);
+    LabelCislo->setPalette(White);
+    // The label sizes itself to its caption, as far as it needs.
+    Layout_.Add(LabelCislo, QRect(ColumnLeft, 13, std::max(26, LabelCislo->sizeHint().width()), 13),
+                akTop | akRight);
+
+    ButtonVyberHesovanie =
+        NewButton(this, "ButtonVyberHesovanie", QStringLiteral("Spustiť hešovanie"));
+    Layout_.Add(ButtonVyberHesovanie, QRect(ColumnLeft, 604, ColumnWidth, ButtonHeight),
+                akRight | akBottom);
+    ButtonZavriet = NewButton(this, "ButtonZavriet", QStringLiteral("Zavrieť"));
+    Layout_.Add(ButtonZavriet, QRect(ColumnLeft, 573, ColumnWidth, ButtonHeight),
+                akRight | akBottom);
+
+    EditCislo = new QLineEdit(this);
+    EditCislo->setObjectName(QStringLiteral("EditCislo"));
+    EditCislo->setMaxLength(10);
+    EditCislo->installEventFilter(this);
+    Layout_.Add(EditCislo, QRect(ColumnLeft, 32, ColumnWidth, 21), akTop | akRight);
+
+    // The number commands, one under another, 31 pixels apart.
+    ButtonPridat = NewButton(this, "ButtonPridat", QStringLiteral("Pridať"));
+    ButtonOdstranit = NewButton(this, "ButtonOdstranit", QStringLiteral("Odstrániť"));
+    ButtonNajst = NewButton(this, "ButtonNajst", QStringLiteral("Nájsť"));
+    int Top = 59;
+    for (QPushButton* Button : {ButtonPridat, ButtonOdstranit, ButtonNajst}) {
+        Layout_.Add(Button, QRect(ColumnLeft, Top, ColumnWidth, ButtonHeight), akTop | akRight);
+        Top += 31;
+    }
+
+    StatusBar = new TStatusBar({140, 120, 110, 110, 210, 210}, this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    Layout_.Add(StatusBar, QRect(0, 640, 884, 22), akLeft | akRight | akBottom);
+
+    ButtonVyprazdnit = NewButton(this, "ButtonVyprazdnit", QStringLiteral("Vyprázdniť pole"));
+    Layout_.Add(ButtonVyprazdnit, QRect(ColumnLeft, Top, ColumnWidth, ButtonHeight),
+                akTop | akRight);
+
+    // Tab order; the status bar takes no focus.
+    QWidget* TabOrder[] = {ButtonVyberHesovanie, ButtonZavriet, EditCislo,       ButtonPridat,
+                           ButtonOdstranit,      ButtonNajst,   ButtonVyprazdnit};
+    for (std::size_t I = 1; I < std::size(TabOrder); ++I)
+        setTabOrder(TabOrder[I - 1], TabOrder[I]);
+
+    connect(ButtonVyberHesovanie, &QPushButton::clicked, this,
+            [this] { ButtonVyberHesovanieClick(ButtonVyberHesovanie); });
+    connect(ButtonZavriet, &QPushButton::clicked, this,
+            [this] { ButtonZavrietClick(ButtonZavriet); });
+    connect(ButtonPridat, &QPushButton::clicked, this, [this] { ButtonPridatClick(ButtonPridat); });
+    connect(ButtonOdstranit, &QPushButton::clicked, this,
+            [this] { ButtonOdstranitClick(ButtonOdstranit); });
+    connect(ButtonNajst, &QPushButton::clicked, this, [this] { ButtonNajstClick(ButtonNajst); });
+    connect(ButtonVyprazdnit, &QPushButton::clicked, this,
+            [this] { ButtonVyprazdnitClick(ButtonVyprazdnit); });
+
+    resize(DesignClient);
+    Layout_.Apply(DesignClient);
+}
+
+TFormMain::~TFormMain() {
+    if (FormMain == this) {
+        Hesovanie.reset();
+        FormMain = nullptr;
+    }
+}
+
+// ---- Window events -------------------------------------------------------------
+
+void TFormMain::showEvent(QShowEvent* Event) {
+    QWidget::showEvent(Event);
+    if (!Event->spontaneous())
+        FormShow(this);
+}
+
+void TFormMain::resizeEvent(QResizeEvent* Event) {
+    QWidget::resizeEvent(Event);
+    Layout_.Apply(size());
+    FormResize(this);
+    FormCanResize(this);
+}
+
+void TFormMain::moveEvent(QMoveEvent* Event) {
+    QWidget::moveEvent(Event);
+    FormCanResize(this);
+}
+
+void TFormMain::closeEvent(QCloseEvent* Event) {
+    bool CanClose = true;
+    FormCloseQuery(this, CanClose);
+    Event->setAccepted(CanClose);
+}
+
+bool TFormMain::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == EditCislo && Event->type() == QEvent::KeyPress) {
+        auto* KeyEvent = static_cast<QKeyEvent*>(Event);
+        int Key = KeyEvent->key();
+        EditCisloKeyDown(EditCislo, Key, KeyEvent->modifiers());
+    }
+    return QWidget::eventFilter(Watched, Event); // the key goes on to the field
+}
+
+// ---- Handlers ------------------------------------------------------------------
+
+void TFormMain::FormShow(QObject*) {
+    FormCanResize(this);
+    resize(MinimumOuterSize - Frame_);
+    CenterOnScreen();
+    OuterSizeSet_ = true;
+    Hesovanie.reset();
+    UkonciHesovanie();
+}
+
+// Qt cannot refuse one proposed size, so the rule "never smaller than 900 x 700
+// outside" goes to the window system as the minimum size of the client area. That
+// depends on the frame, which a window manager may put around the window only after
+// it has been shown: whenever the frame changes the minimum follows, and a window
+// that was at its smallest stays there (so it opens at exactly 900 x 700 outside).
+void TFormMain::FormCanResize(QObject*) {
+    const QSize Frame = FrameSize();
+    if (Frame == Frame_ && minimumSize() == MinimumOuterSize - Frame)
+        return;
+    const bool WasSmallest = OuterSizeSet_ && size() == MinimumOuterSize - Frame_;
+    Frame_ = Frame;
+    setMinimumSize(MinimumOuterSize - Frame_);
+    if (WasSmallest) {
+        resize(MinimumOuterSize - Frame_);
+        CenterOnScreen();
+    }
+}
+
+void TFormMain::FormResize(QObject*) {
+    Image1->SetBitmapSize(Image1->Width(), Image1->Height());
+    if (Hesovanie)
+        Hesovanie->Vykresli(*Image1);
+}
+
+void TFormMain::FormCloseQuery(QObject*, bool&) {
+    Hesovanie.reset();
+}
+
+void TFormMain::ButtonZavrietClick(QObject*) {
+    close();
+}
+
+void TFormMain::ButtonVyberHesovanieClick(QObject*) {
+    if (Hesovanie) {
+        UkonciHesovanie();
+        return;
+    }
+    FormVolby->show();
+    FormVolby->raise();
+    FormVolby->activateWindow();
+}
+
+void TFormMain::ButtonPridatClick(QObject*) {
+    VykonajPrikaz(TPrikaz::Pridat);
+}
+void TFormMain::ButtonOdstranitClick(QObject*) {
+    VykonajPrikaz(TPrikaz::Odstranit);
+}
+void TFormMain::ButtonNajstClick(QObject*) {
+    VykonajPrikaz(TPrikaz::Najst);
+}
+
+void TFormMain::ButtonVyprazdnitClick(QObject*) {
+    // Emptying needs no number: whatever the field holds is not looked at.
+    Hesovanie->Vyprazdni();
+    ObnovPoZmene();
+}
+
+void TFormMain::EditCisloKeyDown(QObject*, int& Key, Qt::KeyboardModifiers) {
+    // Enter on either key, whatever Shift or Ctrl, adds the number.
+    if (Key == Qt::Key_Return || Key == Qt::Key_Enter)
+        ButtonPridatClick(EditCislo);
+}
+
+// ---- Helpers -------------------------------------------------------------------
+
+void TFormMain::VykonajPrikaz(TPrikaz Prikaz) {
+    if (!SkontrolujCislo())
+        return;
+    const int32_t Cislo = StrToInt(Text(EditCislo));
+    switch (Prikaz) {
+    case TPrikaz::Pridat:
+        Hesovanie->Pridaj(Cislo);
+        ObnovPoZmene();
+        break;
+    case TPrikaz::Odstranit:
+        Hesovanie->Odstran(Cislo);
+        ObnovPoZmene();
+        break;
+    case TPrikaz::Najst: {
+        // Finding changes nothing, so nothing is redrawn. The message quotes the
+        // number as it was typed.
+        const int32_t Pozicia = Hesovanie->Najdi(Cislo);
+        if (Pozicia < 0)
+            MessageDlg("Hľadané číslo nebolo nájdené!", mtInformation, {mbOK}, 0);
+        else
+            MessageDlg("Číslo " + Text(EditCislo) + " nájdené na pozícii " + IntToStr(Pozicia) +
+                           ".",
+                       mtInformation, {mbOK}, 0);
+        break;
+    }
+    }
+}
+
+void TFormMain::ObnovPoZmene() {
+    Hesovanie->Vykresli(*Image1);
+    ObnovStatus();
+}
+
+QSize TFormMain::FrameSize() const {
+    return frameGeometry().size() - size();
+}
+
+// Centred on the screen's work area, but with the title bar never above or left of it.
+void TFormMain::CenterOnScreen() {
+    const QScreen* Screen = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!Screen)
+        return;
+    const QRect Area = Screen->availableGeometry();
+    const QSize Outer = size() + Frame_;
+    move(std::max(Area.left(), Area.left() + (Area.width() - Outer.width()) / 2),
+         std::max(Area.top(), Area.top() + (Area.height() - Outer.height()) / 2));
+}
+
+// ---- Plain steps shared by the handlers ------------------------------------------
+
+void UkonciHesovanie() {
+    Hesovanie.reset();
+    TCanvas& Canvas = FormMain->Image1->Canvas();
+    Canvas.Brush.Style = bsSolid;
+    Canvas.Brush.Color = clWhite;
+    Canvas.FillRect({0, 0, FormMain->Image1->Width(), FormMain->Image1->Height()});
+    FormMain->ButtonVyberHesovanie->setText(QStringLiteral("Spustiť hešovanie"));
+    FormMain->EditCislo->clear();
+    PovolPrikazy(false);
+    FormMain->StatusBar->SetPanelText(0, QStringLiteral("nespustené"));
+    for (int I = 1; I < FormMain->StatusBar->PanelCount(); ++I)
+        FormMain->StatusBar->SetPanelText(I, QString());
+}
+
+void SpustiHesovanie(bool Otvorene, int32_t Velkost, int32_t Funkcia, int32_t Kolizie) {
+    Hesovanie = std::make_unique<THesovanie>(Otvorene, Velkost, VyberFunkciu(Funkcia), Kolizie);
+    Hesovanie->Vykresli(*FormMain->Image1);
+    FormMain->ButtonVyberHesovanie->setText(QStringLiteral("Ukončiť hešovanie"));
+    FormMain->EditCislo->clear();
+    PovolPrikazy(true);
+
+    TStatusBar& Status = *FormMain->StatusBar;
+    if (Otvorene) {
+        Status.SetPanelText(0, QStringLiteral("Otvorené hešovanie"));
+    } else {
+        Status.SetPanelText(0, QStringLiteral("Zatvorené hešovanie"));
+        Status.SetPanelText(5, Text("Riešenie kolízií: " + NazovRieseniaKolizii(Kolizie)));
+    }
+    Status.SetPanelText(1, Text("Veľkosť poľa: " + IntToStr(Velkost)));
+    ObnovStatus();
+    Status.SetPanelText(4, Text("Hešovanie: " + NazovFunkcie(Funkcia)));
+}
+
+bool SkontrolujCislo() {
+    if (StrToIntDef(Text(FormMain->EditCislo), -1) < 0) {
+        MessageDlg("Musíte zadať nezáporné celé číslo.", mtWarning, {mbOK}, 0);
+        return false;
+    }
+    return true;
+}

@@ -1,2 +1,94 @@
-// The main window.
+// The main window: the drawing of the current table, the number commands, the
+// start/end button and the status bar.
+//
+// The window is in one of two states. Not started: no table, the number field and
+// the four commands disabled, status panel 0 "nespustené". Started: one table in
+// Hesovanie, drawn in Image1, the commands enabled and the six status panels
+// describing it. SpustiHesovanie (called by the settings dialog's OK) enters the
+// started state, UkonciHesovanie leaves it. The steps shared by several handlers are
+// plain functions that reach the controls through the global FormMain.
+//
+// The controls are laid out by anchors from their places at the design client size
+// (884 x 662), so the layout follows whatever client size the window system gives.
 #pragma once
+
+#include "hashing/UnitHash.h"
+#include "ui/Anchors.h"
+
+#include <QSize>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TImageView;
+class TStatusBar;
+
+class TFormMain : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormMain(QWidget* Parent = nullptr);
+    ~TFormMain() override;
+
+    // Controls, each with its field name as object name.
+    QPushButton* ButtonVyberHesovanie;
+    TImageView* Image1;
+    QPushButton* ButtonZavriet;
+    QLineEdit* EditCislo;
+    QPushButton* ButtonPridat;
+    QPushButton* ButtonOdstranit;
+    QPushButton* ButtonNajst;
+    QLabel* LabelCislo;
+    TStatusBar* StatusBar;
+    QPushButton* ButtonVyprazdnit;
+
+    void ButtonVyberHesovanieClick(QObject* Sender);
+    void FormResize(QObject* Sender);
+    void FormCanResize(QObject* Sender);
+    void ButtonZavrietClick(QObject* Sender);
+    void FormCloseQuery(QObject* Sender, bool& CanClose);
+    void ButtonPridatClick(QObject* Sender);
+    void ButtonOdstranitClick(QObject* Sender);
+    void ButtonNajstClick(QObject* Sender);
+    void FormShow(QObject* Sender);
+    void ButtonVyprazdnitClick(QObject* Sender);
+    void EditCisloKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+
+    // The smallest outer size of the window.
+    static constexpr QSize MinimumOuterSize{900, 700};
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    void moveEvent(QMoveEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    enum class TPrikaz { Pridat, Odstranit, Najst };
+    // Pridať, Odstrániť and Nájsť: check and read the number, then run the command.
+    void VykonajPrikaz(TPrikaz Prikaz);
+    // Redraws the table and brings the changing status panels up to date.
+    void ObnovPoZmene();
+    // The size of the frame the window system puts around the client area.
+    QSize FrameSize() const;
+    void CenterOnScreen();
+
+    TAnchorLayout Layout_;
+    QSize Frame_;               // frame size the minimum size was last computed for
+    bool OuterSizeSet_ = false; // the opening size was given (and not yet changed by the user)
+};
+
+extern TFormMain* FormMain;
+// The current table, empty while hashing is not started.
+extern std::unique_ptr<THesovanie> Hesovanie;
+
+// Back to the not-started state: frees any table and clears the drawing.
+void UkonciHesovanie();
+// Into the started state with a new, empty table. Funkcia and Kolizie are the
+// choice indices of the settings dialog's lists.
+void SpustiHesovanie(bool Otvorene, int32_t Velkost, int32_t Funkcia, int32_t Kolizie);
+// True when the number field holds an integer of at least 0; otherwise warns.
+bool SkontrolujCislo();

@@ -1,2 +1,15 @@
-// The MessageDlg handler that shows a real modal QMessageBox.
+// The MessageDlg handler of the desktop program: a real modal QMessageBox.
+//
+// The box has the program's name as its title, the icon of the message's type and
+// one OK button (the program asks for no other), whose text comes from Qt's own
+// translation. It is modal to the window that is active, and returns mrOk once the
+// user has answered.
 #pragma once
+
+#include "platform/Dialogs.h"
+
+#include <cstdint>
+#include <string>
+
+int QtMessageDlg(const std::string& Text, TMsgDlgType Type, const TMsgDlgButtons& Buttons,
+                 int32_t HelpCtx);
