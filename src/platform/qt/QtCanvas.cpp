@@ -112,11 +112,24 @@ void TQtCanvas::TextOut(int X, int Y, const std::string& Text) {
     if (!P)
         return;
     ApplyFont(*P);
-    const QString S = QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+    std::string Kluc = std::to_string(Font.Size);
+    Kluc += ':';
+    Kluc += Text;
+    auto It = Texty_.find(Kluc);
+    if (It == Texty_.end()) {
+        // Bounded: a table's redraw writes at most some thousand texts.
+        if (Texty_.size() >= 4096)
+            Texty_.clear();
+        QStaticText T(QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size())));
+        T.setTextFormat(Qt::PlainText);
+        T.prepare(QTransform(), P->font());
+        It = Texty_.emplace(std::move(Kluc), std::move(T)).first;
+    }
     if (Brush.Style == bsSolid)
-        P->fillRect(QRect(X, Y, Metrics_->horizontalAdvance(S), Metrics_->height()),
+        P->fillRect(QRect(X, Y, Metrics_->horizontalAdvance(It->second.text()), Metrics_->height()),
                     ToQColor(Brush.Color));
-    P->drawText(QPoint(X, Y + Metrics_->ascent()), S);
+    // A laid-out text is placed by the top of its line, which is the top of the cell.
+    P->drawStaticText(QPoint(X, Y), It->second);
 }
 
 void TQtCanvas::MoveTo(int X, int Y) {

@@ -14,8 +14,11 @@
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
+#include <QStaticText>
 #include <memory>
 #include <optional>
+#include <string>
+#include <unordered_map>
 
 class TQtCanvas : public TCanvas {
 public:
@@ -45,6 +48,9 @@ private:
     QPoint PenPos_;
     std::optional<int> FontSizeApplied_;  // Font.Size the painter's font was set from
     std::optional<QFontMetrics> Metrics_; // of that font
+    // Laid-out texts by font size and text: a redraw writes mostly the same numbers
+    // again, and laying a text out costs far more than drawing it.
+    std::unordered_map<std::string, QStaticText> Texty_;
 };
 
 class TBitmapImage : public TImage { // a bitmap the size of the image widget

@@ -1,0 +1,84 @@
+// How long one full redraw takes on the image of a main window at its smallest size.
+//
+//   table_drawing_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+//
+// Each iteration draws the whole table and flushes the bitmap, as a window does
+// before it shows the picture.
+#include "hashing/UnitHash.h"
+#include "platform/qt/QtCanvas.h"
+
+#include <QGuiApplication>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+constexpr int Sirka = 886, Vyska = 661;
+
+void Prekresluj(benchmark::State& State, const THesovanie& T) {
+    TBitmapImage Img(Sirka, Vyska);
+    for (auto _ : State) {
+        T.Vykresli(Img);
+        benchmark::DoNotOptimize(Img.Bitmap().constBits());
+    }
+}
+
+// Hangs Pocet new nodes on slot 0 of an open table directly: adding them one by one
+// checks the whole chain for a duplicate every time, which for 100 000 keys would
+// make the setup take far longer than everything measured.
+void PredlzZoznam(THesovanie& T, int32_t Pocet) {
+    TZoznam** Koniec = &T.Zoznamy[0];
+    while (*Koniec)
+        Koniec = &(*Koniec)->Dalsi;
+    for (int32_t K = 0; K < Pocet; ++K) {
+        *Koniec = new TZoznam(1000000000 + K);
+        Koniec = &(*Koniec)->Dalsi;
+    }
+}
+
+void BM_ClosedFull150(benchmark::State& State) {
+    THesovanie T(false, 150, MetodaDelenia, 0);
+    for (int32_t K = 0; K < 150; ++K)
+        T.Pridaj(1000000050 + K); // ten digits, every slot its own key
+    Prekresluj(State, T);
+}
+
+void BM_Open150Slots10000Keys(benchmark::State& State) {
+    THesovanie T(true, 150, MetodaDelenia, 0);
+    for (int32_t K = 0; K < 10000; ++K)
+        T.Pridaj(1000000000 + K);
+    Prekresluj(State, T);
+}
+
+void BM_Open1Slot100000Keys(benchmark::State& State) {
+    THesovanie T(true, 1, MetodaDelenia, 0);
+    PredlzZoznam(T, 100000);
+    Prekresluj(State, T);
+}
+
+// Eight nodes: the seventh still reaches into the image, the eighth lies beyond it.
+void BM_Open1SlotShortChainAcrossImage(benchmark::State& State) {
+    THesovanie T(true, 1, MetodaDelenia, 0);
+    PredlzZoznam(T, 8);
+    Prekresluj(State, T);
+}
+
+BENCHMARK(BM_ClosedFull150)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Open150Slots10000Keys)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Open1Slot100000Keys)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Open1SlotShortChainAcrossImage)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // Text needs an application object; offscreen unless told otherwise.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication App(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
