@@ -109,6 +109,20 @@ void PrintTo(const TCiara& P, std::ostream* Os) {
     *Os << P.Nazov;
 }
 
+::Body Riadok(int Y) {
+    ::Body B;
+    for (int X = 0; X < 30; ++X)
+        B.insert({X, Y});
+    return B;
+}
+
+::Body Uhlopriecka() {
+    ::Body B;
+    for (int K = 0; K < 30; ++K)
+        B.insert({K, K});
+    return B;
+}
+
 class LineRule : public ::testing::TestWithParam<TCiara> {};
 
 TEST_P(LineRule, StopsOnePixelBeforeTheEnd) {
@@ -123,24 +137,27 @@ TEST_P(LineRule, StopsOnePixelBeforeTheEnd) {
 
 INSTANTIATE_TEST_SUITE_P(
     Directions, LineRule,
-    ::testing::Values(TCiara{"right", {{2, 5}, {7, 5}}, {{2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5}}},
-                      TCiara{"left", {{7, 5}, {2, 5}}, {{7, 5}, {6, 5}, {5, 5}, {4, 5}, {3, 5}}},
-                      TCiara{"down", {{4, 2}, {4, 6}}, {{4, 2}, {4, 3}, {4, 4}, {4, 5}}},
-                      TCiara{"up", {{4, 6}, {4, 2}}, {{4, 6}, {4, 5}, {4, 4}, {4, 3}}},
-                      // The two barbs of an arrow whose tip is at (25, 16).
-                      TCiara{"upLeftBarb",
-                             {{25, 16}, {20, 11}},
-                             {{25, 16}, {24, 15}, {23, 14}, {22, 13}, {21, 12}}},
-                      TCiara{"downLeftBarb",
-                             {{25, 16}, {20, 21}},
-                             {{25, 16}, {24, 17}, {23, 18}, {22, 19}, {21, 20}}},
-                      TCiara{"downRight", {{1, 1}, {4, 4}}, {{1, 1}, {2, 2}, {3, 3}}},
-                      TCiara{"zeroLength", {{9, 9}, {9, 9}}, {}},
-                      // Each LineTo starts where the previous one ended.
-                      TCiara{"chained",
-                             {{2, 2}, {5, 2}, {5, 5}},
-                             {{2, 2}, {3, 2}, {4, 2}, {5, 2}, {5, 3}, {5, 4}}},
-                      TCiara{"shallowSlope", {{0, 0}, {4, 2}}, {{0, 0}, {1, 1}, {2, 1}, {3, 2}}}),
+    ::testing::Values(
+        TCiara{"right", {{2, 5}, {7, 5}}, {{2, 5}, {3, 5}, {4, 5}, {5, 5}, {6, 5}}},
+        TCiara{"left", {{7, 5}, {2, 5}}, {{7, 5}, {6, 5}, {5, 5}, {4, 5}, {3, 5}}},
+        TCiara{"down", {{4, 2}, {4, 6}}, {{4, 2}, {4, 3}, {4, 4}, {4, 5}}},
+        TCiara{"up", {{4, 6}, {4, 2}}, {{4, 6}, {4, 5}, {4, 4}, {4, 3}}},
+        // The two barbs of an arrow whose tip is at (25, 16).
+        TCiara{
+            "upLeftBarb", {{25, 16}, {20, 11}}, {{25, 16}, {24, 15}, {23, 14}, {22, 13}, {21, 12}}},
+        TCiara{"downLeftBarb",
+               {{25, 16}, {20, 21}},
+               {{25, 16}, {24, 17}, {23, 18}, {22, 19}, {21, 20}}},
+        TCiara{"downRight", {{1, 1}, {4, 4}}, {{1, 1}, {2, 2}, {3, 3}}},
+        TCiara{"zeroLength", {{9, 9}, {9, 9}}, {}},
+        // Each LineTo starts where the previous one ended.
+        TCiara{
+            "chained", {{2, 2}, {5, 2}, {5, 5}}, {{2, 2}, {3, 2}, {4, 2}, {5, 2}, {5, 3}, {5, 4}}},
+        TCiara{"shallowSlope", {{0, 0}, {4, 2}}, {{0, 0}, {1, 1}, {2, 1}, {3, 2}}},
+        // Far beyond the image on both sides: only the part inside is painted.
+        TCiara{"longHorizontal", {{-2000000000, 3}, {2000000000, 3}}, Riadok(3)},
+        TCiara{
+            "longDiagonal", {{-1000000000, -1000000000}, {1000000000, 1000000000}}, Uhlopriecka()}),
     [](const auto& Info) { return std::string(Info.param.Nazov); });
 
 // The text cell of a font given in points, at 96 dots per inch.
@@ -231,6 +248,20 @@ TEST(QtCanvas, TextSizeIsRereadOnEveryCall) {
     for (const auto& P : PixelyFarby(Img, clSvetloSiva))
         EXPECT_TRUE(Ocakavane.count(P)) << P.first << "," << P.second;
     EXPECT_EQ(Pixel(Img, 40, Bunky[1].bottom() + 1), clWhite);
+}
+
+TEST(QtCanvas, ThinRectangles) {
+    TBitmapImage Img(12, 12);
+    TCanvas& C = Img.Canvas();
+    C.Brush.Color = Modra;
+    C.Rectangle(3, 3, 4, 4);  // one pixel, all outline
+    C.Rectangle(6, 2, 8, 4);  // two by two, still all outline
+    C.Rectangle(9, 9, 9, 11); // no width: nothing
+    C.Brush.Style = bsClear;
+    C.Rectangle(1, 8, 5, 9); // one row
+    EXPECT_EQ(PixelyFarby(Img, clBlack),
+              (Body{{3, 3}, {6, 2}, {7, 2}, {6, 3}, {7, 3}, {1, 8}, {2, 8}, {3, 8}, {4, 8}}));
+    EXPECT_TRUE(PixelyFarby(Img, Modra).empty());
 }
 
 TEST(BitmapImage, SetSizeKeepsPixelsAndFillsNewAreaWithBrush) {

@@ -68,12 +68,22 @@ void TQtCanvas::ApplyFont(QPainter& P) {
     FontSizeApplied_ = Font.Size;
 }
 
+void TQtCanvas::Vypln(QPainter& P, long long L, long long T, long long R, long long B,
+                      const QColor& Farba) {
+    // Cut to the image first, so that no extent overflows what QRect holds.
+    L = std::max(L, 0LL);
+    T = std::max(T, 0LL);
+    R = std::min(R, static_cast<long long>(Target_->width()));
+    B = std::min(B, static_cast<long long>(Target_->height()));
+    if (R > L && B > T)
+        P.fillRect(QRect(static_cast<int>(L), static_cast<int>(T), static_cast<int>(R - L),
+                         static_cast<int>(B - T)),
+                   Farba);
+}
+
 void TQtCanvas::FillRect(const TRect& Rect) {
-    QPainter* P = Painter();
-    if (!P || Rect.Right <= Rect.Left || Rect.Bottom <= Rect.Top)
-        return;
-    P->fillRect(QRect(Rect.Left, Rect.Top, Rect.Right - Rect.Left, Rect.Bottom - Rect.Top),
-                ToQColor(Brush.Color));
+    if (QPainter* P = Painter())
+        Vypln(*P, Rect.Left, Rect.Top, Rect.Right, Rect.Bottom, ToQColor(Brush.Color));
 }
 
 void TQtCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
@@ -84,27 +94,21 @@ void TQtCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
         std::swap(X1, X2);
     if (Y2 < Y1)
         std::swap(Y1, Y2);
-    const int W = X2 - X1;
-    const int H = Y2 - Y1;
-    if (W <= 0 || H <= 0)
-        return;
+    const long long L = X1, T = Y1, R = X2, B = Y2;
     // Whole pixels painted directly, so the exclusive right and bottom edges do not
-    // depend on how the pen is stroked.
+    // depend on how a pen is stroked.
     const QColor Pero(Qt::black);
     if (Brush.Style == bsSolid) {
-        P->fillRect(QRect(X1, Y1, W, H), Pero);
-        if (W > 2 && H > 2)
-            P->fillRect(QRect(X1 + 1, Y1 + 1, W - 2, H - 2), ToQColor(Brush.Color));
+        Vypln(*P, L, T, R, B, Pero);
+        Vypln(*P, L + 1, T + 1, R - 1, B - 1, ToQColor(Brush.Color));
         return;
     }
-    P->fillRect(QRect(X1, Y1, W, 1), Pero);
-    if (H > 1)
-        P->fillRect(QRect(X1, Y2 - 1, W, 1), Pero);
-    if (H > 2) {
-        P->fillRect(QRect(X1, Y1 + 1, 1, H - 2), Pero);
-        if (W > 1)
-            P->fillRect(QRect(X2 - 1, Y1 + 1, 1, H - 2), Pero);
-    }
+    if (R <= L || B <= T)
+        return;
+    Vypln(*P, L, T, R, T + 1, Pero);
+    Vypln(*P, L, std::max(T + 1, B - 1), R, B, Pero);
+    Vypln(*P, L, T + 1, L + 1, B - 1, Pero);
+    Vypln(*P, std::max(L + 1, R - 1), T + 1, R, B - 1, Pero);
 }
 
 void TQtCanvas::TextOut(int X, int Y, const std::string& Text) {
@@ -140,38 +144,55 @@ void TQtCanvas::LineTo(int X, int Y) {
     const QPoint Od = PenPos_;
     PenPos_ = QPoint(X, Y);
     QPainter* P = Painter();
-    const int Dx = X - Od.x();
-    const int Dy = Y - Od.y();
+    const long long Dx = static_cast<long long>(X) - Od.x();
+    const long long Dy = static_cast<long long>(Y) - Od.y();
     if (!P || (Dx == 0 && Dy == 0))
         return;
     const QColor Pero(Qt::black);
     // Every pixel from the start up to the one before the end point.
     if (Dy == 0) {
-        const int Lavy = Dx > 0 ? Od.x() : X + 1;
-        P->fillRect(QRect(Lavy, Y, std::abs(Dx), 1), Pero);
+        if (Dx > 0)
+            Vypln(*P, Od.x(), Y, Od.x() + Dx, Y + 1LL, Pero);
+        else
+            Vypln(*P, X + 1LL, Y, Od.x() + 1LL, Y + 1LL, Pero);
         return;
     }
     if (Dx == 0) {
-        const int Horny = Dy > 0 ? Od.y() : Y + 1;
-        P->fillRect(QRect(X, Horny, 1, std::abs(Dy)), Pero);
+        if (Dy > 0)
+            Vypln(*P, X, Od.y(), X + 1LL, Od.y() + Dy, Pero);
+        else
+            Vypln(*P, X, Y + 1LL, X + 1LL, Od.y() + 1LL, Pero);
         return;
     }
     // Any other slope: one pixel per step along the longer axis, the other coordinate
-    // rounded to the nearest pixel of the ideal line.
-    const int Kroky = std::max(std::abs(Dx), std::abs(Dy));
+    // rounded to the nearest pixel of the ideal line. Along the longer axis the pixel
+    // of step k is exactly k pixels from the start, so only the steps that land inside
+    // the image need computing.
+    const long long Kroky = std::max(std::llabs(Dx), std::llabs(Dy));
+    const bool PodlaX = std::llabs(Dx) >= std::llabs(Dy);
+    const long long Zaciatok = PodlaX ? Od.x() : Od.y();
+    const long long Rozsah = PodlaX ? Target_->width() : Target_->height();
+    const long long Smer = (PodlaX ? Dx : Dy) > 0 ? 1 : -1;
+    // Steps k with 0 <= Zaciatok + Smer * k < Rozsah.
+    long long Od_k = Smer > 0 ? -Zaciatok : Zaciatok - Rozsah + 1;
+    long long Po_k = Smer > 0 ? Rozsah - 1 - Zaciatok : Zaciatok;
+    Od_k = std::max(Od_k, 0LL);
+    Po_k = std::min(Po_k, Kroky - 1);
+    const auto Zaokruhli = [Kroky](long long D, long long k) {
+        // Nearest integer to D * k / Kroky, halves away from zero; in magnitudes, where
+        // |D| * k stays below 2^64 for any two int coordinates.
+        const unsigned long long M =
+            static_cast<unsigned long long>(std::llabs(D)) * static_cast<unsigned long long>(k);
+        const unsigned long long K = static_cast<unsigned long long>(Kroky);
+        const long long Q = static_cast<long long>(M / K + (2 * (M % K) >= K ? 1 : 0));
+        return D < 0 ? -Q : Q;
+    };
     QVarLengthArray<QPoint, 64> Body;
-    Body.reserve(Kroky);
-    for (int k = 0; k < Kroky; ++k) {
-        const auto Zaokruhli = [&](int D) {
-            // Nearest integer to D * k / Kroky, halves away from zero.
-            const long long Citatel = 2LL * D * k;
-            const long long Menovatel = 2LL * Kroky;
-            return static_cast<int>(Citatel >= 0 ? (Citatel + Kroky) / Menovatel
-                                                 : -((-Citatel + Kroky) / Menovatel));
-        };
-        Body.append(QPoint(Od.x() + Zaokruhli(Dx), Od.y() + Zaokruhli(Dy)));
-    }
-    P->drawPoints(Body.constData(), static_cast<int>(Body.size()));
+    for (long long k = Od_k; k <= Po_k; ++k)
+        Body.append(QPoint(static_cast<int>(Od.x() + Zaokruhli(Dx, k)),
+                           static_cast<int>(Od.y() + Zaokruhli(Dy, k))));
+    if (!Body.isEmpty())
+        P->drawPoints(Body.constData(), static_cast<int>(Body.size()));
 }
 
 TBitmapImage::TBitmapImage(int Width, int Height)

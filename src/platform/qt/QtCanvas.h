@@ -9,6 +9,7 @@
 
 #include "platform/Graphics.h"
 
+#include <QColor>
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -42,6 +43,9 @@ private:
     // The open painter on the target, or nullptr when there is nothing to draw on.
     QPainter* Painter();
     void ApplyFont(QPainter& P);
+    // Paints L..R-1 x T..B-1, as far as it lies in the image.
+    void Vypln(QPainter& P, long long L, long long T, long long R, long long B,
+               const QColor& Farba);
 
     QImage* Target_ = nullptr;
     std::unique_ptr<QPainter> Painter_;
