@@ -1,12 +1,11 @@
 // Hešovanie: starts the application with its main window and settings dialog.
 #include "platform/Dialogs.h"
 #include "platform/qt/QtMessageDlg.h"
+#include "ui/QtTexts.h"
 #include "ui/UnitMain.h"
 #include "ui/UnitVolby.h"
 
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
@@ -38,11 +37,7 @@ int main(int argc, char* argv[]) {
     // carry their own captions.
     QGuiApplication::setDesktopFileName(QStringLiteral("hesovanie"));
 
-    // Qt's own texts (the field's context menu, standard buttons) in Slovak.
-    QTranslator QtTexts;
-    if (QtTexts.load(QStringLiteral("qtbase_sk"),
-                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&QtTexts);
+    InstallSlovakQtTexts();
 
     TFormMain Main;
     FormMain = &Main;

@@ -1,0 +1,152 @@
+// What the window tests share: a recorder that answers every message box, the two
+// windows created as the program creates them, and small helpers that act as a user
+// (clicks and typing), so every test drives the real widgets.
+#pragma once
+
+#include "platform/Dialogs.h"
+#include "ui/StatusBar.h"
+#include "ui/UnitMain.h"
+#include "ui/UnitVolby.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QTest>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+// Drops the offscreen platform's notices about what it cannot do (raise a window,
+// pass on size hints), which say nothing about the program.
+inline void QuietPlatformNotices() {
+    static QtMessageHandler Previous = nullptr;
+    Previous = qInstallMessageHandler(
+        [](QtMsgType Type, const QMessageLogContext& Context, const QString& Message) {
+            if (Message.startsWith(QLatin1String("This plugin does not support")))
+                return;
+            if (Previous)
+                Previous(Type, Context, Message);
+        });
+}
+
+// One message box the program asked for.
+struct TSprava {
+    std::string Text;
+    TMsgDlgType Type;
+    TMsgDlgButtons Buttons;
+    int32_t HelpCtx;
+};
+
+// Answers every message box with OK at once and keeps what it was asked to show.
+class TMessageRecorder {
+public:
+    TMessageRecorder() {
+        Previous_ = SetMessageDlgHandler([this](const std::string& Text, TMsgDlgType Type,
+                                                const TMsgDlgButtons& Buttons, int32_t HelpCtx) {
+            Messages.push_back({Text, Type, Buttons, HelpCtx});
+            return mrOk;
+        });
+    }
+    ~TMessageRecorder() { SetMessageDlgHandler(Previous_); }
+    TMessageRecorder(const TMessageRecorder&) = delete;
+    TMessageRecorder& operator=(const TMessageRecorder&) = delete;
+
+    // The texts shown since the last call, which forgets them.
+    std::vector<std::string> Take() {
+        std::vector<std::string> Texts;
+        for (const TSprava& M : Messages)
+            Texts.push_back(M.Text);
+        Messages.clear();
+        return Texts;
+    }
+
+    std::vector<TSprava> Messages;
+
+private:
+    TMessageDlgHandler Previous_;
+};
+
+// The main window and the settings dialog, created in the program's order and held
+// in the globals; the main window is shown and exposed.
+class TWindows {
+public:
+    TWindows() : Main(std::make_unique<TFormMain>()) {
+        FormMain = Main.get();
+        Volby = std::make_unique<TFormVolby>(Main.get());
+        FormVolby = Volby.get();
+        Main->show();
+        Exposed = QTest::qWaitForWindowExposed(Main.get());
+    }
+    ~TWindows() {
+        Volby.reset();
+        FormVolby = nullptr;
+        Main.reset();
+        FormMain = nullptr;
+        Hesovanie.reset();
+    }
+    TWindows(const TWindows&) = delete;
+    TWindows& operator=(const TWindows&) = delete;
+
+    template <class T> T* Find(QWidget* Form, const char* Name) const {
+        T* Child = Form->findChild<T*>(QString::fromLatin1(Name));
+        if (!Child)
+            qFatal("no control %s", Name);
+        return Child;
+    }
+    template <class T = QPushButton> T* Hlavne(const char* Name) const {
+        return Find<T>(Main.get(), Name);
+    }
+    template <class T = QPushButton> T* Volba(const char* Name) const {
+        return Find<T>(Volby.get(), Name);
+    }
+    QString Panel(int Index) const { return Main->StatusBar->PanelText(Index); }
+
+    std::unique_ptr<TFormMain> Main;
+    std::unique_ptr<TFormVolby> Volby;
+    bool Exposed = false;
+};
+
+// Replaces a field's text as a user would: select everything, then type.
+inline void Napis(QLineEdit* Edit, const QString& Text) {
+    Edit->setFocus();
+    Edit->selectAll();
+    QTest::keyClick(Edit, Qt::Key_Delete);
+    QTest::keyClicks(Edit, Text);
+}
+
+inline void Klikni(QPushButton* Button) {
+    QTest::mouseClick(Button, Qt::LeftButton);
+}
+
+// Chooses a list's item with the keyboard, as a user would.
+inline void Vyber(QComboBox* List, int Index) {
+    List->setFocus();
+    QTest::keyClick(List, Qt::Key_Home);
+    for (int I = 0; I < Index; ++I)
+        QTest::keyClick(List, Qt::Key_Down);
+}
+
+// Opens the settings dialog with the toggle button, fills it in and presses OK.
+inline void Spusti(TWindows& W, const QString& Velkost, int Forma = 0, int Funkcia = 0,
+                   int Kolizie = 0) {
+    Klikni(W.Hlavne("ButtonVyberHesovanie"));
+    Napis(W.Volba<QLineEdit>("EditVelkost"), Velkost);
+    Vyber(W.Volba<QComboBox>("ComboBoxForma"), 0); // the collision list is enabled here
+    Vyber(W.Volba<QComboBox>("ComboBoxKolizie"), Kolizie);
+    Vyber(W.Volba<QComboBox>("ComboBoxForma"), Forma);
+    Vyber(W.Volba<QComboBox>("ComboBoxFunkcia"), Funkcia);
+    Klikni(W.Volba("ButtonOk"));
+}
+
+// True when every pixel of the image has the given colour.
+inline bool Jednofarebny(const QImage& Image, QRgb Color) {
+    for (int Y = 0; Y < Image.height(); ++Y)
+        for (int X = 0; X < Image.width(); ++X)
+            if ((Image.pixel(X, Y) & 0xFFFFFF) != (Color & 0xFFFFFF))
+                return false;
+    return true;
+}
