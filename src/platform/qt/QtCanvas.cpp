@@ -116,6 +116,10 @@ void TQtCanvas::TextOut(int X, int Y, const std::string& Text) {
     if (!P)
         return;
     ApplyFont(*P);
+    // A cell that starts past the right or bottom edge, or ends above the top, shows nothing.
+    if (X >= Target_->width() || Y >= Target_->height() ||
+        static_cast<long long>(Y) + Metrics_->height() <= 0)
+        return;
     std::string Kluc = std::to_string(Font.Size);
     Kluc += ':';
     Kluc += Text;
