@@ -1,10 +1,11 @@
 // TCanvas and TImage over a QPainter on a QImage.
 //
 // TQtCanvas draws on a QImage it does not own, with the raster rules described in
-// platform/Graphics.h: no antialiasing, a one-pixel solid black pen, exclusive
-// right/bottom edges, and fonts in points at 96 dots per inch whatever the screen
-// reports. It keeps one QPainter open between calls for speed; Flush() ends it, and
-// it must be called before the pixels are read or the image is resized.
+// platform/Graphics.h: lines and outlines on whole pixels without antialiasing (texts
+// keep the font's smoothing), a one-pixel solid black pen, exclusive right/bottom
+// edges, and fonts in points at 96 dots per inch whatever the screen reports. It keeps one QPainter
+// open between calls for speed; Flush() ends it, and it must be called before the pixels are read
+// or the image is resized.
 #pragma once
 
 #include "platform/Graphics.h"
