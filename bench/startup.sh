@@ -1,0 +1,151 @@
+#!/usr/bin/env bash
+# Start-up cost of the desktop program, under Xvfb: the time from launch until the
+# main window is mapped and painted, and the peak resident memory (VmHWM) once it
+# is up. Each run launches the program, waits for its first painted window, reads
+# /proc/PID/status, then closes the window as its close box would. Prints every run
+# and the medians.
+#
+#   bench/startup.sh [RUNS] [PROGRAM]     (defaults: 10, build/src/app/hesovanie)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=${1:-10}
+program=$(realpath "${2:-build/src/app/hesovanie}")
+
+if [ "${HES_STARTUP_INSIDE:-}" != 1 ]; then
+    scripts/setup xvfb libx11-dev
+    [ -x "$program" ] || { [ -n "${2:-}" ] || scripts/build >/dev/null; }
+    export HES_STARTUP_INSIDE=1
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$runs" "$program"
+fi
+
+# ---- Inside the virtual display: a small X client does the timing -------------
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cat >"$work/probe.c" <<'C'
+/* Launches the program, polls the X server every millisecond for a mapped top-level
+   window of that process whose drawing area (its centre) has turned white and whose
+   lower-left corner (the status bar) is no longer unpainted black; prints
+   "seconds-to-paint peak-kB", then closes the window with WM_DELETE_WINDOW. */
+#define _GNU_SOURCE
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <signal.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/wait.h>
+#include <time.h>
+#include <unistd.h>
+
+static double Now(void) {
+    struct timespec T;
+    clock_gettime(CLOCK_MONOTONIC, &T);
+    return T.tv_sec + T.tv_nsec / 1e9;
+}
+
+static long PidOf(Display* D, Window W) {
+    Atom Type; int Format; unsigned long N, After; unsigned char* Data = NULL; long Pid = -1;
+    Atom Prop = XInternAtom(D, "_NET_WM_PID", False);
+    if (XGetWindowProperty(D, W, Prop, 0, 1, False, XA_CARDINAL, &Type, &Format, &N, &After,
+                           &Data) == Success && Data && N == 1)
+        Pid = (long)*(unsigned long*)Data;
+    if (Data) XFree(Data);
+    return Pid;
+}
+
+static Window FindWindow(Display* D, pid_t Pid) {
+    Window Root, Parent, *Kids = NULL, Found = 0; unsigned N = 0;
+    if (!XQueryTree(D, DefaultRootWindow(D), &Root, &Parent, &Kids, &N)) return 0;
+    for (unsigned I = 0; I < N && !Found; ++I) {
+        XWindowAttributes A;
+        if (XGetWindowAttributes(D, Kids[I], &A) && A.map_state == IsViewable &&
+            A.width >= 800 && PidOf(D, Kids[I]) == Pid)
+            Found = Kids[I];
+    }
+    if (Kids) XFree(Kids);
+    return Found;
+}
+
+static unsigned long Pixel(Display* D, Window W, int X, int Y) {
+    XImage* I = XGetImage(D, W, X, Y, 1, 1, AllPlanes, ZPixmap);
+    if (!I) return 0;
+    unsigned long P = XGetPixel(I, 0, 0) & 0xFFFFFF;
+    XDestroyImage(I);
+    return P;
+}
+
+static long PeakKb(pid_t Pid) {
+    char Path[64], Line[256]; long Kb = -1;
+    snprintf(Path, sizeof Path, "/proc/%d/status", (int)Pid);
+    FILE* F = fopen(Path, "r");
+    if (!F) return -1;
+    while (fgets(Line, sizeof Line, F))
+        if (sscanf(Line, "VmHWM: %ld kB", &Kb) == 1) break;
+    fclose(F);
+    return Kb;
+}
+
+int main(int argc, char** argv) {
+    Display* D = XOpenDisplay(NULL);
+    if (!D || argc < 2) return 2;
+    const double Start = Now();
+    pid_t Pid = fork();
+    if (Pid == 0) {
+        execv(argv[1], argv + 1);
+        _exit(127);
+    }
+    Window W = 0;
+    double Painted = -1;
+    while (Now() - Start < 20) {
+        if (!W) W = FindWindow(D, Pid);
+        if (W) {
+            XWindowAttributes A;
+            XGetWindowAttributes(D, W, &A);
+            if (Pixel(D, W, A.width / 2, A.height / 2) == 0xFFFFFF &&
+                Pixel(D, W, 2, A.height - 2) != 0) {
+                Painted = Now() - Start;
+                break;
+            }
+        }
+        usleep(1000);
+    }
+    if (Painted < 0) { kill(Pid, SIGKILL); waitpid(Pid, NULL, 0); return 1; }
+    usleep(300 * 1000); /* let it settle: the peak of an idle, shown window */
+    long Kb = PeakKb(Pid);
+    XEvent E;
+    memset(&E, 0, sizeof E);
+    E.xclient.type = ClientMessage;
+    E.xclient.window = W;
+    E.xclient.message_type = XInternAtom(D, "WM_PROTOCOLS", False);
+    E.xclient.format = 32;
+    E.xclient.data.l[0] = (long)XInternAtom(D, "WM_DELETE_WINDOW", False);
+    E.xclient.data.l[1] = CurrentTime;
+    XSendEvent(D, W, False, NoEventMask, &E);
+    XFlush(D);
+    int Code = 0;
+    waitpid(Pid, &Code, 0);
+    printf("%.3f %ld %d\n", Painted, Kb, WIFEXITED(Code) ? WEXITSTATUS(Code) : -1);
+    XCloseDisplay(D);
+    return 0;
+}
+C
+cc -O2 -o "$work/probe" "$work/probe.c" -lX11
+# A private runtime directory, as a desktop session would give the program.
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# One launch first, not counted, so every counted run finds the files in the page cache.
+"$work/probe" "$program" >/dev/null || true
+
+times=() peaks=()
+echo "run  painted [s]  peak RSS [MB]  exit"
+for ((i = 1; i <= runs; i++)); do
+    read -r t kb rc < <("$work/probe" "$program")
+    mb=$(awk -v k="$kb" 'BEGIN { printf "%.1f", k / 1024 }')
+    printf "%3d  %11s  %13s  %4s\n" "$i" "$t" "$mb" "$rc"
+    times+=("$t") peaks+=("$mb")
+done
+median() { printf '%s\n' "$@" | sort -g | awk '{ a[NR] = $1 } END { print (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2) }'; }
+echo "median: first painted window $(median "${times[@]}") s, peak resident memory $(median "${peaks[@]}") MB ($runs runs)"
