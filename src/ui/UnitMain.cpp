@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 #include <algorithm>
 #include <initializer_list>
 
@@ -151,6 +152,13 @@ TFormMain::~TFormMain() {
 
 void TFormMain::showEvent(QShowEvent* Event) {
     QWidget::showEvent(Event);
+    // A window manager puts its frame around the window when it maps it, without
+    // moving or resizing the client area: the window learns of the frame only when
+    // it is exposed.
+    if (QWindow* Handle = windowHandle(); Handle && Handle != WatchedWindow_) {
+        Handle->installEventFilter(this);
+        WatchedWindow_ = Handle;
+    }
     if (!Event->spontaneous())
         FormShow(this);
 }
@@ -174,6 +182,8 @@ void TFormMain::closeEvent(QCloseEvent* Event) {
 }
 
 bool TFormMain::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == WatchedWindow_ && Event->type() == QEvent::Expose)
+        FormCanResize(this);
     if (Watched == EditCislo && Event->type() == QEvent::KeyPress) {
         auto* KeyEvent = static_cast<QKeyEvent*>(Event);
         int Key = KeyEvent->key();

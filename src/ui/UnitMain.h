@@ -77,8 +77,9 @@ private:
     void CenterOnScreen();
 
     TAnchorLayout Layout_;
-    QSize Frame_;               // frame size the minimum size was last computed for
-    bool OuterSizeSet_ = false; // the opening size was given (and not yet changed by the user)
+    QSize Frame_;                      // frame size the minimum size was last computed for
+    bool OuterSizeSet_ = false;        // the opening size has been given
+    QObject* WatchedWindow_ = nullptr; // the native window watched for its frame
 };
 
 extern TFormMain* FormMain;

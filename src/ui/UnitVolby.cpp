@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStringList>
+#include <QWindow>
 #include <algorithm>
 
 TFormVolby* FormVolby = nullptr;
@@ -145,6 +146,19 @@ void TFormVolby::showEvent(QShowEvent* Event) {
     if (!Event->spontaneous())
         CenterOverMainWindow();
     QDialog::showEvent(Event);
+    // On the first showing a window manager adds its frame only as it maps the
+    // dialog; once exposed, the dialog is centred again with the frame counted.
+    if (QWindow* Handle = windowHandle(); Handle && Handle != WatchedWindow_) {
+        Handle->installEventFilter(this);
+        WatchedWindow_ = Handle;
+    }
+}
+
+bool TFormVolby::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == WatchedWindow_ && Event->type() == QEvent::Expose &&
+        frameGeometry().size() != CenteredOuter_)
+        CenterOverMainWindow();
+    return QDialog::eventFilter(Watched, Event);
 }
 
 void TFormVolby::keyPressEvent(QKeyEvent* Event) {
@@ -166,7 +180,7 @@ void TFormVolby::CenterOverMainWindow() {
     if (!FormMain)
         return;
     const QRect Main = FormMain->frameGeometry();
-    const QSize Outer = frameGeometry().size();
+    const QSize Outer = CenteredOuter_ = frameGeometry().size();
     const QScreen* Screen =
         FormMain->screen() ? FormMain->screen() : QGuiApplication::primaryScreen();
     const QPoint Desktop = Screen ? Screen->virtualGeometry().topLeft() : QPoint(0, 0);

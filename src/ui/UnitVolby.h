@@ -40,9 +40,13 @@ public:
 protected:
     void showEvent(QShowEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void CenterOverMainWindow();
+
+    QSize CenteredOuter_;              // the outer size the dialog was last centred with
+    QObject* WatchedWindow_ = nullptr; // the native window watched for its frame
 };
 
 extern TFormVolby* FormVolby;
