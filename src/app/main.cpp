@@ -8,10 +8,27 @@
 #include <QApplication>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
-// Qt aborts with a long report when it finds no display; say in one line instead.
+// Qt aborts with a long report, and a hint to reinstall, when it finds no display;
+// the user gets one line that says what to do instead.
+[[noreturn]] void NoDisplay() {
+    const char* Display = std::getenv("DISPLAY");
+    if (Display && *Display)
+        std::fprintf(stderr,
+                     "hesovanie: k displeju %s sa nedá pripojiť; spustite program v grafickom "
+                     "prostredí alebo cez „xvfb-run hesovanie“.\n",
+                     Display);
+    else
+        std::fputs("hesovanie: nenašiel sa žiadny displej (DISPLAY ani WAYLAND_DISPLAY nie je "
+                   "nastavené); spustite program v grafickom prostredí alebo cez "
+                   "„xvfb-run hesovanie“.\n",
+                   stderr);
+    std::exit(1);
+}
+
 bool HasDisplay() {
     for (const char* Name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
         const char* Value = std::getenv(Name);
@@ -21,18 +38,27 @@ bool HasDisplay() {
     return false;
 }
 
+// While the application object connects to the display, the only fatal error is
+// that no display could be reached; the platform's own reports about it are
+// replaced by the one line above.
+QtMessageHandler QtDefault = nullptr;
+void StartupMessages(QtMsgType Type, const QMessageLogContext& Context, const QString& Text) {
+    if (Type == QtFatalMsg)
+        NoDisplay();
+    if (Context.category && std::strncmp(Context.category, "qt.qpa.", 7) == 0)
+        return;
+    QtDefault(Type, Context, Text);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (!HasDisplay()) {
-        std::fputs("hesovanie: nenašiel sa žiadny displej (DISPLAY ani WAYLAND_DISPLAY nie je "
-                   "nastavené); spustite program v grafickom prostredí alebo cez "
-                   "„xvfb-run hesovanie“.\n",
-                   stderr);
-        return 1;
-    }
+    if (!HasDisplay())
+        NoDisplay();
 
+    QtDefault = qInstallMessageHandler(StartupMessages);
     QApplication Application(argc, argv);
+    qInstallMessageHandler(QtDefault);
     // The program's name on the desktop is that of its desktop entry; the windows
     // carry their own captions.
     QGuiApplication::setDesktopFileName(QStringLiteral("hesovanie"));
