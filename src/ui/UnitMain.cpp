@@ -1,10 +1,12 @@
 #include "ui/UnitMain.h"
 
+#include "hashing/Priebeh.h"
 #include "platform/Dialogs.h"
 #include "platform/SysUtils.h"
 #include "ui/AppIcon.h"
 #include "ui/ImageView.h"
 #include "ui/StatusBar.h"
+#include "ui/UnitPriebeh.h"
 #include "ui/UnitVolby.h"
 #include "ui/WindowFont.h"
 
@@ -24,6 +26,10 @@ TFormMain* FormMain = nullptr;
 std::unique_ptr<THesovanie> Hesovanie;
 
 namespace {
+
+// The function choice the current table was created with: the trace shows the home
+// slot's computation for it (universal hashing shows only the slot).
+int32_t VolbaFunkcie = 0;
 
 // The client size the layout below was made for.
 constexpr QSize DesignClient{884, 662};
@@ -59,8 +65,9 @@ void ObnovStatus() {
 // enabled and disabled.
 void PovolPrikazy(bool Povolit) {
     const TFormMain& F = *FormMain;
-    for (QWidget* Control : std::initializer_list<QWidget*>{
-             F.EditCislo, F.ButtonPridat, F.ButtonOdstranit, F.ButtonNajst, F.ButtonVyprazdnit})
+    for (QWidget* Control :
+         std::initializer_list<QWidget*>{F.EditCislo, F.ButtonPridat, F.ButtonOdstranit,
+                                         F.ButtonNajst, F.ButtonVyprazdnit, F.ButtonPriebeh})
         Control->setEnabled(Povolit);
 }
 
@@ -120,9 +127,15 @@ TFormMain::TFormMain(QWidget* Parent) : QWidget(Parent), Layout_(DesignClient) {
     Layout_.Add(ButtonVyprazdnit, QRect(ColumnLeft, Top, ColumnWidth, ButtonHeight),
                 akTop | akRight);
 
+    ButtonPriebeh = NewButton(this, "ButtonPriebeh", QStringLiteral("Priebeh…"));
+    Layout_.Add(ButtonPriebeh, QRect(ColumnLeft, Top + 31, ColumnWidth, ButtonHeight),
+                akTop | akRight);
+    // A window of its own, owned by this one so it never outlives it.
+    FormPriebeh = new TFormPriebeh(this);
+
     // Tab order; the status bar takes no focus.
-    QWidget* TabOrder[] = {ButtonVyberHesovanie, ButtonZavriet, EditCislo,       ButtonPridat,
-                           ButtonOdstranit,      ButtonNajst,   ButtonVyprazdnit};
+    QWidget* TabOrder[] = {ButtonVyberHesovanie, ButtonZavriet, EditCislo,        ButtonPridat,
+                           ButtonOdstranit,      ButtonNajst,   ButtonVyprazdnit, ButtonPriebeh};
     for (std::size_t I = 1; I < std::size(TabOrder); ++I)
         setTabOrder(TabOrder[I - 1], TabOrder[I]);
 
@@ -136,6 +149,8 @@ TFormMain::TFormMain(QWidget* Parent) : QWidget(Parent), Layout_(DesignClient) {
     connect(ButtonNajst, &QPushButton::clicked, this, [this] { ButtonNajstClick(ButtonNajst); });
     connect(ButtonVyprazdnit, &QPushButton::clicked, this,
             [this] { ButtonVyprazdnitClick(ButtonVyprazdnit); });
+    connect(ButtonPriebeh, &QPushButton::clicked, this,
+            [this] { ButtonPriebehClick(ButtonPriebeh); });
 
     resize(DesignClient);
     Layout_.Apply(DesignClient);
@@ -259,6 +274,11 @@ void TFormMain::ButtonVyprazdnitClick(QObject*) {
     // Emptying needs no number: whatever the field holds is not looked at.
     Hesovanie->Vyprazdni();
     ObnovPoZmene();
+    FormPriebeh->Vycisti();
+}
+
+void TFormMain::ButtonPriebehClick(QObject*) {
+    FormPriebeh->Ukaz();
 }
 
 void TFormMain::EditCisloKeyDown(QObject*, int& Key, Qt::KeyboardModifiers) {
@@ -270,9 +290,16 @@ void TFormMain::EditCisloKeyDown(QObject*, int& Key, Qt::KeyboardModifiers) {
 // ---- Helpers -------------------------------------------------------------------
 
 void TFormMain::VykonajPrikaz(TPrikaz Prikaz) {
-    if (!SkontrolujCislo())
+    const TOperacia Operacia = Prikaz == TPrikaz::Pridat      ? TOperacia::Pridanie
+                               : Prikaz == TPrikaz::Odstranit ? TOperacia::Odstranenie
+                                                              : TOperacia::Hladanie;
+    if (!SkontrolujCislo()) {
+        FormPriebeh->Zobraz(PopisNeplatnehoCisla(Operacia, Text(EditCislo)));
         return;
+    }
     const int32_t Cislo = StrToInt(Text(EditCislo));
+    // Traced before the table acts, from the same rules, so it tells what happens.
+    const TPriebeh Priebeh = ZistiPriebeh(*Hesovanie, Operacia, Cislo);
     switch (Prikaz) {
     case TPrikaz::Pridat:
         Hesovanie->Pridaj(Cislo);
@@ -295,6 +322,7 @@ void TFormMain::VykonajPrikaz(TPrikaz Prikaz) {
         break;
     }
     }
+    FormPriebeh->Zobraz(PopisPriebehu(Priebeh, *Hesovanie, VolbaFunkcie, Text(EditCislo)));
 }
 
 void TFormMain::ObnovPoZmene() {
@@ -331,6 +359,7 @@ void UkonciHesovanie() {
     FormMain->StatusBar->SetPanelText(0, QStringLiteral("nespustené"));
     for (int I = 1; I < FormMain->StatusBar->PanelCount(); ++I)
         FormMain->StatusBar->SetPanelText(I, QString());
+    FormPriebeh->Vycisti();
 }
 
 void SpustiHesovanie(bool Otvorene, int32_t Velkost, int32_t Funkcia, int32_t Kolizie) {
@@ -350,6 +379,9 @@ void SpustiHesovanie(bool Otvorene, int32_t Velkost, int32_t Funkcia, int32_t Ko
     Status.SetPanelText(1, Text("Veľkosť poľa: " + IntToStr(Velkost)));
     ObnovStatus();
     Status.SetPanelText(4, Text("Hešovanie: " + NazovFunkcie(Funkcia)));
+
+    VolbaFunkcie = Funkcia;
+    FormPriebeh->Vycisti(PopisKonfiguracie(Otvorene, Velkost, Funkcia, Kolizie));
 }
 
 bool SkontrolujCislo() {

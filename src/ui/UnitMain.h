@@ -43,6 +43,7 @@ public:
     QLabel* LabelCislo;
     TStatusBar* StatusBar;
     QPushButton* ButtonVyprazdnit;
+    QPushButton* ButtonPriebeh; // shows the trace window of the last command
 
     void ButtonVyberHesovanieClick(QObject* Sender);
     void FormResize(QObject* Sender);
@@ -55,6 +56,7 @@ public:
     void FormShow(QObject* Sender);
     void ButtonVyprazdnitClick(QObject* Sender);
     void EditCisloKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void ButtonPriebehClick(QObject* Sender);
 
     // The smallest outer size of the window.
     static constexpr QSize MinimumOuterSize{900, 700};

@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 TFormPriebeh* FormPriebeh = nullptr;
 
@@ -62,6 +63,11 @@ TFormPriebeh::TFormPriebeh(QWidget* Parent) : QWidget(Parent, Qt::Window) {
 
     resize(720, 520);
     Vycisti();
+}
+
+TFormPriebeh::~TFormPriebeh() {
+    if (FormPriebeh == this)
+        FormPriebeh = nullptr;
 }
 
 void TFormPriebeh::Zobraz(const TPopisPriebehu& Popis) {

@@ -18,6 +18,7 @@ class TFormPriebeh : public QWidget {
     Q_OBJECT
 public:
     explicit TFormPriebeh(QWidget* Parent = nullptr);
+    ~TFormPriebeh() override;
 
     QLabel* LabelNadpis;    // the operation and the number as typed
     QLabel* LabelUvod;      // the home slot with its computation

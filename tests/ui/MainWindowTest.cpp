@@ -154,9 +154,9 @@ private slots:
                 Order << Next->objectName();
             Next = Next->nextInFocusChain();
         } while (Next != Start);
-        QCOMPARE(Order,
-                 QStringList({"ButtonVyberHesovanie", "ButtonZavriet", "EditCislo", "ButtonPridat",
-                              "ButtonOdstranit", "ButtonNajst", "ButtonVyprazdnit"}));
+        QCOMPARE(Order, QStringList({"ButtonVyberHesovanie", "ButtonZavriet", "EditCislo",
+                                     "ButtonPridat", "ButtonOdstranit", "ButtonNajst",
+                                     "ButtonVyprazdnit", "ButtonPriebeh"}));
     }
 
     void smallerSizeIsRefused_data() {
