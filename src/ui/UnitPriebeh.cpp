@@ -47,7 +47,6 @@ TFormPriebeh::TFormPriebeh(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     ListKroky->setUniformRowHeights(true);
     ListKroky->setSelectionMode(QAbstractItemView::NoSelection);
     ListKroky->setFocusPolicy(Qt::NoFocus);
-    ListKroky->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     ListKroky->header()->setStretchLastSection(true);
 
     LabelVysledok = NovyPopis(this, "LabelVysledok");
@@ -91,6 +90,11 @@ void TFormPriebeh::Zobraz(const TPopisPriebehu& Popis) {
         Polozky << new QTreeWidgetItem(
             QStringList{Q(R.Krok), Q(R.Vypocet), Q(R.Obsah), Q(R.Akcia)});
     ListKroky->addTopLevelItems(Polozky);
+    // Columns as wide as their texts plus a gap, so the numbers do not run together.
+    for (int Stlpec = 0; Stlpec + 1 < ListKroky->columnCount(); ++Stlpec) {
+        ListKroky->resizeColumnToContents(Stlpec);
+        ListKroky->setColumnWidth(Stlpec, ListKroky->columnWidth(Stlpec) + 24);
+    }
 
     LabelVysledok->setText(Q(Popis.Vysledok));
     LabelNaplnenie->setText(Q(Popis.Naplnenie));
