@@ -1,6 +1,7 @@
 // Random add / remove / find / empty sequences, every step checked against a small
 // reference model written here from the rules of the two forms of hashing.
 #include "hashing/UnitHash.h"
+#include "support/EngineMessages.h"
 #include "support/MessageRecorder.h"
 
 #include <algorithm>
@@ -12,13 +13,7 @@
 
 namespace {
 
-const std::string Duplikat = "Číslo, ktoré chcete vložiť, sa v poli už nachádza na pozícii ";
-const std::string Plne = "Bohužiaľ, číslo nie je možné pridať, pretože pole je už celé zaplnené!";
-const std::string BezMiesta =
-    "Pre dané číslo nie je možné nájsť v generovanej postupnosti miesto, pretože všetky "
-    "generované miesta sú už obsadené! Dané číslo nebolo teda pridané do poľa.";
-const std::string Nenajdene = "Číslo, ktoré chcete odstrániť sa v poli nenachádza!";
-const std::string DuplikatOtvorene = "Číslo, ktoré chcete vložiť, sa v poli už nachádza!";
+using namespace Spravy;
 
 // The reference: closed hashing as slots that are empty, removed or hold a key,
 // with the probe number of every stored key remembered; open hashing as vectors.
@@ -167,7 +162,7 @@ class RandomSequences : public ::testing::TestWithParam<Konfiguracia> {};
 
 TEST_P(RandomSequences, TableAgreesWithModelAtEveryStep) {
     const Konfiguracia C = GetParam();
-    MessageRecorder Spravy;
+    TMessageRecorder Zaznam;
     std::mt19937 G(1234u + static_cast<unsigned>(C.Otvorene * 100 + C.Funkcia * 10 + C.Kolizie));
     const std::vector<int32_t> Pevne{1, 2, 3, 10, 13, 16, 64, 100, 128, 129, 150};
     for (int Postupnost = 0; Postupnost < 60; ++Postupnost) {
@@ -202,7 +197,7 @@ TEST_P(RandomSequences, TableAgreesWithModelAtEveryStep) {
             const std::vector<std::string> Sprava = Ocakavana.empty()
                                                         ? std::vector<std::string>{}
                                                         : std::vector<std::string>{Ocakavana};
-            ASSERT_EQ(Spravy.Take(), Sprava);
+            ASSERT_EQ(Zaznam.Take(), Sprava);
             Ref.Porovnaj(T);
             if (::testing::Test::HasFailure())
                 return;

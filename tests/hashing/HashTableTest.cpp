@@ -1,4 +1,5 @@
 #include "hashing/UnitHash.h"
+#include "support/EngineMessages.h"
 #include "support/MessageRecorder.h"
 
 #include <gtest/gtest.h>
@@ -8,13 +9,7 @@
 
 namespace {
 
-const std::string Duplikat = "Číslo, ktoré chcete vložiť, sa v poli už nachádza na pozícii ";
-const std::string Plne = "Bohužiaľ, číslo nie je možné pridať, pretože pole je už celé zaplnené!";
-const std::string BezMiesta =
-    "Pre dané číslo nie je možné nájsť v generovanej postupnosti miesto, pretože všetky "
-    "generované miesta sú už obsadené! Dané číslo nebolo teda pridané do poľa.";
-const std::string Nenajdene = "Číslo, ktoré chcete odstrániť sa v poli nenachádza!";
-const std::string DuplikatOtvorene = "Číslo, ktoré chcete vložiť, sa v poli už nachádza!";
+using namespace Spravy;
 
 std::string DuplikatNa(int Pozicia) {
     return Duplikat + std::to_string(Pozicia) + "!";
@@ -41,7 +36,7 @@ struct ZatvorenyScenar {
     int32_t PocetKolizii;
 };
 
-void Vykonaj(THesovanie& T, MessageRecorder& Spravy, const std::vector<Krok>& Kroky) {
+void Vykonaj(THesovanie& T, TMessageRecorder& Zaznam, const std::vector<Krok>& Kroky) {
     for (std::size_t I = 0; I < Kroky.size(); ++I) {
         const Krok& K = Kroky[I];
         SCOPED_TRACE("step " + std::to_string(I) + ": " + K.Op + std::to_string(K.Cislo));
@@ -53,7 +48,7 @@ void Vykonaj(THesovanie& T, MessageRecorder& Spravy, const std::vector<Krok>& Kr
             EXPECT_EQ(T.Najdi(K.Cislo), K.Najdene);
         const std::vector<std::string> Ocakavane =
             K.Sprava.empty() ? std::vector<std::string>{} : std::vector<std::string>{K.Sprava};
-        EXPECT_EQ(Spravy.Take(), Ocakavane);
+        EXPECT_EQ(Zaznam.Take(), Ocakavane);
     }
 }
 
@@ -61,9 +56,9 @@ class ClosedScenarios : public ::testing::TestWithParam<ZatvorenyScenar> {};
 
 TEST_P(ClosedScenarios, SlotsCountersAndWarnings) {
     const ZatvorenyScenar& S = GetParam();
-    MessageRecorder Spravy;
+    TMessageRecorder Zaznam;
     THesovanie T(false, S.Velkost, MetodaDelenia, S.Kolizie);
-    Vykonaj(T, Spravy, S.Kroky);
+    Vykonaj(T, Zaznam, S.Kroky);
     EXPECT_EQ(T.Pole, S.Pole);
     EXPECT_EQ(T.Pocet, S.Pocet);
     EXPECT_EQ(T.PocetKolizii, S.PocetKolizii);
@@ -207,9 +202,9 @@ class OpenScenarios : public ::testing::TestWithParam<OtvorenyScenar> {};
 
 TEST_P(OpenScenarios, ChainsCountersAndWarnings) {
     const OtvorenyScenar& S = GetParam();
-    MessageRecorder Spravy;
+    TMessageRecorder Zaznam;
     THesovanie T(true, S.Velkost, MetodaDelenia, 0);
-    Vykonaj(T, Spravy, S.Kroky);
+    Vykonaj(T, Zaznam, S.Kroky);
     EXPECT_EQ(Retaze(T), S.Zoznamy);
     EXPECT_EQ(T.Pocet, S.Pocet);
     EXPECT_EQ(T.NajdlhsiZoznam, S.NajdlhsiZoznam);
@@ -302,7 +297,7 @@ TEST(HashTable, SecondaryFunctionIsAlwaysTheSame) {
 }
 
 TEST(HashTable, EmptyingGivesAFreshTableWithTheSameFunction) {
-    MessageRecorder Spravy;
+    TMessageRecorder Zaznam;
     for (bool Otvorene : {false, true}) {
         THesovanie T(Otvorene, 5, VyberFunkciu(2), 0);
         const THesovaciaFunkcia Povodna = T.Funkcia;
@@ -319,7 +314,7 @@ TEST(HashTable, EmptyingGivesAFreshTableWithTheSameFunction) {
         EXPECT_EQ(T.NajdlhsiZoznam, 0);
         EXPECT_EQ(T.Najdi(1), -1);
     }
-    EXPECT_TRUE(Spravy.Take().empty());
+    EXPECT_TRUE(Zaznam.Take().empty());
 }
 
 // Counts the probes of a search: linear probing evaluates the hash once per probe.
@@ -330,7 +325,7 @@ int32_t PocitanaDelenia(int32_t Cislo, int32_t Velkost) {
 }
 
 TEST(HashTable, SearchWithoutEmptySlotsExaminesSizePlusOneSlots) {
-    MessageRecorder Spravy;
+    TMessageRecorder Zaznam;
     THesovanie T(false, 4, PocitanaDelenia, 0);
     for (int32_t K = 0; K < 4; ++K)
         T.Pridaj(K);
@@ -338,7 +333,7 @@ TEST(HashTable, SearchWithoutEmptySlotsExaminesSizePlusOneSlots) {
     Volania = 0;
     EXPECT_EQ(T.Najdi(7), -1);
     EXPECT_EQ(Volania, 5);
-    EXPECT_TRUE(Spravy.Take().empty());
+    EXPECT_TRUE(Zaznam.Take().empty());
 }
 
 // Nodes are linked directly: inserting 200000 keys into one chain one by one walks
@@ -367,17 +362,17 @@ TEST(HashTable, LongChainIsFreedWithoutDeepRecursion) {
 }
 
 TEST(HashTable, WarningsAreModalWarningsWithOneOkButton) {
-    MessageRecorder Spravy;
+    TMessageRecorder Zaznam;
     THesovanie Zatvorena(false, 1, MetodaDelenia, 0);
     Zatvorena.Odstran(1);
     THesovanie Otvorena(true, 1, MetodaDelenia, 0);
     Otvorena.Pridaj(1);
     Otvorena.Pridaj(1);
-    ASSERT_EQ(Spravy.Spravy.size(), 2u);
-    for (const TZaznamSpravy& S : Spravy.Spravy) {
-        EXPECT_EQ(S.Typ, mtWarning);
-        EXPECT_EQ(S.Tlacidla, TMsgDlgButtons({mbOK}));
-        EXPECT_EQ(S.Pomoc, 0);
+    ASSERT_EQ(Zaznam.Messages.size(), 2u);
+    for (const TSprava& S : Zaznam.Messages) {
+        EXPECT_EQ(S.Type, mtWarning);
+        EXPECT_EQ(S.Buttons, TMsgDlgButtons({mbOK}));
+        EXPECT_EQ(S.HelpCtx, 0);
     }
 }
 

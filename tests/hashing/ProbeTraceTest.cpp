@@ -1,4 +1,5 @@
 #include "hashing/Priebeh.h"
+#include "support/EngineMessages.h"
 #include "support/MessageRecorder.h"
 
 #include <gtest/gtest.h>
@@ -16,7 +17,7 @@ std::vector<int32_t> Retaz(const THesovanie& T, int32_t Slot) {
 }
 
 // Traces the operation, carries it out, and checks that the table did what the trace said.
-void OverKrok(THesovanie& T, MessageRecorder& Spravy, TOperacia Op, int32_t K) {
+void OverKrok(THesovanie& T, TMessageRecorder& Zaznam, TOperacia Op, int32_t K) {
     const TPriebeh P = ZistiPriebeh(T, Op, K);
     const std::vector<int32_t> PolePred = T.Pole;
     const int32_t PocetPred = T.Pocet, KoliziePred = T.PocetKolizii;
@@ -34,7 +35,7 @@ void OverKrok(THesovanie& T, MessageRecorder& Spravy, TOperacia Op, int32_t K) {
         T.Pridaj(K);
     else
         T.Odstran(K);
-    const std::vector<std::string> Texty = Spravy.Take();
+    const std::vector<std::string> Texty = Zaznam.Take();
 
     switch (P.Vysledok) {
     case TVysledok::Ulozene:
@@ -70,10 +71,7 @@ void OverKrok(THesovanie& T, MessageRecorder& Spravy, TOperacia Op, int32_t K) {
     ASSERT_EQ(T.PocetKolizii, KoliziePred);
     switch (P.Vysledok) {
     case TVysledok::Duplikat:
-        ASSERT_EQ(Texty[0], T.Otvorene
-                                ? std::string("Číslo, ktoré chcete vložiť, sa v poli už nachádza!")
-                                : "Číslo, ktoré chcete vložiť, sa v poli už nachádza na pozícii " +
-                                      std::to_string(P.Pozicia) + "!");
+        ASSERT_EQ(Texty[0], T.Otvorene ? Spravy::DuplikatOtvorene : Spravy::DuplikatNa(P.Pozicia));
         ASSERT_EQ(T.Najdi(K), P.Pozicia);
         break;
     case TVysledok::Plne:
@@ -82,12 +80,12 @@ void OverKrok(THesovanie& T, MessageRecorder& Spravy, TOperacia Op, int32_t K) {
         ASSERT_TRUE(P.Kroky.empty());
         break;
     case TVysledok::BezMiesta:
-        ASSERT_EQ(Texty[0].rfind("Pre dané číslo", 0), 0u) << Texty[0];
+        ASSERT_EQ(Texty[0], Spravy::BezMiesta);
         ASSERT_EQ(static_cast<int32_t>(P.Kroky.size()), T.Velkost + 1);
         ASSERT_GT(P.VolneMiesta, 0);
         break;
     case TVysledok::Nenajdene:
-        ASSERT_EQ(Texty[0], "Číslo, ktoré chcete odstrániť sa v poli nenachádza!");
+        ASSERT_EQ(Texty[0], Spravy::Nenajdene);
         break;
     default:
         FAIL() << "unexpected outcome";
@@ -101,7 +99,7 @@ struct Konfig {
 };
 
 TEST(ProbeTrace, AgreesWithWhatTheTableThenDoes) {
-    MessageRecorder Spravy;
+    TMessageRecorder Zaznam;
     std::mt19937 G(20261215u);
     for (bool Otvorene : {false, true})
         for (THesovaciaFunkcia F :
@@ -114,7 +112,7 @@ TEST(ProbeTrace, AgreesWithWhatTheTableThenDoes) {
                         const int Op = std::uniform_int_distribution<int>(0, 9)(G);
                         const int32_t K = std::uniform_int_distribution<int32_t>(0, 4 * M)(G);
                         SCOPED_TRACE("size " + std::to_string(M) + " step " + std::to_string(Krok));
-                        OverKrok(T, Spravy,
+                        OverKrok(T, Zaznam,
                                  Op < 6   ? TOperacia::Pridanie
                                  : Op < 8 ? TOperacia::Odstranenie
                                           : TOperacia::Hladanie,
@@ -126,7 +124,7 @@ TEST(ProbeTrace, AgreesWithWhatTheTableThenDoes) {
 }
 
 TEST(ProbeTrace, QuadraticProbesOfAFullSequenceStayOnTheHomeSlot) {
-    MessageRecorder Spravy;
+    TMessageRecorder Zaznam;
     THesovanie T(false, 16, MetodaDelenia, 1);
     T.Pridaj(3);
     const TPriebeh P = ZistiPriebeh(T, TOperacia::Pridanie, 19);
@@ -138,11 +136,11 @@ TEST(ProbeTrace, QuadraticProbesOfAFullSequenceStayOnTheHomeSlot) {
         EXPECT_EQ(K.Obsah, 3);
         EXPECT_EQ(K.Akcia, TAkcia::Preskocene);
     }
-    EXPECT_TRUE(Spravy.Take().empty()); // tracing shows nothing
+    EXPECT_TRUE(Zaznam.Take().empty()); // tracing shows nothing
 }
 
 TEST(ProbeTrace, SearchPassesRemovedSlotAndStopsAtEmptyOne) {
-    MessageRecorder Spravy;
+    TMessageRecorder Zaznam;
     THesovanie T(false, 10, MetodaDelenia, 0);
     for (int32_t K : {5, 15, 25})
         T.Pridaj(K);
@@ -167,7 +165,7 @@ TEST(ProbeTrace, SearchPassesRemovedSlotAndStopsAtEmptyOne) {
 }
 
 TEST(ProbeTrace, OpenChainWalk) {
-    MessageRecorder Spravy;
+    TMessageRecorder Zaznam;
     THesovanie T(true, 10, MetodaDelenia, 0);
     for (int32_t K : {13, 23, 33})
         T.Pridaj(K);

@@ -1,43 +1,46 @@
-// Test double for MessageDlg: records every message box instead of showing it, and
-// restores the previous handler when it goes out of scope.
+// Test double for MessageDlg: answers every message box with OK at once and keeps
+// what it was asked to show, so no test ever waits in a modal loop. The previous
+// handler comes back when the recorder goes out of scope.
 #pragma once
 
 #include "platform/Dialogs.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
-struct TZaznamSpravy {
+// One message box the program asked for.
+struct TSprava {
     std::string Text;
-    TMsgDlgType Typ;
-    TMsgDlgButtons Tlacidla;
-    int32_t Pomoc;
+    TMsgDlgType Type;
+    TMsgDlgButtons Buttons;
+    int32_t HelpCtx;
 };
 
-class MessageRecorder {
+class TMessageRecorder {
 public:
-    MessageRecorder() {
-        Previous = SetMessageDlgHandler([this](const std::string& Text, TMsgDlgType Typ,
-                                               const TMsgDlgButtons& Tlacidla, int32_t Pomoc) {
-            Spravy.push_back({Text, Typ, Tlacidla, Pomoc});
+    TMessageRecorder() {
+        Previous_ = SetMessageDlgHandler([this](const std::string& Text, TMsgDlgType Type,
+                                                const TMsgDlgButtons& Buttons, int32_t HelpCtx) {
+            Messages.push_back({Text, Type, Buttons, HelpCtx});
             return mrOk;
         });
     }
-    ~MessageRecorder() { SetMessageDlgHandler(Previous); }
-    MessageRecorder(const MessageRecorder&) = delete;
-    MessageRecorder& operator=(const MessageRecorder&) = delete;
+    ~TMessageRecorder() { SetMessageDlgHandler(Previous_); }
+    TMessageRecorder(const TMessageRecorder&) = delete;
+    TMessageRecorder& operator=(const TMessageRecorder&) = delete;
 
-    // The texts recorded since the last call, which clears them.
+    // The texts shown since the last call, which forgets them.
     std::vector<std::string> Take() {
-        std::vector<std::string> Texty;
-        for (const auto& S : Spravy)
-            Texty.push_back(S.Text);
-        Spravy.clear();
-        return Texty;
+        std::vector<std::string> Texts;
+        for (const TSprava& M : Messages)
+            Texts.push_back(M.Text);
+        Messages.clear();
+        return Texts;
     }
 
-    std::vector<TZaznamSpravy> Spravy;
+    std::vector<TSprava> Messages;
 
 private:
-    TMessageDlgHandler Previous;
+    TMessageDlgHandler Previous_;
 };

@@ -26,24 +26,10 @@ QImage Reference(QSize Size) {
 
 } // namespace
 
-class TestMainWindow : public QObject {
+class TestMainWindow : public TWindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QApplication::setQuitOnLastWindowClosed(false);
-        QuietPlatformNotices();
-    }
-    void init() {
-        Recorder = std::make_unique<TMessageRecorder>();
-        W = std::make_unique<TWindows>();
-        QVERIFY(W->Exposed);
-    }
-    void cleanup() {
-        W.reset();
-        Recorder.reset();
-    }
-
     void opensNotStartedAt900x700() {
         TFormMain& M = *W->Main;
         QCOMPARE(M.windowTitle(), QStringLiteral("Hešovanie"));
@@ -297,10 +283,6 @@ private slots:
         QVERIFY(!Hesovanie);
         QVERIFY(Recorder->Take().empty());
     }
-
-private:
-    std::unique_ptr<TMessageRecorder> Recorder;
-    std::unique_ptr<TWindows> W;
 };
 
 QTEST_MAIN(TestMainWindow)

@@ -39,24 +39,10 @@ struct TKrok {
 
 Q_DECLARE_METATYPE(TTlacidlo)
 
-class TestNumberCommands : public QObject {
+class TestNumberCommands : public TWindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QApplication::setQuitOnLastWindowClosed(false);
-        QuietPlatformNotices();
-    }
-    void init() {
-        Recorder = std::make_unique<TMessageRecorder>();
-        W = std::make_unique<TWindows>();
-        QVERIFY(W->Exposed);
-    }
-    void cleanup() {
-        W.reset();
-        Recorder.reset();
-    }
-
     // Size 10, division method (key mod 10), linear probing.
     void closedHashingRound() {
         Spusti(*W, "10", 0, 0, 0);
@@ -288,9 +274,6 @@ private:
         Canvas.FillRect({300, 300, 310, 310});
         return Rgb(W->Main->Image1->Bitmap());
     }
-
-    std::unique_ptr<TMessageRecorder> Recorder;
-    std::unique_ptr<TWindows> W;
 };
 
 QTEST_MAIN(TestNumberCommands)

@@ -26,7 +26,7 @@ std::vector<std::string> Vzorce(const TPopisPriebehu& D) {
 }
 
 TEST(PriebehText, LinearProbeWithItsNumbers) {
-    MessageRecorder Spravy;
+    TMessageRecorder Zaznam;
     THesovanie T(false, 10, MetodaDelenia, 0);
     T.Pridaj(5);
     const TPopisPriebehu D = Vykonaj(T, TOperacia::Pridanie, 25);
@@ -42,7 +42,7 @@ TEST(PriebehText, LinearProbeWithItsNumbers) {
 }
 
 TEST(PriebehText, QuadraticRefusalNamesTheFreeSlots) {
-    MessageRecorder Spravy;
+    TMessageRecorder Zaznam;
     THesovanie T(false, 16, MetodaDelenia, 1);
     T.Pridaj(3);
     const TPopisPriebehu D = Vykonaj(T, TOperacia::Pridanie, 19);
@@ -55,7 +55,7 @@ TEST(PriebehText, QuadraticRefusalNamesTheFreeSlots) {
 }
 
 TEST(PriebehText, DoubleHashingStepInTheFormula) {
-    MessageRecorder Spravy;
+    TMessageRecorder Zaznam;
     THesovanie T(false, 10, MetodaDelenia, 2);
     for (int32_t K : {2, 9, 6})
         T.Pridaj(K);
@@ -68,7 +68,7 @@ TEST(PriebehText, DoubleHashingStepInTheFormula) {
 }
 
 TEST(PriebehText, SearchOverRemovedSlot) {
-    MessageRecorder Spravy;
+    TMessageRecorder Zaznam;
     THesovanie T(false, 10, MetodaDelenia, 0);
     for (int32_t K : {5, 15, 25})
         T.Pridaj(K);
@@ -84,7 +84,7 @@ TEST(PriebehText, SearchOverRemovedSlot) {
 }
 
 TEST(PriebehText, MultiplicationShowsItsSteps) {
-    MessageRecorder Spravy;
+    TMessageRecorder Zaznam;
     THesovanie T(false, 10, MetodaNasobenia, 0);
     const TPopisPriebehu D = Vykonaj(T, TOperacia::Pridanie, 1, 1);
     EXPECT_EQ(D.Uvod, (std::vector<std::string>{
@@ -94,7 +94,7 @@ TEST(PriebehText, MultiplicationShowsItsSteps) {
 }
 
 TEST(PriebehText, UniversalHashingShowsOnlyTheSlot) {
-    MessageRecorder Spravy;
+    TMessageRecorder Zaznam;
     THesovanie T(true, 10, SekundarnaFunkcia, 0);
     const TPopisPriebehu D = Vykonaj(T, TOperacia::Pridanie, 1, 2);
     EXPECT_EQ(D.Uvod, (std::vector<std::string>{"h = 9", "zoznam pozície 9:"}));
@@ -102,7 +102,7 @@ TEST(PriebehText, UniversalHashingShowsOnlyTheSlot) {
 }
 
 TEST(PriebehText, OpenChainWalk) {
-    MessageRecorder Spravy;
+    TMessageRecorder Zaznam;
     THesovanie T(true, 10, MetodaDelenia, 0);
     for (int32_t K : {13, 23})
         T.Pridaj(K);

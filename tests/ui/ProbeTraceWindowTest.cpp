@@ -6,24 +6,10 @@
 #include <QTreeWidget>
 #include <QtTest>
 
-class TestProbeTraceWindow : public QObject {
+class TestProbeTraceWindow : public TWindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QApplication::setQuitOnLastWindowClosed(false);
-        QuietPlatformNotices();
-    }
-    void init() {
-        Recorder = std::make_unique<TMessageRecorder>();
-        W = std::make_unique<TWindows>();
-        QVERIFY(W->Exposed);
-    }
-    void cleanup() {
-        W.reset();
-        Recorder.reset();
-    }
-
     void buttonGoesWithTheNumberCommands() {
         QPushButton* Priebeh = W->Hlavne("ButtonPriebeh");
         QPushButton* Vyprazdnit = W->Hlavne("ButtonVyprazdnit");
@@ -167,10 +153,6 @@ private slots:
         QCOMPARE(FormPriebeh->LabelNadpis->text(), QStringLiteral("Odstrániť -4"));
         QCOMPARE(FormPriebeh->ListKroky->topLevelItemCount(), 0);
     }
-
-private:
-    std::unique_ptr<TMessageRecorder> Recorder;
-    std::unique_ptr<TWindows> W;
 };
 
 QTEST_MAIN(TestProbeTraceWindow)

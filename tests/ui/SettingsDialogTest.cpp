@@ -8,24 +8,10 @@
 #include <QtTest>
 #include <algorithm>
 
-class TestSettingsDialog : public QObject {
+class TestSettingsDialog : public TWindowTest {
     Q_OBJECT
 
 private slots:
-    void initTestCase() {
-        QApplication::setQuitOnLastWindowClosed(false);
-        QuietPlatformNotices();
-    }
-    void init() {
-        Recorder = std::make_unique<TMessageRecorder>();
-        W = std::make_unique<TWindows>();
-        QVERIFY(W->Exposed);
-    }
-    void cleanup() {
-        W.reset();
-        Recorder.reset();
-    }
-
     void createdHiddenWithItsDefaults() {
         TFormVolby& D = *W->Volby;
         QVERIFY(!D.isVisible());
@@ -323,10 +309,6 @@ private slots:
         QCOMPARE(Dialog.y(),
                  std::max(Desktop.y(), Main.y() + (Main.height() - Dialog.height()) / 2));
     }
-
-private:
-    std::unique_ptr<TMessageRecorder> Recorder;
-    std::unique_ptr<TWindows> W;
 };
 
 QTEST_MAIN(TestSettingsDialog)

@@ -4,13 +4,16 @@
 #pragma once
 
 #include "platform/Dialogs.h"
+#include "support/MessageRecorder.h"
 #include "ui/StatusBar.h"
 #include "ui/UnitMain.h"
 #include "ui/UnitVolby.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QObject>
 #include <QPushButton>
 #include <QString>
 #include <QTest>
@@ -32,43 +35,6 @@ inline void QuietPlatformNotices() {
                 Previous(Type, Context, Message);
         });
 }
-
-// One message box the program asked for.
-struct TSprava {
-    std::string Text;
-    TMsgDlgType Type;
-    TMsgDlgButtons Buttons;
-    int32_t HelpCtx;
-};
-
-// Answers every message box with OK at once and keeps what it was asked to show.
-class TMessageRecorder {
-public:
-    TMessageRecorder() {
-        Previous_ = SetMessageDlgHandler([this](const std::string& Text, TMsgDlgType Type,
-                                                const TMsgDlgButtons& Buttons, int32_t HelpCtx) {
-            Messages.push_back({Text, Type, Buttons, HelpCtx});
-            return mrOk;
-        });
-    }
-    ~TMessageRecorder() { SetMessageDlgHandler(Previous_); }
-    TMessageRecorder(const TMessageRecorder&) = delete;
-    TMessageRecorder& operator=(const TMessageRecorder&) = delete;
-
-    // The texts shown since the last call, which forgets them.
-    std::vector<std::string> Take() {
-        std::vector<std::string> Texts;
-        for (const TSprava& M : Messages)
-            Texts.push_back(M.Text);
-        Messages.clear();
-        return Texts;
-    }
-
-    std::vector<TSprava> Messages;
-
-private:
-    TMessageDlgHandler Previous_;
-};
 
 // The main window and the settings dialog, created in the program's order and held
 // in the globals; the main window is shown and exposed.
@@ -108,6 +74,31 @@ public:
     std::unique_ptr<TFormMain> Main;
     std::unique_ptr<TFormVolby> Volby;
     bool Exposed = false;
+};
+
+// Base of the window test classes: every test gets fresh windows and a fresh
+// recorder, and nothing a test leaves open ends the run.
+class TWindowTest : public QObject {
+    Q_OBJECT
+
+protected:
+    std::unique_ptr<TMessageRecorder> Recorder;
+    std::unique_ptr<TWindows> W;
+
+private slots:
+    void initTestCase() {
+        QApplication::setQuitOnLastWindowClosed(false);
+        QuietPlatformNotices();
+    }
+    void init() {
+        Recorder = std::make_unique<TMessageRecorder>();
+        W = std::make_unique<TWindows>();
+        QVERIFY(W->Exposed);
+    }
+    void cleanup() {
+        W.reset();
+        Recorder.reset();
+    }
 };
 
 // Replaces a field's text as a user would: select everything, then type.
