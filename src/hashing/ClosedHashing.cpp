@@ -1,5 +1,5 @@
+#include "hashing/Hlasenia.h"
 #include "hashing/UnitHash.h"
-#include "platform/Dialogs.h"
 #include "platform/SysUtils.h"
 
 int32_t THesovanie::DalsiaPozicia(int32_t Cislo, int32_t Skuska) const {
@@ -36,14 +36,11 @@ int32_t THesovanie::NajdiZatvorene(int32_t Cislo) const {
 void THesovanie::PridajZatvorene(int32_t Cislo) {
     const int32_t Najdene = NajdiZatvorene(Cislo);
     if (Najdene != -1) {
-        MessageDlg("Číslo, ktoré chcete vložiť, sa v poli už nachádza na pozícii " +
-                       IntToStr(Najdene) + "!",
-                   mtWarning, {mbOK}, 0);
+        Hlasenia::Varuj(Hlasenia::DuplikatNaPozicii + IntToStr(Najdene) + "!");
         return;
     }
     if (Pocet == Velkost) {
-        MessageDlg("Bohužiaľ, číslo nie je možné pridať, pretože pole je už celé zaplnené!",
-                   mtWarning, {mbOK}, 0);
+        Hlasenia::Varuj(Hlasenia::Plne);
         return;
     }
     // A removed slot is reused even when a never-used one lies further along.
@@ -56,10 +53,7 @@ void THesovanie::PridajZatvorene(int32_t Cislo) {
             return;
         }
     }
-    MessageDlg("Pre dané číslo nie je možné nájsť v generovanej postupnosti miesto, pretože "
-               "všetky generované miesta sú už obsadené! Dané číslo nebolo teda pridané do "
-               "poľa.",
-               mtWarning, {mbOK}, 0);
+    Hlasenia::Varuj(Hlasenia::BezMiesta);
 }
 
 void THesovanie::OdstranZatvorene(int32_t Cislo) {
@@ -73,7 +67,7 @@ void THesovanie::OdstranZatvorene(int32_t Cislo) {
     }
     // Stopped at a never-used slot, or every probe met another key or a removed slot:
     // either way the number is not in the table, and the user is told so.
-    MessageDlg("Číslo, ktoré chcete odstrániť sa v poli nenachádza!", mtWarning, {mbOK}, 0);
+    Hlasenia::Varuj(Hlasenia::Nenajdene);
 }
 
 void THesovanie::VyprazdniZatvorene() {

@@ -1,5 +1,5 @@
+#include "hashing/Hlasenia.h"
 #include "hashing/UnitHash.h"
-#include "platform/Dialogs.h"
 
 int32_t THesovanie::NajdiOtvorene(int32_t Cislo) const {
     const int32_t Slot = Funkcia(Cislo, Velkost);
@@ -23,7 +23,7 @@ void THesovanie::PridajOtvorene(int32_t Cislo) {
     TZoznam* Chvost = nullptr;
     for (TZoznam* Uzol = Hlava; Uzol; Uzol = Uzol->Dalsi) {
         if (Uzol->Hodnota == Cislo) {
-            MessageDlg("Číslo, ktoré chcete vložiť, sa v poli už nachádza!", mtWarning, {mbOK}, 0);
+            Hlasenia::Varuj(Hlasenia::Duplikat);
             return;
         }
         ++Dlzka;
@@ -51,7 +51,7 @@ void THesovanie::OdstranOtvorene(int32_t Cislo) {
             return;
         }
     }
-    MessageDlg("Číslo, ktoré chcete odstrániť sa v poli nenachádza!", mtWarning, {mbOK}, 0);
+    Hlasenia::Varuj(Hlasenia::Nenajdene);
 }
 
 void THesovanie::VyprazdniOtvorene() {
