@@ -14,7 +14,7 @@ program=$(realpath -m "${2:-build/src/app/hesovanie}")
 
 if [ "${HES_STARTUP_INSIDE:-}" != 1 ]; then
     scripts/setup xvfb libx11-dev
-    [ -n "${2:-}" ] || scripts/build >/dev/null
+    [ -n "${2:-}" ] || scripts/build hesovanie >/dev/null
     export HES_STARTUP_INSIDE=1
     exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$runs" "$program"
 fi
