@@ -304,12 +304,3 @@ TEST(BitmapImage, EmptyImageTakesDrawingAndGrowsAgain) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    // Fonts need an application object; offscreen unless told otherwise.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication App(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

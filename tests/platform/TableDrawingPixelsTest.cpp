@@ -130,12 +130,3 @@ TEST(TableDrawingPixels, ChainBeyondTheEdgeLooksAsIfDrawnWhole) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    // Fonts need an application object; offscreen unless told otherwise.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication App(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}

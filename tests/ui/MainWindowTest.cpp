@@ -11,21 +11,6 @@
 #include <algorithm>
 #include <utility>
 
-namespace {
-
-QImage Rgb(const QImage& Image) {
-    return Image.convertToFormat(QImage::Format_RGB32);
-}
-
-// What the drawing of the current table looks like on a fresh bitmap of the given size.
-QImage Reference(QSize Size) {
-    TBitmapImage Bitmap(Size.width(), Size.height());
-    Hesovanie->Vykresli(Bitmap);
-    return Rgb(Bitmap.Bitmap());
-}
-
-} // namespace
-
 class TestMainWindow : public TWindowTest {
     Q_OBJECT
 
@@ -132,17 +117,10 @@ private slots:
 
         // The enabled-state order does not matter for the chain itself.
         SpustiHesovanie(false, 10, 0, 0);
-        QStringList Order;
-        QWidget* Start = W->Hlavne("ButtonVyberHesovanie");
-        QWidget* Next = Start;
-        do {
-            if (Next->focusPolicy() & Qt::TabFocus)
-                Order << Next->objectName();
-            Next = Next->nextInFocusChain();
-        } while (Next != Start);
-        QCOMPARE(Order, QStringList({"ButtonVyberHesovanie", "ButtonZavriet", "EditCislo",
-                                     "ButtonPridat", "ButtonOdstranit", "ButtonNajst",
-                                     "ButtonVyprazdnit", "ButtonPriebeh"}));
+        QCOMPARE(
+            TabOrder(W->Hlavne("ButtonVyberHesovanie")),
+            QStringList({"ButtonVyberHesovanie", "ButtonZavriet", "EditCislo", "ButtonPridat",
+                         "ButtonOdstranit", "ButtonNajst", "ButtonVyprazdnit", "ButtonPriebeh"}));
     }
 
     void smallerSizeIsRefused_data() {

@@ -10,16 +10,6 @@
 
 namespace {
 
-QImage Rgb(const QImage& Image) {
-    return Image.convertToFormat(QImage::Format_RGB32);
-}
-
-QImage Reference(QSize Size) {
-    TBitmapImage Bitmap(Size.width(), Size.height());
-    Hesovanie->Vykresli(Bitmap);
-    return Rgb(Bitmap.Bitmap());
-}
-
 enum TTlacidlo { Pridat, Odstranit, Najst, Vyprazdnit };
 
 const char* const Tlacidla[] = {"ButtonPridat", "ButtonOdstranit", "ButtonNajst",

@@ -71,16 +71,9 @@ private slots:
             QVERIFY2(R.right() < 136, Name);
         }
 
-        QStringList Order;
-        QWidget* Start = W->Volba<QWidget>("EditVelkost");
-        QWidget* Next = Start;
-        do {
-            if (Next->focusPolicy() & Qt::TabFocus)
-                Order << Next->objectName();
-            Next = Next->nextInFocusChain();
-        } while (Next != Start);
-        QCOMPARE(Order, QStringList({"EditVelkost", "ComboBoxForma", "ComboBoxFunkcia",
-                                     "ComboBoxKolizie", "ButtonOk", "ButtonZavriet"}));
+        QCOMPARE(TabOrder(W->Volba<QWidget>("EditVelkost")),
+                 QStringList({"EditVelkost", "ComboBoxForma", "ComboBoxFunkcia", "ComboBoxKolizie",
+                              "ButtonOk", "ButtonZavriet"}));
     }
 
     void acceptedSizeStartsHashing_data() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "platform/Dialogs.h"
+#include "platform/qt/QtCanvas.h"
 #include "support/MessageRecorder.h"
 #include "ui/StatusBar.h"
 #include "ui/UnitMain.h"
@@ -11,11 +12,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QObject>
 #include <QPushButton>
 #include <QString>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 #include <cstdint>
@@ -131,6 +134,29 @@ inline void Spusti(TWindows& W, const QString& Velkost, int Forma = 0, int Funkc
     Vyber(W.Volba<QComboBox>("ComboBoxForma"), Forma);
     Vyber(W.Volba<QComboBox>("ComboBoxFunkcia"), Funkcia);
     Klikni(W.Volba("ButtonOk"));
+}
+
+inline QImage Rgb(const QImage& Image) {
+    return Image.convertToFormat(QImage::Format_RGB32);
+}
+
+// What the drawing of the current table looks like on a fresh bitmap of the given size.
+inline QImage Reference(QSize Size) {
+    TBitmapImage Bitmap(Size.width(), Size.height());
+    Hesovanie->Vykresli(Bitmap);
+    return Rgb(Bitmap.Bitmap());
+}
+
+// The object names of the controls that Tab reaches, in order, starting at Start.
+inline QStringList TabOrder(QWidget* Start) {
+    QStringList Order;
+    QWidget* Next = Start;
+    do {
+        if (Next->focusPolicy() & Qt::TabFocus)
+            Order << Next->objectName();
+        Next = Next->nextInFocusChain();
+    } while (Next != Start);
+    return Order;
 }
 
 // True when every pixel of the image has the given colour.
