@@ -1,0 +1,213 @@
+// The experiment: what it measures against the exact expectations, that it never asks
+// for a message box, that a seed fixes its numbers whatever the threads, cancelling,
+// and its data file.
+#include "experiment/UnitExperiment.h"
+#include "support/MessageRecorder.h"
+
+#include <atomic>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+TNastaveniaExperimentu Settings(bool Open, int32_t Collisions, int32_t M, TKluce Keys,
+                                int32_t Tables, std::vector<double> Alphas, uint64_t Seed = 7) {
+    TNastaveniaExperimentu N;
+    N.Otvorene = Open;
+    N.Kolizie = Collisions;
+    N.Velkost = M;
+    N.Kluce = Keys;
+    N.TabuliekNaBod = Tables;
+    N.Naplnenia = std::move(Alphas);
+    N.Zrno = Seed;
+    return N;
+}
+
+TVysledokExperimentu Measure(const TNastaveniaExperimentu& N, unsigned Threads = 0) {
+    TRiadenieExperimentu R;
+    R.Vlakna = Threads;
+    std::optional<TVysledokExperimentu> V = VykonajExperiment(N, R);
+    EXPECT_TRUE(V.has_value());
+    return V.value_or(TVysledokExperimentu{});
+}
+
+// Random keys under the division method behave as the formulas assume, so the measured
+// mean lies within six standard errors of the exact value: a fault, not chance, if not.
+struct TAgainstExact {
+    const char* Name;
+    bool Open;
+    int32_t M;
+    std::vector<double> Alphas;
+};
+
+class MeasuredAgainstExact : public testing::TestWithParam<TAgainstExact> {};
+
+TEST_P(MeasuredAgainstExact, WithinSixStandardErrors) {
+    const TAgainstExact& C = GetParam();
+    const TVysledokExperimentu V =
+        Measure(Settings(C.Open, 0, C.M, TKluce::Nahodne, 3000, C.Alphas, 2024));
+    const TModel Model = C.Open ? TModel::Zretazenie : TModel::Linearne;
+    ASSERT_EQ(V.Body.size(), C.Alphas.size());
+    for (const TBodExperimentu& B : V.Body) {
+        SCOPED_TRACE(testing::Message() << "n = " << B.Pocet);
+        EXPECT_GT(B.Uspesne.Chyba, 0);
+        EXPECT_NEAR(B.Uspesne.Priemer, PresneUspesne(Model, C.M, B.Pocet), 6 * B.Uspesne.Chyba);
+        EXPECT_NEAR(B.Neuspesne.Priemer, PresneNeuspesne(Model, C.M, B.Pocet),
+                    6 * B.Neuspesne.Chyba);
+        EXPECT_LE(B.Uspesne.Dolny, B.Uspesne.Priemer);
+        EXPECT_GE(B.Uspesne.Horny, B.Uspesne.Priemer);
+        EXPECT_EQ(B.Odmietnute.Priemer, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Experiment, MeasuredAgainstExact,
+    testing::Values(TAgainstExact{"linear_13", false, 13, {0.3, 0.6, 0.9}},
+                    TAgainstExact{"linear_97", false, 97, {0.25, 0.5, 0.75, 0.95}},
+                    TAgainstExact{"chaining_13", true, 13, {0.5, 1.0, 3.0}},
+                    TAgainstExact{"chaining_97", true, 97, {0.25, 2.0}}),
+    [](const testing::TestParamInfo<TAgainstExact>& I) { return std::string(I.param.Name); });
+
+// Cases whose every table is the same, whatever the order of filling: the numbers are
+// known exactly, refusals included.
+struct TExactCase {
+    const char* Name;
+    bool Open;
+    int32_t Collisions;
+    int32_t M;
+    TKluce Keys;
+    double Alpha;
+    double Successful, Unsuccessful, Longest, Refused;
+};
+
+class KnownTables : public testing::TestWithParam<TExactCase> {};
+
+TEST_P(KnownTables, MeasureExactly) {
+    const TExactCase& C = GetParam();
+    TMessageRecorder Messages; // one thread: the recorder would see any message box
+    const TVysledokExperimentu V =
+        Measure(Settings(C.Open, C.Collisions, C.M, C.Keys, 20, {C.Alpha}), 1);
+    ASSERT_EQ(V.Body.size(), 1u);
+    const TBodExperimentu& B = V.Body[0];
+    EXPECT_DOUBLE_EQ(B.Uspesne.Priemer, C.Successful);
+    EXPECT_DOUBLE_EQ(B.Neuspesne.Priemer, C.Unsuccessful);
+    EXPECT_DOUBLE_EQ(B.Najdlhsi.Priemer, C.Longest);
+    EXPECT_DOUBLE_EQ(B.Odmietnute.Priemer, C.Refused);
+    EXPECT_EQ(B.Uspesne.Dolny, B.Uspesne.Horny);
+    EXPECT_TRUE(Messages.Messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Experiment, KnownTables,
+    testing::Values(
+        // 1, 2 in slots 1, 2; searches for 3..7 probe 1, 1, 1, 3, 2 slots.
+        TExactCase{"consecutive_linear", false, 0, 5, TKluce::PoSebeIduce, 0.4, 1, 1.6, 2, 0},
+        // All home slot 0: one cluster 0..3, found after 1..4 probes, missed after 5.
+        TExactCase{"multiples_linear", false, 0, 10, TKluce::NasobkyVelkosti, 0.4, 2.5, 5, 4, 0},
+        // From slot 0 quadratic probing reaches only 0, 4 and 2: of five keys two are
+        // refused, and the searches for 60..150 never reach an empty slot: m + 1 probes.
+        TExactCase{"multiples_quadratic", false, 1, 10, TKluce::NasobkyVelkosti, 0.5,
+                   (1 + 2 + 3) / 3.0, 11, 1, 0.4},
+        // Six keys, all in the chain of slot 0.
+        TExactCase{"multiples_chaining", true, 0, 4, TKluce::NasobkyVelkosti, 1.5, 3.5, 6, 6, 0}),
+    [](const testing::TestParamInfo<TExactCase>& I) { return std::string(I.param.Name); });
+
+TEST(Experiment, SameSeedSameNumbersWhateverTheThreads) {
+    TNastaveniaExperimentu N = Settings(false, 2, 31, TKluce::Nahodne, 100, {0.3, 0.7, 0.95});
+    N.Funkcia = 2; // universal hashing: the function is drawn per table from the seed
+    const std::string One = CsvVysledku(Measure(N, 1));
+    EXPECT_EQ(CsvVysledku(Measure(N, 2)), One);
+    EXPECT_EQ(CsvVysledku(Measure(N, 5)), One);
+    N.Zrno = 8;
+    EXPECT_NE(CsvVysledku(Measure(N, 2)), One);
+}
+
+TEST(Experiment, CancelledRunKeepsNothing) {
+    const TNastaveniaExperimentu N =
+        Settings(false, 0, 150, TKluce::Nahodne, 2000, PredvoleneNaplnenia(false));
+    std::atomic<bool> Cancel{false};
+    int64_t Last = 0, Total = 0;
+    TRiadenieExperimentu R;
+    R.Vlakna = 3;
+    R.Zrusit = &Cancel;
+    R.Postup = [&](int64_t Done, int64_t All) {
+        Last = Done;
+        Total = All;
+        Cancel = true; // at the first report
+    };
+    EXPECT_FALSE(VykonajExperiment(N, R).has_value());
+    EXPECT_EQ(Total, 19 * 2000);
+    EXPECT_LT(Last, Total / 19);
+
+    Cancel = true; // already before the start
+    R.Postup = nullptr;
+    EXPECT_FALSE(VykonajExperiment(N, R).has_value());
+}
+
+TEST(Experiment, ProgressEndsAtTheTotal) {
+    TRiadenieExperimentu R;
+    int64_t Last = -1, Total = 0;
+    int Reports = 0;
+    R.Postup = [&](int64_t Done, int64_t All) {
+        EXPECT_GE(Done, Last);
+        Last = Done;
+        Total = All;
+        ++Reports;
+    };
+    EXPECT_TRUE(
+        VykonajExperiment(Settings(true, 0, 13, TKluce::Nahodne, 500, {1.0, 2.0}), R).has_value());
+    EXPECT_EQ(Last, 1000);
+    EXPECT_EQ(Total, 1000);
+    EXPECT_LE(Reports, 1001);
+}
+
+TEST(Experiment, KeyCountsOfTheLoadFactors) {
+    EXPECT_EQ(
+        PoctyKlucov(Settings(false, 0, 150, TKluce::Nahodne, 1, PredvoleneNaplnenia(false))).size(),
+        19u);
+    // Small tables: 0.05 and 0.1 of 13 both round to one key; 0.95 of 10 to all ten.
+    EXPECT_EQ(PoctyKlucov(Settings(false, 0, 13, TKluce::Nahodne, 1, {0.05, 0.1, 0.15})),
+              (std::vector<int32_t>{1, 2}));
+    EXPECT_EQ(PoctyKlucov(Settings(false, 0, 10, TKluce::Nahodne, 1, {0.9, 0.95})),
+              (std::vector<int32_t>{9, 10}));
+    EXPECT_EQ(
+        PoctyKlucov(Settings(true, 0, 10, TKluce::Nahodne, 1, PredvoleneNaplnenia(true))).back(),
+        30);
+}
+
+// Slots 9, 0, 1 taken by linear probing from home 9: one cluster across the end.
+TEST(Experiment, LongestClusterRunsRoundTheEnd) {
+    THesovanie T(false, 10, MetodaDelenia, 0);
+    for (int32_t K : {9, 19, 29, 5})
+        T.Pridaj(K);
+    EXPECT_EQ(NajdlhsiUsek(T), 3);
+    for (int32_t K : {2, 3, 4, 6, 7, 8})
+        T.Pridaj(K);
+    EXPECT_EQ(NajdlhsiUsek(T), 10);
+}
+
+TEST(Experiment, UniversalHashingDrawsAmongTheFourFunctions) {
+    EXPECT_EQ(FunkciaPokusu(2, 0), &MetodaDelenia);
+    EXPECT_EQ(FunkciaPokusu(2, 1), &MetodaNasobenia);
+    EXPECT_EQ(FunkciaPokusu(2, 2), &SekundarnaFunkcia);
+    EXPECT_EQ(FunkciaPokusu(2, 7), &NasobokSiedmich);
+    EXPECT_EQ(FunkciaPokusu(1, 2), &MetodaNasobenia);
+}
+
+TEST(Experiment, DataFile) {
+    const TVysledokExperimentu V =
+        Measure(Settings(false, 0, 5, TKluce::PoSebeIduce, 3, {0.2, 0.4, 1.0}));
+    EXPECT_EQ(CsvVysledku(V),
+              "alfa,n,uspesne,uspesne_chyba,uspesne_p10,uspesne_p90,neuspesne,neuspesne_chyba,"
+              "neuspesne_p10,neuspesne_p90,najdlhsi,najdlhsi_p10,najdlhsi_p90,odmietnute,"
+              "uspesne_asymptoticky,neuspesne_asymptoticky,uspesne_presne,neuspesne_presne\n"
+              "0.2,1,1,0,1,1,1.2,0,1.2,1.2,1,1,1,0,1.125,1.28125,1,1.2\n"
+              "0.4,2,1,0,1,1,1.6,0,1.6,1.6,2,2,2,0,1.3333333333333335,1.8888888888888888,1.1,"
+              "1.52\n"
+              // A full table: every search runs all m + 1 probes; no formula for a miss.
+              "1,5,1,0,1,1,6,0,6,6,5,5,5,0,,,1.7552000000000003,\n");
+}
+
+} // namespace
