@@ -62,15 +62,12 @@ TPokusnaTabulka::TPokusnaTabulka(const TNastaveniaExperimentu& N, int32_t Pocet,
         Zamiesaj(Kluce, G);
     }
 
-    std::vector<int32_t> Ulozene;
-    Ulozene.reserve(Kluce.size());
     for (int32_t K : Kluce) {
         for (;;) {
             // Asked first, so the table is never given an insertion it would refuse.
             const TPriebeh P = ZistiPriebeh(T, TOperacia::Pridanie, K);
             if (P.Vysledok == TVysledok::Ulozene) {
                 T.Pridaj(K);
-                Ulozene.push_back(K);
             } else if (P.Vysledok == TVysledok::Duplikat && N.Kluce == TKluce::Nahodne) {
                 K = G.Kluc(); // the same random key twice: draw another
                 continue;
@@ -81,27 +78,22 @@ TPokusnaTabulka::TPokusnaTabulka(const TNastaveniaExperimentu& N, int32_t Pocet,
         }
     }
 
-    // One unsuccessful search per slot, for keys of the same family not stored.
+    // One unsuccessful search per slot, for keys of the same family not stored. A random
+    // key that happens to be stored is found by its search, and another is drawn.
     Chybajuce_.reserve(static_cast<std::size_t>(M));
-    if (N.Kluce == TKluce::Nahodne) {
-        std::sort(Ulozene.begin(), Ulozene.end());
-        while (static_cast<int32_t>(Chybajuce_.size()) < M) {
-            const int32_t K = G.Kluc();
-            if (!std::binary_search(Ulozene.begin(), Ulozene.end(), K))
-                Chybajuce_.push_back(K);
-        }
-    } else {
-        for (int32_t J = 1; J <= M; ++J)
-            Chybajuce_.push_back(KlucRady(N.Kluce, Pocet + J, M));
+    for (int32_t J = 1; static_cast<int32_t>(Chybajuce_.size()) < M; ++J) {
+        const int32_t K = N.Kluce == TKluce::Nahodne ? G.Kluc() : KlucRady(N.Kluce, Pocet + J, M);
+        const TPriebeh P = ZistiPriebeh(T, TOperacia::Hladanie, K);
+        if (P.Vysledok == TVysledok::Najdene)
+            continue;
+        Chybajuce_.push_back(K);
+        Neuspesne_ += static_cast<int64_t>(P.Kroky.size());
     }
 }
 
 TMeranieTabulky TPokusnaTabulka::Zmeraj() const {
-    int64_t Sucet = 0;
-    for (int32_t K : Chybajuce_)
-        Sucet += PreskumaneHladanim(*Tabulka_, K);
     return {PriemerUspesnehoHladania(*Tabulka_),
-            Chybajuce_.empty() ? 0.0 : static_cast<double>(Sucet) / Chybajuce_.size(),
+            Chybajuce_.empty() ? 0.0 : static_cast<double>(Neuspesne_) / Chybajuce_.size(),
             NajdlhsiUsek(*Tabulka_), Odmietnute_};
 }
 
@@ -127,17 +119,19 @@ double PriemerUspesnehoHladania(const THesovanie& T) {
 int32_t NajdlhsiUsek(const THesovanie& T) {
     if (T.Otvorene)
         return T.NajdlhsiZoznam;
-    const int32_t M = T.Velkost;
-    const auto Obsadene = [&](int32_t S) { return T.Pole[static_cast<std::size_t>(S % M)] >= 0; };
-    int32_t Zaciatok = 0;
-    while (Zaciatok < M && Obsadene(Zaciatok))
-        ++Zaciatok;
-    if (Zaciatok == M)
-        return M; // every slot taken: one cluster all round
+    const std::vector<int32_t>& P = T.Pole;
+    const std::size_t M = P.size();
+    std::size_t Volne = 0;
+    while (Volne < M && P[Volne] >= 0)
+        ++Volne;
+    if (Volne == M)
+        return static_cast<int32_t>(M); // every slot taken: one cluster all round
     // From a free slot once round, so a cluster across the end counts whole.
     int32_t Najdlhsi = 0, Beh = 0;
-    for (int32_t S = Zaciatok + 1; S <= Zaciatok + M; ++S) {
-        Beh = Obsadene(S) ? Beh + 1 : 0;
+    for (std::size_t K = 1, S = Volne + 1; K <= M; ++K, ++S) {
+        if (S == M)
+            S = 0;
+        Beh = P[S] >= 0 ? Beh + 1 : 0;
         Najdlhsi = std::max(Najdlhsi, Beh);
     }
     return Najdlhsi;

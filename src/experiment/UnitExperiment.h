@@ -68,8 +68,8 @@ struct TMeranieTabulky {
     int32_t Odmietnute; // insertions refused, of Pocet attempted
 };
 
-// One table of the experiment: Pocet insertions into a fresh table, then the searches.
-// Everything random comes from Zrno.
+// One table of the experiment: Pocet insertions into a fresh table, then one
+// unsuccessful search per slot. Everything random comes from Zrno.
 class TPokusnaTabulka {
 public:
     TPokusnaTabulka(const TNastaveniaExperimentu& Nastavenia, int32_t Pocet, uint64_t Zrno);
@@ -85,6 +85,7 @@ private:
     std::unique_ptr<THesovanie> Tabulka_;
     int32_t Odmietnute_ = 0;
     std::vector<int32_t> Chybajuce_;
+    int64_t Neuspesne_ = 0; // slots examined by the searches for Chybajuce_
 };
 
 // The slots (open: nodes) a Nájsť of Cislo examines, as the probe trace counts them.

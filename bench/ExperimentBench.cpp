@@ -1,0 +1,58 @@
+// How long the experiment takes: the window's default (linear probing, m = 150,
+// 19 load factors, 1 000 tables each) on every core, and larger runs that should take
+// proportionally longer.
+//
+//   experiment_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+#include "experiment/UnitExperiment.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+TNastaveniaExperimentu Predvolene(bool Otvorene, int32_t Kolizie, int32_t Tabulky) {
+    TNastaveniaExperimentu N;
+    N.Otvorene = Otvorene;
+    N.Kolizie = Kolizie;
+    N.Velkost = 150;
+    N.TabuliekNaBod = Tabulky;
+    N.Naplnenia = PredvoleneNaplnenia(Otvorene);
+    N.Zrno = 12345;
+    return N;
+}
+
+void Experiment(benchmark::State& State, bool Otvorene, int32_t Kolizie) {
+    const TNastaveniaExperimentu N =
+        Predvolene(Otvorene, Kolizie, static_cast<int32_t>(State.range(0)));
+    for (auto _ : State) {
+        auto V = VykonajExperiment(N);
+        benchmark::DoNotOptimize(V);
+    }
+    State.counters["tables"] = static_cast<double>(PoctyKlucov(N).size()) * N.TabuliekNaBod;
+}
+
+void BM_Linear(benchmark::State& State) {
+    Experiment(State, false, 0);
+}
+void BM_Quadratic(benchmark::State& State) {
+    Experiment(State, false, 1);
+}
+void BM_Double(benchmark::State& State) {
+    Experiment(State, false, 2);
+}
+void BM_Chaining(benchmark::State& State) {
+    Experiment(State, true, 0);
+}
+
+} // namespace
+
+BENCHMARK(BM_Linear)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+BENCHMARK(BM_Quadratic)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Double)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Chaining)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+BENCHMARK_MAIN();
