@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/SysUtils.h"
 #include "ui/AppIcon.h"
+#include "ui/FormExperiment.h"
 #include "ui/ImageView.h"
 #include "ui/StatusBar.h"
 #include "ui/UnitPriebeh.h"
@@ -133,9 +134,19 @@ TFormMain::TFormMain(QWidget* Parent) : QWidget(Parent), Layout_(DesignClient) {
     // A window of its own, owned by this one so it never outlives it.
     FormPriebeh = new TFormPriebeh(this);
 
+    // Top 214 belongs to the practice mode's button.
+    ButtonExperiment = NewButton(this, "ButtonExperiment", QStringLiteral("Experiment…"));
+    ButtonExperiment->setAccessibleName(QStringLiteral("Experiment"));
+    ButtonExperiment->setToolTip(
+        QStringLiteral("Naplní veľa tabuliek a porovná namerané hľadanie so vzorcami"));
+    Layout_.Add(ButtonExperiment, QRect(ColumnLeft, 245, ColumnWidth, ButtonHeight),
+                akTop | akRight);
+    FormExperiment = new TFormExperiment(this);
+
     // Tab order; the status bar takes no focus.
-    QWidget* TabOrder[] = {ButtonVyberHesovanie, ButtonZavriet, EditCislo,        ButtonPridat,
-                           ButtonOdstranit,      ButtonNajst,   ButtonVyprazdnit, ButtonPriebeh};
+    QWidget* TabOrder[] = {ButtonVyberHesovanie, ButtonZavriet,   EditCislo,
+                           ButtonPridat,         ButtonOdstranit, ButtonNajst,
+                           ButtonVyprazdnit,     ButtonPriebeh,   ButtonExperiment};
     for (std::size_t I = 1; I < std::size(TabOrder); ++I)
         setTabOrder(TabOrder[I - 1], TabOrder[I]);
 
@@ -151,6 +162,8 @@ TFormMain::TFormMain(QWidget* Parent) : QWidget(Parent), Layout_(DesignClient) {
             [this] { ButtonVyprazdnitClick(ButtonVyprazdnit); });
     connect(ButtonPriebeh, &QPushButton::clicked, this,
             [this] { ButtonPriebehClick(ButtonPriebeh); });
+    connect(ButtonExperiment, &QPushButton::clicked, this,
+            [this] { ButtonExperimentClick(ButtonExperiment); });
 
     resize(DesignClient);
     Layout_.Apply(DesignClient);
@@ -279,6 +292,10 @@ void TFormMain::ButtonVyprazdnitClick(QObject*) {
 
 void TFormMain::ButtonPriebehClick(QObject*) {
     FormPriebeh->Ukaz();
+}
+
+void TFormMain::ButtonExperimentClick(QObject*) {
+    FormExperiment->Ukaz(Hesovanie.get(), VolbaFunkcie);
 }
 
 void TFormMain::EditCisloKeyDown(QObject*, int& Key, Qt::KeyboardModifiers) {

@@ -43,7 +43,8 @@ public:
     QLabel* LabelCislo;
     TStatusBar* StatusBar;
     QPushButton* ButtonVyprazdnit;
-    QPushButton* ButtonPriebeh; // shows the trace window of the last command
+    QPushButton* ButtonPriebeh;    // shows the trace window of the last command
+    QPushButton* ButtonExperiment; // shows the experiment window; needs no table
 
     void ButtonVyberHesovanieClick(QObject* Sender);
     void FormResize(QObject* Sender);
@@ -57,6 +58,7 @@ public:
     void ButtonVyprazdnitClick(QObject* Sender);
     void EditCisloKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
     void ButtonPriebehClick(QObject* Sender);
+    void ButtonExperimentClick(QObject* Sender);
 
     // The smallest outer size of the window.
     static constexpr QSize MinimumOuterSize{900, 700};
