@@ -2,9 +2,12 @@
 
 #include <QAreaSeries>
 #include <QChart>
+#include <QFont>
+#include <QLegend>
 #include <QLineSeries>
 #include <QLocale>
 #include <QPen>
+#include <QScatterSeries>
 #include <QValueAxis>
 #include <algorithm>
 #include <cmath>
@@ -27,6 +30,18 @@ QLineSeries* Ciara(QChart* Graf, const QString& Nazov, const QColor& Farba, Qt::
     QPen Pero(Farba, Styl == Qt::SolidLine ? 2.5 : 2.0, Styl);
     S->setPen(Pero);
     S->setPointsVisible(Body);
+    Graf->addSeries(S);
+    return S;
+}
+
+// Measured means as marks, so the formula curves stay visible through them.
+QScatterSeries* Body(QChart* Graf, const QString& Nazov, const QColor& Farba) {
+    auto* S = new QScatterSeries(Graf);
+    S->setName(Nazov);
+    S->setMarkerShape(QScatterSeries::MarkerShapeCircle);
+    S->setMarkerSize(9);
+    S->setColor(Farba);
+    S->setBorderColor(Qt::white);
     Graf->addSeries(S);
     return S;
 }
@@ -56,7 +71,11 @@ void Vycisti(QChart* Graf) {
         Graf->removeAxis(A), delete A;
     Graf->setLocale(QLocale(QLocale::Slovak, QLocale::Slovakia));
     Graf->setLocalizeNumbers(true);
-    Graf->legend()->setAlignment(Qt::AlignBottom);
+    Graf->legend()->setAlignment(Qt::AlignRight);
+    Graf->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
+    QFont Pismo = Graf->legend()->font();
+    Pismo.setPointSizeF(8);
+    Graf->legend()->setFont(Pismo);
 }
 
 void Pripoj(QChart* Graf, QAbstractSeries* S, QValueAxis* X, QValueAxis* Y) {
@@ -75,7 +94,7 @@ double HornaHranicaX(const TVysledokExperimentu& V) {
 // over a fine grid, and the exact values at every n.
 struct TKrivkyHladania {
     QAreaSeries* Pas;
-    QLineSeries* Namerane;
+    QScatterSeries* Namerane;
     QLineSeries* Asymptoticky;
     QLineSeries* Presne;
 };
@@ -87,12 +106,11 @@ TKrivkyHladania KrivkyHladania(QChart* Graf, const TVysledokExperimentu& V, bool
     const QString Co = Uspesne ? QStringLiteral("Úspešné") : QStringLiteral("Neúspešné");
     const QColor Farba = Uspesne ? FarbaUspesne : FarbaNeuspesne;
     TKrivkyHladania K{};
-    K.Pas = Pas(Graf, Co + QStringLiteral(": 10. – 90. percentil tabuliek"), Farba);
+    K.Pas = Pas(Graf, Co + QStringLiteral(": 10. – 90. percentil"), Farba);
     Graf->addSeries(K.Pas);
-    K.Namerane = Ciara(Graf, Co + QStringLiteral(": namerané"), Farba, Qt::SolidLine, true);
-    K.Asymptoticky =
-        Ciara(Graf, Co + QStringLiteral(": veľká tabuľka (") + Q(NazovModelu(Model)) + ")",
-              Farba.darker(130), Qt::DashLine, false);
+    K.Namerane = Body(Graf, Co + QStringLiteral(": namerané"), Farba);
+    K.Asymptoticky = Ciara(Graf, Co + QStringLiteral(": vzorec pre veľké m"), Farba.darker(130),
+                           Qt::DashLine, false);
     for (const TBodExperimentu& B : V.Body) {
         const TRozpatie& R = Uspesne ? B.Uspesne : B.Neuspesne;
         K.Namerane->append(B.Naplnenie, R.Priemer);
@@ -161,9 +179,14 @@ void NaplnGrafNakladov(QChart* Graf, const TVysledokExperimentu* V) {
        0, std::ceil(MaxY * 1.1), "%.1f");
     for (QAbstractSeries* S : Vsetky)
         Pripoj(Graf, S, X, Y);
-    Graf->setTitle(V ? QStringLiteral("Cena hľadania, m = ") +
-                           QString::number(V->Nastavenia.Velkost)
-                     : QString());
+    if (V) {
+        QString Model = Q(NazovModelu(ModelMetody(Otvorene, V->Nastavenia.Kolizie)));
+        Model[0] = Model[0].toUpper();
+        Graf->setTitle(Model + QStringLiteral(": cena hľadania, m = ") +
+                       QString::number(V->Nastavenia.Velkost));
+    } else {
+        Graf->setTitle(QString());
+    }
 }
 
 void NaplnGrafZhlukov(QChart* Graf, const TVysledokExperimentu* V) {
@@ -175,8 +198,8 @@ void NaplnGrafZhlukov(QChart* Graf, const TVysledokExperimentu* V) {
     Graf->addAxis(X, Qt::AlignBottom);
     Graf->addAxis(Y, Qt::AlignLeft);
     Graf->addAxis(Y2, Qt::AlignRight);
-    const QString Co = Otvorene ? QStringLiteral("Najdlhší zoznam")
-                                : QStringLiteral("Najdlhší zhluk obsadených miest");
+    const QString Co =
+        Otvorene ? QStringLiteral("Najdlhší zoznam") : QStringLiteral("Najdlhší zhluk");
     double MaxY = 1, MaxOdmietnute = 0;
     if (V) {
         QAreaSeries* P =

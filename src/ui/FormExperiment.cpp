@@ -131,7 +131,7 @@ TFormExperiment::TFormExperiment(QWidget* Parent) : QWidget(Parent, Qt::Window) 
     auto* Zrno = new QHBoxLayout;
     Zrno->addWidget(EditZrno, 1);
     Zrno->addWidget(ButtonNoveZrno);
-    Volby->addRow(QStringLiteral("&Zrno:"), Zrno);
+    Volby->addRow(QStringLiteral("Zrno:"), Zrno);
 
     ButtonSpustit = Tlacidlo(this, "ButtonSpustit", QStringLiteral("Spustiť"),
                              QStringLiteral("Naplní tabuľky a nakreslí grafy"));
@@ -201,8 +201,13 @@ TFormExperiment::TFormExperiment(QWidget* Parent) : QWidget(Parent, Qt::Window) 
     Pravy->addWidget(TabGrafy, 1);
     Pravy->addLayout(Ukladanie);
 
+    // The settings and the explanations in a column of their own, the rest for the charts.
+    auto* LavyStlpec = new QWidget(this);
+    LavyStlpec->setLayout(Lavy);
+    LavyStlpec->setFixedWidth(380);
+    Lavy->setContentsMargins(0, 0, 0, 0);
     auto* Hlavne = new QHBoxLayout(this);
-    Hlavne->addLayout(Lavy, 0);
+    Hlavne->addWidget(LavyStlpec, 0);
     Hlavne->addLayout(Pravy, 1);
 
     QWidget* Poradie[] = {ComboBoxForma,     ComboBoxFunkcia, ComboBoxKolizie, SpinBoxVelkost,

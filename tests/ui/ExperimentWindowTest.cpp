@@ -109,37 +109,26 @@ private slots:
         QTest::addColumn<QString>("Zhluk");
         // m = 13: the 19 load factors give n = 1 .. 12.
         QTest::newRow("linear probing")
-            << 0 << 0 << QStringList{"Úspešné: 10. – 90. percentil tabuliek",
-                                     "Úspešné: namerané",
-                                     "Úspešné: veľká tabuľka (lineárne skúšanie)",
-                                     "Úspešné: presne pre m = 13",
-                                     "Neúspešné: 10. – 90. percentil tabuliek",
-                                     "Neúspešné: namerané",
-                                     "Neúspešné: veľká tabuľka (lineárne skúšanie)",
-                                     "Neúspešné: presne pre m = 13"}
-            << QList<int>{12, 12, 201, 12, 12, 12, 201, 13}
-            << "Najdlhší zhluk obsadených miest: priemer";
+            << 0 << 0
+            << QStringList{"Úspešné: 10. – 90. percentil",   "Úspešné: namerané",
+                           "Úspešné: vzorec pre veľké m",    "Úspešné: presne pre m = 13",
+                           "Neúspešné: 10. – 90. percentil", "Neúspešné: namerané",
+                           "Neúspešné: vzorec pre veľké m",  "Neúspešné: presne pre m = 13"}
+            << QList<int>{12, 12, 201, 12, 12, 12, 201, 13} << "Najdlhší zhluk: priemer";
         QTest::newRow("quadratic probing has no exact curve")
             << 0 << 1
-            << QStringList{"Úspešné: 10. – 90. percentil tabuliek",
-                           "Úspešné: namerané",
-                           "Úspešné: veľká tabuľka (sekundárne zhlukovanie)",
-                           "Neúspešné: 10. – 90. percentil tabuliek",
-                           "Neúspešné: namerané",
-                           "Neúspešné: veľká tabuľka (sekundárne zhlukovanie)"}
-            << QList<int>{12, 12, 201, 12, 12, 201} << "Najdlhší zhluk obsadených miest: priemer";
+            << QStringList{"Úspešné: 10. – 90. percentil", "Úspešné: namerané",
+                           "Úspešné: vzorec pre veľké m",  "Neúspešné: 10. – 90. percentil",
+                           "Neúspešné: namerané",          "Neúspešné: vzorec pre veľké m"}
+            << QList<int>{12, 12, 201, 12, 12, 201} << "Najdlhší zhluk: priemer";
         // Open: 0.25 .. 3 of 13 gives 12 distinct n from 3 to 39.
-        QTest::newRow("chaining") << 1 << 0
-                                  << QStringList{"Úspešné: 10. – 90. percentil tabuliek",
-                                                 "Úspešné: namerané",
-                                                 "Úspešné: veľká tabuľka (zreťazenie)",
-                                                 "Úspešné: presne pre m = 13",
-                                                 "Neúspešné: 10. – 90. percentil tabuliek",
-                                                 "Neúspešné: namerané",
-                                                 "Neúspešné: veľká tabuľka (zreťazenie)",
-                                                 "Neúspešné: presne pre m = 13"}
-                                  << QList<int>{12, 12, 201, 39, 12, 12, 201, 40}
-                                  << "Najdlhší zoznam: priemer";
+        QTest::newRow("chaining")
+            << 1 << 0
+            << QStringList{"Úspešné: 10. – 90. percentil",   "Úspešné: namerané",
+                           "Úspešné: vzorec pre veľké m",    "Úspešné: presne pre m = 13",
+                           "Neúspešné: 10. – 90. percentil", "Neúspešné: namerané",
+                           "Neúspešné: vzorec pre veľké m",  "Neúspešné: presne pre m = 13"}
+            << QList<int>{12, 12, 201, 39, 12, 12, 201, 40} << "Najdlhší zoznam: priemer";
     }
 
     void chartsOfARun() {
@@ -165,8 +154,11 @@ private slots:
         QCOMPARE(Mena, Naklady);
         QCOMPARE(Pocty, Body);
         // Told apart by line style, not only by colour.
-        QCOMPARE(static_cast<QLineSeries*>(S[1])->pen().style(), Qt::SolidLine);
+        QCOMPARE(S[1]->type(), QAbstractSeries::SeriesTypeScatter);
         QCOMPARE(static_cast<QLineSeries*>(S[2])->pen().style(), Qt::DashLine);
+        if (S.size() == 8) {
+            QCOMPARE(static_cast<QLineSeries*>(S[3])->pen().style(), Qt::DotLine);
+        }
         QVERIFY(Okno->ChartViewNaklady->chart()->localizeNumbers());
 
         const QList<QAbstractSeries*> Z = Okno->ChartViewZhluky->chart()->series();
