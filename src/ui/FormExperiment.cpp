@@ -69,9 +69,13 @@ uint64_t NoveZrno() {
     return std::uniform_int_distribution<uint64_t>(1, 999999999)(Zdroj);
 }
 
-// One warning for a file that could not be written, with the system's reason.
-bool Varuj(const QString& Subor, const QString& Dovod) {
-    MessageDlg(("Súbor „" + Subor + "“ sa nepodarilo zapísať: " + Dovod + ".").toStdString(),
+// One warning for a file that could not be written. The system's reason would come in
+// English, so the warning says in Slovak what usually lies behind it.
+bool Varuj(const QString& Subor) {
+    MessageDlg(("Súbor „" + Subor +
+                "“ sa nepodarilo zapísať. Skontrolujte, či priečinok existuje, či doň môžete "
+                "zapisovať a či je na disku miesto.")
+                   .toStdString(),
                mtWarning, {mbOK}, 0);
     return false;
 }
@@ -377,7 +381,7 @@ bool TFormExperiment::UlozGraf(const QString& Subor) {
     auto* Pohlad = static_cast<QChartView*>(TabGrafy->currentWidget());
     QSaveFile Subor_(Subor);
     if (!Subor_.open(QIODevice::WriteOnly))
-        return Varuj(Subor, Subor_.errorString());
+        return Varuj(Subor);
     if (Subor.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
         QSvgGenerator Svg;
         Svg.setOutputDevice(&Subor_);
@@ -396,10 +400,10 @@ bool TFormExperiment::UlozGraf(const QString& Subor) {
         Pohlad->render(&Maliar);
         Maliar.end();
         if (!Obraz.save(&Subor_, "PNG"))
-            return Subor_.cancelWriting(), Varuj(Subor, Subor_.errorString());
+            return Subor_.cancelWriting(), Varuj(Subor);
     }
     if (!Subor_.commit())
-        return Varuj(Subor, Subor_.errorString());
+        return Varuj(Subor);
     return true;
 }
 
@@ -408,12 +412,12 @@ bool TFormExperiment::UlozUdaje(const QString& Subor) {
         return false;
     QSaveFile Subor_(Subor);
     if (!Subor_.open(QIODevice::WriteOnly))
-        return Varuj(Subor, Subor_.errorString());
+        return Varuj(Subor);
     const std::string Text = CsvVysledku(*Vysledok_);
     if (Subor_.write(Text.data(), static_cast<qint64>(Text.size())) !=
             static_cast<qint64>(Text.size()) ||
         !Subor_.commit())
-        return Varuj(Subor, Subor_.errorString());
+        return Varuj(Subor);
     return true;
 }
 

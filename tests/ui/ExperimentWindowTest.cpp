@@ -195,9 +195,10 @@ private slots:
         QVERIFY(!Okno->UlozGraf(Dir.filePath("chyba/graf.png")));
         QCOMPARE(Recorder->Messages.size(), std::size_t{2});
         QCOMPARE(Recorder->Messages[0].Type, mtWarning);
-        QVERIFY(QString::fromStdString(Recorder->Messages[0].Text)
-                    .startsWith(QStringLiteral("Súbor „") + Dir.filePath("chyba/udaje.csv") +
-                                QStringLiteral("“ sa nepodarilo zapísať: ")));
+        QCOMPARE(QString::fromStdString(Recorder->Messages[0].Text),
+                 QStringLiteral("Súbor „") + Dir.filePath("chyba/udaje.csv") +
+                     QStringLiteral("“ sa nepodarilo zapísať. Skontrolujte, či priečinok "
+                                    "existuje, či doň môžete zapisovať a či je na disku miesto."));
         QCOMPARE(Okno->Vysledok(), Pred);
         QVERIFY(!QFileInfo::exists(Dir.filePath("chyba")));
     }
