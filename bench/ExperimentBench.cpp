@@ -20,11 +20,13 @@ TNastaveniaExperimentu Predvolene(bool Otvorene, int32_t Kolizie, int32_t Tabulk
     return N;
 }
 
-void Experiment(benchmark::State& State, bool Otvorene, int32_t Kolizie) {
+void Experiment(benchmark::State& State, bool Otvorene, int32_t Kolizie, unsigned Vlakna = 0) {
     const TNastaveniaExperimentu N =
         Predvolene(Otvorene, Kolizie, static_cast<int32_t>(State.range(0)));
+    TRiadenieExperimentu R;
+    R.Vlakna = Vlakna;
     for (auto _ : State) {
-        auto V = VykonajExperiment(N);
+        auto V = VykonajExperiment(N, R);
         benchmark::DoNotOptimize(V);
     }
     State.counters["tables"] = static_cast<double>(PoctyKlucov(N).size()) * N.TabuliekNaBod;
@@ -32,6 +34,11 @@ void Experiment(benchmark::State& State, bool Otvorene, int32_t Kolizie) {
 
 void BM_Linear(benchmark::State& State) {
     Experiment(State, false, 0);
+}
+// The whole work on one thread: its time is the processor time the default run needs,
+// which a busy machine does not inflate as much as the wall-clock time.
+void BM_LinearOneThread(benchmark::State& State) {
+    Experiment(State, false, 0, 1);
 }
 void BM_Quadratic(benchmark::State& State) {
     Experiment(State, false, 1);
@@ -51,6 +58,7 @@ BENCHMARK(BM_Linear)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
+BENCHMARK(BM_LinearOneThread)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Quadratic)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Double)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Chaining)->Arg(1000)->Unit(benchmark::kMillisecond)->UseRealTime();
