@@ -62,6 +62,8 @@ QAreaSeries* Pas(QChart* Graf, const QString& Nazov, const QColor& Farba) {
 void Os(QValueAxis* Os, const QString& Titul, double Od, double Do, const char* Format) {
     Os->setTitleText(Titul);
     Os->setRange(Od, Do);
+    // Round ticks, so no two labels read the same after rounding.
+    Os->applyNiceNumbers();
     Os->setLabelFormat(QString::fromLatin1(Format));
 }
 
@@ -226,7 +228,8 @@ void NaplnGrafZhlukov(QChart* Graf, const TVysledokExperimentu* V) {
     Os(Y, Otvorene ? QStringLiteral("Dĺžka (uzly)") : QStringLiteral("Dĺžka (miesta)"), 0,
        std::ceil(MaxY * 1.1), "%.0f");
     Os(Y2, QStringLiteral("Odmietnuté vloženia (%)"), 0,
-       MaxOdmietnute > 0 ? std::min(100.0, std::ceil(MaxOdmietnute * 1.1)) : 10, "%.0f");
+       MaxOdmietnute > 0 ? std::min(100.0, std::ceil(MaxOdmietnute * 1.1)) : 10,
+       MaxOdmietnute < 10 ? "%.1f" : "%.0f");
     Graf->setTitle(V ? Co + QStringLiteral(" a odmietnuté vloženia, m = ") +
                            QString::number(V->Nastavenia.Velkost)
                      : QString());
