@@ -117,11 +117,10 @@ private slots:
 
         // The enabled-state order does not matter for the chain itself.
         SpustiHesovanie(false, 10, 0, 0);
-        QCOMPARE(
-            TabOrder(W->Hlavne("ButtonVyberHesovanie")),
-            QStringList({"ButtonVyberHesovanie", "ButtonZavriet", "EditCislo", "ButtonPridat",
-                         "ButtonOdstranit", "ButtonNajst", "ButtonVyprazdnit", "ButtonPriebeh",
-                         "ButtonExperiment"}));
+        QCOMPARE(TabOrder(W->Hlavne("ButtonVyberHesovanie")),
+                 QStringList({"ButtonVyberHesovanie", "ButtonZavriet", "EditCislo", "ButtonPridat",
+                              "ButtonOdstranit", "ButtonNajst", "ButtonVyprazdnit", "ButtonPriebeh",
+                              "ButtonExperiment"}));
     }
 
     void smallerSizeIsRefused_data() {
