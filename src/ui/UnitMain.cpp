@@ -21,6 +21,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 TFormMain* FormMain = nullptr;
 std::unique_ptr<THesovanie> Hesovanie;
@@ -133,6 +134,7 @@ TFormMain::TFormMain(QWidget* Parent) : QWidget(Parent), Layout_(DesignClient) {
                 akTop | akRight);
     // A window of its own, owned by this one so it never outlives it.
     FormPriebeh = new TFormPriebeh(this);
+    FormPriebeh->PripojObraz(Image1); // its current step is shown on the drawing
 
     // Tab order; the status bar takes no focus.
     QWidget* TabOrder[] = {ButtonVyberHesovanie, ButtonZavriet, EditCislo,        ButtonPridat,
@@ -300,7 +302,7 @@ void TFormMain::VykonajPrikaz(TPrikaz Prikaz) {
     }
     const int32_t Cislo = StrToInt(Text(EditCislo));
     // Traced before the table acts, from the same rules, so it tells what happens.
-    const TPriebeh Priebeh = ZistiPriebeh(*Hesovanie, Operacia, Cislo);
+    TPriebeh Priebeh = ZistiPriebeh(*Hesovanie, Operacia, Cislo);
     switch (Prikaz) {
     case TPrikaz::Pridat:
         Hesovanie->Pridaj(Cislo);
@@ -323,7 +325,8 @@ void TFormMain::VykonajPrikaz(TPrikaz Prikaz) {
         break;
     }
     }
-    FormPriebeh->Zobraz(PopisPriebehu(Priebeh, *Hesovanie, VolbaFunkcie, Text(EditCislo)));
+    FormPriebeh->Zobraz(
+        PopisPriebehu(std::move(Priebeh), *Hesovanie, VolbaFunkcie, Text(EditCislo)));
 }
 
 void TFormMain::ObnovPoZmene() {
