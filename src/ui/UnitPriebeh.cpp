@@ -19,8 +19,8 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QStyle>
+#include <QTableView>
 #include <QTimer>
-#include <QTreeView>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -80,22 +80,28 @@ TFormPriebeh::TFormPriebeh(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     LabelUvod = NovyPopis(this, "LabelUvod");
 
     Model_ = new TModelPriebehu(this);
-    ListKroky = new QTreeView(this);
+    // A table view: unlike a tree it does not lay every row out, so a trace of a
+    // hundred thousand steps loads as fast as a short one.
+    ListKroky = new QTableView(this);
     ListKroky->setObjectName("ListKroky");
     ListKroky->setAccessibleName(QStringLiteral("Kroky operácie"));
     ListKroky->setModel(Model_);
-    ListKroky->setRootIsDecorated(false);
-    ListKroky->setItemsExpandable(false);
-    ListKroky->setUniformRowHeights(true);
-    ListKroky->setAllColumnsShowFocus(true);
+    ListKroky->setShowGrid(false);
+    ListKroky->setWordWrap(false);
     ListKroky->setSelectionMode(QAbstractItemView::SingleSelection);
     ListKroky->setSelectionBehavior(QAbstractItemView::SelectRows);
     ListKroky->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    ListKroky->header()->setStretchLastSection(true);
-    ListKroky->header()->setSectionsMovable(false);
+    ListKroky->setTabKeyNavigation(false);
+    ListKroky->verticalHeader()->hide();
+    ListKroky->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    ListKroky->verticalHeader()->setDefaultSectionSize(ListKroky->fontMetrics().height() + 6);
+    ListKroky->horizontalHeader()->setStretchLastSection(true);
+    ListKroky->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    ListKroky->horizontalHeader()->setHighlightSections(false);
     // Column widths from the rows near the top and the bottom, not from every row of a
     // long trace.
-    ListKroky->header()->setResizeContentsPrecision(64);
+    ListKroky->verticalHeader()->setResizeContentsPrecision(64);
+    ListKroky->horizontalHeader()->setResizeContentsPrecision(64);
     ListKroky->installEventFilter(this);
     connect(ListKroky->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { PoZmeneKroku(); });

@@ -23,7 +23,7 @@ class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
 class QTimer;
-class QTreeView;
+class QTableView;
 class TImageView;
 class TModelPriebehu;
 
@@ -33,9 +33,9 @@ public:
     explicit TFormPriebeh(QWidget* Parent = nullptr);
     ~TFormPriebeh() override;
 
-    QLabel* LabelNadpis;  // the operation and the number as typed
-    QLabel* LabelUvod;    // the home slot with its computation
-    QTreeView* ListKroky; // one row per step; the selected row is the current step
+    QLabel* LabelNadpis;   // the operation and the number as typed
+    QLabel* LabelUvod;     // the home slot with its computation
+    QTableView* ListKroky; // one row per step; the selected row is the current step
     QPushButton* ButtonPrvy;
     QPushButton* ButtonPredosly;
     QPushButton* ButtonDalsi;

@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTimerEvent>
-#include <QTreeView>
+#include <QTableView>
 #include <QtTest>
 
 namespace {
@@ -276,7 +276,7 @@ private slots:
         QCOMPARE(FormPriebeh->ListKroky->selectionModel()->selectedRows().value(0).row(),
                  Krokov - 1);
 
-        QTreeView* List = FormPriebeh->ListKroky;
+        QTableView* List = FormPriebeh->ListKroky;
         List->setFocus();
         QTest::keyClick(List, Qt::Key_Home);
         QCOMPARE(FormPriebeh->AktualnyKrok(), 0);
