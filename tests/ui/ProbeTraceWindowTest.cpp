@@ -10,10 +10,10 @@
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTimerEvent>
-#include <QTableView>
 #include <QtTest>
 
 namespace {
