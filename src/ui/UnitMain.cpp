@@ -22,6 +22,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 TFormMain* FormMain = nullptr;
 std::unique_ptr<THesovanie> Hesovanie;
@@ -85,6 +86,7 @@ TFormMain::TFormMain(QWidget* Parent) : QWidget(Parent), Layout_(DesignClient) {
     Image1 = new TImageView(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Layout_.Add(Image1, QRect(0, 1, 886, 661), akAll);
+    Image1->NastavZdrojTabulky([] { return Hesovanie.get(); }); // for highlights over it
 
     LabelCislo = new QLabel(QStringLiteral("Číslo:"), this);
     LabelCislo->setObjectName(QStringLiteral("LabelCislo"));
@@ -133,6 +135,7 @@ TFormMain::TFormMain(QWidget* Parent) : QWidget(Parent), Layout_(DesignClient) {
                 akTop | akRight);
     // A window of its own, owned by this one so it never outlives it.
     FormPriebeh = new TFormPriebeh(this);
+    FormPriebeh->PripojObraz(Image1); // its current step is shown on the drawing
 
     // Top 214 belongs to the practice mode's button.
     ButtonExperiment = NewButton(this, "ButtonExperiment", QStringLiteral("Experiment…"));
@@ -316,7 +319,7 @@ void TFormMain::VykonajPrikaz(TPrikaz Prikaz) {
     }
     const int32_t Cislo = StrToInt(Text(EditCislo));
     // Traced before the table acts, from the same rules, so it tells what happens.
-    const TPriebeh Priebeh = ZistiPriebeh(*Hesovanie, Operacia, Cislo);
+    TPriebeh Priebeh = ZistiPriebeh(*Hesovanie, Operacia, Cislo);
     switch (Prikaz) {
     case TPrikaz::Pridat:
         Hesovanie->Pridaj(Cislo);
@@ -339,7 +342,8 @@ void TFormMain::VykonajPrikaz(TPrikaz Prikaz) {
         break;
     }
     }
-    FormPriebeh->Zobraz(PopisPriebehu(Priebeh, *Hesovanie, VolbaFunkcie, Text(EditCislo)));
+    FormPriebeh->Zobraz(
+        PopisPriebehu(std::move(Priebeh), *Hesovanie, VolbaFunkcie, Text(EditCislo)));
 }
 
 void TFormMain::ObnovPoZmene() {

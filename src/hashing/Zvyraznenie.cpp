@@ -1,0 +1,120 @@
+#include "hashing/Zvyraznenie.h"
+
+#include <algorithm>
+
+namespace {
+
+// Characters, not bytes, of a UTF-8 text.
+int Znaky(const std::string& Text) {
+    return static_cast<int>(
+        std::count_if(Text.begin(), Text.end(), [](char C) { return (C & 0xC0) != 0x80; }));
+}
+
+std::string TextStitku(const std::string& Stitok) {
+    return " " + Stitok + " "; // a little of the pale background on either side
+}
+
+} // namespace
+
+TColor FarbaRamu(TStylRamu Styl) {
+    switch (Styl) {
+    case TStylRamu::Predosly:
+        return 0x8DC4EA; // sky blue, paler than the current step
+    case TStylRamu::Aktualny:
+        return 0x0072B2; // blue
+    case TStylRamu::Ulozene:
+        return 0x009E73; // bluish green
+    case TStylRamu::Najdene:
+        return 0xCC79A7; // reddish purple
+    case TStylRamu::Neuspech:
+        return 0xE69F00; // orange
+    case TStylRamu::Chyba:
+        return 0xD55E00; // vermilion
+    }
+    return clBlack;
+}
+
+TColor FarbaStitku(TStylRamu Styl) {
+    // The frame's colour mixed three parts white to one, so black text stays clear.
+    const TColor F = FarbaRamu(Styl);
+    TColor Vysledok = 0;
+    for (int Posun : {16, 8, 0}) {
+        const TColor Zlozka = (F >> Posun) & 0xFF;
+        Vysledok |= ((Zlozka + 3 * 0xFF) / 4) << Posun;
+    }
+    return Vysledok;
+}
+
+TRect BoxRamu(const TRam& Ram, const TRozlozenie& Rozlozenie) {
+    return Ram.Uzol > 0 ? Rozlozenie.Uzol(Ram.Pozicia, Ram.Uzol) : Rozlozenie.Policko(Ram.Pozicia);
+}
+
+TRect MiestoStitku(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie) {
+    if (Z.Stitok.empty() || Z.Ramy.empty())
+        return {};
+    const TRect Box = BoxRamu(Z.Ramy.back(), Rozlozenie);
+    // Room for the widest characters of an 8-point face, and the cell's full height.
+    const int Sirka = 9 * Znaky(TextStitku(Z.Stitok));
+    const int Vyska = 15;
+    int X = Box.Right + SirkaRamu + 2;
+    if (X + Sirka > Rozlozenie.Sirka())
+        X = Box.Left - SirkaRamu - 2 - Sirka;
+    // A box beyond the right edge (far along a chain) gets its label at the edge.
+    X = std::max(0, std::min(X, Rozlozenie.Sirka() - Sirka));
+    return {X, Box.Top - 1, X + Sirka, Box.Top - 1 + Vyska};
+}
+
+TRect OblastRamu(const TRam& Ram, const TRozlozenie& Rozlozenie) {
+    const TRect B = BoxRamu(Ram, Rozlozenie);
+    const int E = SirkaRamu - 1;
+    return {B.Left - E, B.Top - E, B.Right + E, B.Bottom + E};
+}
+
+bool NaObraze(const TRect& R, const TRozlozenie& Rozlozenie) {
+    return R.Right > 0 && R.Bottom > 0 && R.Left < Rozlozenie.Sirka() &&
+           R.Top < Rozlozenie.Vyska() && R.Right > R.Left && R.Bottom > R.Top;
+}
+
+std::vector<TRect> OblastiZvyraznenia(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie) {
+    std::vector<TRect> Oblasti;
+    Oblasti.reserve(Z.Ramy.size() + 1);
+    for (const TRam& Ram : Z.Ramy)
+        if (const TRect R = OblastRamu(Ram, Rozlozenie); NaObraze(R, Rozlozenie))
+            Oblasti.push_back(R);
+    if (const TRect S = MiestoStitku(Z, Rozlozenie); NaObraze(S, Rozlozenie))
+        Oblasti.push_back(S);
+    return Oblasti;
+}
+
+void VykresliRam(const TRam& Ram, const TRozlozenie& Rozlozenie, TCanvas& Canvas) {
+    if (!NaObraze(OblastRamu(Ram, Rozlozenie), Rozlozenie))
+        return;
+    const TBrush Stetec = Canvas.Brush;
+    const TPen Pero = Canvas.Pen;
+    const TRect B = BoxRamu(Ram, Rozlozenie);
+    Canvas.Brush.Style = bsClear;
+    Canvas.Pen = {FarbaRamu(Ram.Styl), SirkaRamu};
+    Canvas.Rectangle(B.Left, B.Top, B.Right, B.Bottom);
+    Canvas.Brush = Stetec;
+    Canvas.Pen = Pero;
+}
+
+void VykresliStitok(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie, TCanvas& Canvas) {
+    const TRect S = MiestoStitku(Z, Rozlozenie);
+    if (!NaObraze(S, Rozlozenie))
+        return;
+    const TBrush Stetec = Canvas.Brush;
+    const TFont Pismo = Canvas.Font;
+    Canvas.Brush.Style = bsSolid;
+    Canvas.Brush.Color = FarbaStitku(Z.Ramy.back().Styl);
+    Canvas.Font.Size = VelkostStitku;
+    Canvas.TextOut(S.Left, S.Top, TextStitku(Z.Stitok));
+    Canvas.Brush = Stetec;
+    Canvas.Font = Pismo;
+}
+
+void VykresliZvyraznenie(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie, TCanvas& Canvas) {
+    for (const TRam& Ram : Z.Ramy)
+        VykresliRam(Ram, Rozlozenie, Canvas);
+    VykresliStitok(Z, Rozlozenie, Canvas);
+}
