@@ -6,6 +6,7 @@
 #include "ui/AppIcon.h"
 #include "ui/ImageView.h"
 #include "ui/StatusBar.h"
+#include "ui/UnitPrecvicovanie.h"
 #include "ui/UnitPriebeh.h"
 #include "ui/UnitVolby.h"
 #include "ui/WindowFont.h"
@@ -69,6 +70,7 @@ void PovolPrikazy(bool Povolit) {
          std::initializer_list<QWidget*>{F.EditCislo, F.ButtonPridat, F.ButtonOdstranit,
                                          F.ButtonNajst, F.ButtonVyprazdnit, F.ButtonPriebeh})
         Control->setEnabled(Povolit);
+    F.ButtonPrecvicovanie->setEnabled(Povolit);
 }
 
 } // namespace
@@ -133,11 +135,17 @@ TFormMain::TFormMain(QWidget* Parent) : QWidget(Parent), Layout_(DesignClient) {
     // A window of its own, owned by this one so it never outlives it.
     FormPriebeh = new TFormPriebeh(this);
 
+    ButtonPrecvicovanie = NewButton(this, "ButtonPrecvicovanie", QStringLiteral("Precvičovanie…"));
+    Layout_.Add(ButtonPrecvicovanie, QRect(ColumnLeft, Top + 62, ColumnWidth, ButtonHeight),
+                akTop | akRight);
+    FormPrecvicovanie = new TFormPrecvicovanie(this);
+
     // Tab order; the status bar takes no focus.
     QWidget* TabOrder[] = {ButtonVyberHesovanie, ButtonZavriet, EditCislo,        ButtonPridat,
                            ButtonOdstranit,      ButtonNajst,   ButtonVyprazdnit, ButtonPriebeh};
     for (std::size_t I = 1; I < std::size(TabOrder); ++I)
         setTabOrder(TabOrder[I - 1], TabOrder[I]);
+    setTabOrder(ButtonPriebeh, ButtonPrecvicovanie);
 
     connect(ButtonVyberHesovanie, &QPushButton::clicked, this,
             [this] { ButtonVyberHesovanieClick(ButtonVyberHesovanie); });
@@ -151,6 +159,8 @@ TFormMain::TFormMain(QWidget* Parent) : QWidget(Parent), Layout_(DesignClient) {
             [this] { ButtonVyprazdnitClick(ButtonVyprazdnit); });
     connect(ButtonPriebeh, &QPushButton::clicked, this,
             [this] { ButtonPriebehClick(ButtonPriebeh); });
+    connect(ButtonPrecvicovanie, &QPushButton::clicked, this,
+            [this] { ButtonPrecvicovanieClick(ButtonPrecvicovanie); });
 
     resize(DesignClient);
     Layout_.Apply(DesignClient);
@@ -281,6 +291,10 @@ void TFormMain::ButtonPriebehClick(QObject*) {
     FormPriebeh->Ukaz();
 }
 
+void TFormMain::ButtonPrecvicovanieClick(QObject*) {
+    FormPrecvicovanie->Ukaz();
+}
+
 void TFormMain::EditCisloKeyDown(QObject*, int& Key, Qt::KeyboardModifiers) {
     // Enter on either key, whatever Shift or Ctrl, adds the number.
     if (Key == Qt::Key_Return || Key == Qt::Key_Enter)
@@ -297,37 +311,41 @@ void TFormMain::VykonajPrikaz(TPrikaz Prikaz) {
         FormPriebeh->Zobraz(PopisNeplatnehoCisla(Operacia, Text(EditCislo)));
         return;
     }
-    const int32_t Cislo = StrToInt(Text(EditCislo));
+    VykonajOperaciu(Operacia, Text(EditCislo));
+}
+
+void TFormMain::VykonajOperaciu(TOperacia Operacia, const std::string& Zadane) {
+    const int32_t Cislo = StrToInt(Zadane);
     // Traced before the table acts, from the same rules, so it tells what happens.
     const TPriebeh Priebeh = ZistiPriebeh(*Hesovanie, Operacia, Cislo);
-    switch (Prikaz) {
-    case TPrikaz::Pridat:
+    switch (Operacia) {
+    case TOperacia::Pridanie:
         Hesovanie->Pridaj(Cislo);
         ObnovPoZmene();
         break;
-    case TPrikaz::Odstranit:
+    case TOperacia::Odstranenie:
         Hesovanie->Odstran(Cislo);
         ObnovPoZmene();
         break;
-    case TPrikaz::Najst: {
+    case TOperacia::Hladanie: {
         // Finding changes nothing, so nothing is redrawn. The message quotes the
         // number as it was typed.
         const int32_t Pozicia = Hesovanie->Najdi(Cislo);
         if (Pozicia < 0)
             MessageDlg("Hľadané číslo nebolo nájdené!", mtInformation, {mbOK}, 0);
         else
-            MessageDlg("Číslo " + Text(EditCislo) + " nájdené na pozícii " + IntToStr(Pozicia) +
-                           ".",
+            MessageDlg("Číslo " + Zadane + " nájdené na pozícii " + IntToStr(Pozicia) + ".",
                        mtInformation, {mbOK}, 0);
         break;
     }
     }
-    FormPriebeh->Zobraz(PopisPriebehu(Priebeh, *Hesovanie, VolbaFunkcie, Text(EditCislo)));
+    FormPriebeh->Zobraz(PopisPriebehu(Priebeh, *Hesovanie, VolbaFunkcie, Zadane));
 }
 
 void TFormMain::ObnovPoZmene() {
     Hesovanie->Vykresli(*Image1);
     ObnovStatus();
+    FormPrecvicovanie->PoZmeneTabulky();
 }
 
 QSize TFormMain::FrameSize() const {
@@ -360,6 +378,7 @@ void UkonciHesovanie() {
     for (int I = 1; I < FormMain->StatusBar->PanelCount(); ++I)
         FormMain->StatusBar->SetPanelText(I, QString());
     FormPriebeh->Vycisti();
+    FormPrecvicovanie->Vycisti();
 }
 
 void SpustiHesovanie(bool Otvorene, int32_t Velkost, int32_t Funkcia, int32_t Kolizie) {
@@ -382,6 +401,11 @@ void SpustiHesovanie(bool Otvorene, int32_t Velkost, int32_t Funkcia, int32_t Ko
 
     VolbaFunkcie = Funkcia;
     FormPriebeh->Vycisti(PopisKonfiguracie(Otvorene, Velkost, Funkcia, Kolizie));
+    FormPrecvicovanie->Vycisti();
+}
+
+int32_t VolbaFunkcieTabulky() {
+    return VolbaFunkcie;
 }
 
 bool SkontrolujCislo() {
