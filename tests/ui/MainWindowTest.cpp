@@ -117,10 +117,10 @@ private slots:
 
         // The enabled-state order does not matter for the chain itself.
         SpustiHesovanie(false, 10, 0, 0);
-        QCOMPARE(
-            TabOrder(W->Hlavne("ButtonVyberHesovanie")),
-            QStringList({"ButtonVyberHesovanie", "ButtonZavriet", "EditCislo", "ButtonPridat",
-                         "ButtonOdstranit", "ButtonNajst", "ButtonVyprazdnit", "ButtonPriebeh"}));
+        QCOMPARE(TabOrder(W->Hlavne("ButtonVyberHesovanie")),
+                 QStringList({"ButtonVyberHesovanie", "ButtonZavriet", "EditCislo", "ButtonPridat",
+                              "ButtonOdstranit", "ButtonNajst", "ButtonVyprazdnit", "ButtonPriebeh",
+                              "ButtonPrecvicovanie"}));
     }
 
     void smallerSizeIsRefused_data() {
