@@ -4,29 +4,25 @@
 // left; each slot is a numbered box, light grey when occupied. Closed hashing writes
 // the key inside the box; open hashing follows every box with its chain, one box per
 // node joined by arrows, or with a nil mark when the chain is empty.
+#include "hashing/Rozlozenie.h"
 #include "hashing/UnitHash.h"
 #include "platform/Graphics.h"
 #include "platform/SysUtils.h"
 
-#include <algorithm>
-
 void THesovanie::Vykresli(TImage& Image) const {
     TCanvas& Canvas = Image.Canvas();
 
-    const int32_t VelkostPisma = 10; // slot numbers; keys are two points smaller
-    // An image lower than five rows would leave no row at all and the column count
-    // below would divide by zero; such an image still gets one row per column.
-    const int32_t PocetRiadkov = std::max<int32_t>(1, Image.Height() / (VelkostPisma + 2) - 4);
-    // Counts Velkost / PocetRiadkov + 1 columns even when the last one stays empty,
-    // so that tables of every size share one simple rule.
-    const int32_t SirkaStlpca = Image.Width() / (Velkost / PocetRiadkov + 1) - 50;
-    const int32_t SirkaBunky = 90;
+    // Where everything goes; anything painted over the drawing uses the same layout.
+    const TRozlozenie L(*this, Image.Width(), Image.Height());
+    const int32_t VelkostPisma = TRozlozenie::VelkostPisma; // keys are two points smaller
+    const int32_t PocetRiadkov = L.PocetRiadkov();
+    const int32_t SirkaBunky = TRozlozenie::SirkaBunky;
     const int32_t SirkaObrazku = Image.Width();
 
     // Draws the chain of slot Index behind its box. Expects bsClear and the key font.
     auto VykresliZoznam = [&](const TZoznam* Zoznam, int32_t Index) {
-        const int32_t X0 = (Index / PocetRiadkov) * SirkaStlpca + 140; // right edge of the slot box
-        const int32_t Y0 = (Index % PocetRiadkov) * (VelkostPisma + 2) + 10;
+        const int32_t X0 = L.Policko(Index).Right; // a fixed 140 right of the column's edge
+        const int32_t Y0 = L.Y(Index);
         const int32_t h = (VelkostPisma + 2) / 2; // every arrow runs half a row down
 
         if (!Zoznam) {
@@ -65,8 +61,7 @@ void THesovanie::Vykresli(TImage& Image) const {
 
     for (int32_t i = 0; i < Velkost; ++i) {
         const int32_t r = i % PocetRiadkov;
-        const int32_t x = (i / PocetRiadkov) * SirkaStlpca;
-        const int32_t y = r * (VelkostPisma + 2) + 10;
+        const int32_t x = L.X(i);
         const std::size_t Slot = static_cast<std::size_t>(i);
         // A removed key leaves its slot as free as one never used.
         const bool Obsadene =
@@ -78,7 +73,8 @@ void THesovanie::Vykresli(TImage& Image) const {
             Canvas.Brush.Style = bsSolid;
             Canvas.Brush.Color = clSvetloSiva;
         }
-        Canvas.Rectangle(x + 50, y, x + 50 + SirkaBunky, y + VelkostPisma + 2);
+        const TRect Box = L.Policko(i);
+        Canvas.Rectangle(Box.Left, Box.Top, Box.Right, Box.Bottom);
         Canvas.Brush.Style = bsClear;
 
         if (Otvorene) {

@@ -1,8 +1,12 @@
 // A small drawing surface with classic raster semantics, independent of any toolkit.
 //
-// Rectangle(X1, Y1, X2, Y2) outlines X1..X2-1 x Y1..Y2-1 with the pen (solid black,
-// one pixel) and fills the inside with the brush unless Brush.Style is bsClear.
-// LineTo draws from the current point up to, not including, its end point.
+// Rectangle(X1, Y1, X2, Y2) outlines X1..X2-1 x Y1..Y2-1 with the pen and fills the
+// inside with the brush unless Brush.Style is bsClear. The pen is solid black and one
+// pixel wide unless changed; a wider pen grows the outline outward, so the inside
+// keeps its size (Width 2 adds the ring of pixels just outside the box).
+// LineTo draws from the current point up to, not including, its end point, in the
+// pen's colour; a wider pen paints a square of Width pixels for every point of the
+// line, its top-left corner (Width - 1) / 2 above and left of the point.
 // FillRect covers Left..Right-1 x Top..Bottom-1 with the brush colour.
 // TextOut puts the top-left corner of the text cell at (X, Y); under bsSolid the
 // cell is filled with the brush colour first, under bsClear the text is transparent.
@@ -25,6 +29,11 @@ struct TBrush {
     TColor Color = clWhite;
 };
 
+struct TPen {
+    TColor Color = clBlack;
+    int Width = 1; // pixels; below 1 counts as 1
+};
+
 struct TFont {
     int Size = 8; // points, at 96 dots per inch
 };
@@ -39,6 +48,7 @@ public:
     virtual ~TCanvas() = default;
 
     TBrush Brush;
+    TPen Pen;
     TFont Font;
 
     virtual void FillRect(const TRect& Rect) = 0;

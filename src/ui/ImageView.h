@@ -1,17 +1,31 @@
-// The drawing area of the main window: a widget that holds a bitmap and shows it.
+// The drawing area of the main window: a widget that holds a bitmap and shows it,
+// with an optional highlight layer above it.
 //
 // The table is drawn into the bitmap through Canvas(), and the widget only ever
 // copies the bitmap to the screen, so repainting (after being uncovered, say) never
 // redraws the table. The bitmap does not follow the widget's size by itself: the
 // window sets it with SetBitmapSize when it has laid itself out. As with a picture
 // that is still empty, the first use of Canvas() gives it a bitmap the widget's size.
+//
+// The layer (a TZvyraznenie) is painted on an image of its own, through the same
+// canvas interface, and shown over the bitmap; the bitmap never gets a pixel of it.
+// It is laid out for the table that the table source gives at paint time and for the
+// widget's size, so it follows a resize; with no table it shows nothing. Changing the
+// layer repaints only the area of the old and the new highlight.
 #pragma once
 
+#include "hashing/Zvyraznenie.h"
 #include "platform/Graphics.h"
 #include "platform/qt/QtCanvas.h"
 
 #include <QImage>
+#include <QRegion>
 #include <QWidget>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+class THesovanie;
 
 class TImageView : public QWidget, public TImage {
     Q_OBJECT
@@ -29,9 +43,37 @@ public:
     void SetBitmapSize(int Width, int Height);
     const QImage& Bitmap(); // the bitmap's pixels, all drawing so far included
 
+    // Where the layer finds the table it is laid out for (nullptr: no table).
+    void NastavZdrojTabulky(std::function<const THesovanie*()> Zdroj);
+    // Shows Vrstva above the bitmap in place of any earlier layer. Returns a number
+    // that names this layer, for ZrusVrstvu(Cislo).
+    std::uint64_t NastavVrstvu(TZvyraznenie Vrstva);
+    void ZrusVrstvu();
+    // Removes the layer only if it is still the one NastavVrstvu numbered Cislo.
+    void ZrusVrstvu(std::uint64_t Cislo);
+    bool MaVrstvu() const { return Vrstva_.has_value(); }
+    const TZvyraznenie* Vrstva() const { return Vrstva_ ? &*Vrstva_ : nullptr; }
+    std::uint64_t CisloVrstvy() const { return Vrstva_ ? CisloVrstvy_ : 0; }
+
+signals:
+    // A left click on the drawing, in its pixels.
+    void Kliknutie(int X, int Y);
+
 protected:
     void paintEvent(QPaintEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    void mousePressEvent(QMouseEvent* Event) override;
 
 private:
+    // Lays the layer out and paints it anew; Obnovit asks for a repaint of what changed.
+    void PrekresliVrstvu(bool Obnovit = true);
+
     TBitmapImage Picture_;
+    std::function<const THesovanie*()> Zdroj_;
+    std::optional<TZvyraznenie> Vrstva_;
+    std::uint64_t CisloVrstvy_ = 0;
+    QImage VrstvaObraz_; // transparent but for the highlight
+    TQtCanvas VrstvaPlatno_;
+    QRegion VrstvaOblast_;        // what the highlight painted on VrstvaObraz_
+    bool VrstvaNeplatna_ = false; // the table or the size may have changed
 };

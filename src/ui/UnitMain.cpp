@@ -86,6 +86,7 @@ TFormMain::TFormMain(QWidget* Parent) : QWidget(Parent), Layout_(DesignClient) {
     Image1 = new TImageView(this);
     Image1->setObjectName(QStringLiteral("Image1"));
     Layout_.Add(Image1, QRect(0, 1, 886, 661), akAll);
+    Image1->NastavZdrojTabulky([] { return Hesovanie.get(); }); // for highlights over it
 
     LabelCislo = new QLabel(QStringLiteral("Číslo:"), this);
     LabelCislo->setObjectName(QStringLiteral("LabelCislo"));

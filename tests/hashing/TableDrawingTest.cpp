@@ -1,5 +1,7 @@
 // The drawing checked call by call on a canvas that only records.
+#include "hashing/Rozlozenie.h"
 #include "hashing/UnitHash.h"
+#include "hashing/Zvyraznenie.h"
 #include "platform/Graphics.h"
 
 #include <algorithm>
@@ -21,7 +23,8 @@ public:
         Zapis("FillRect " + Cisla({R.Left, R.Top, R.Right, R.Bottom}) + Stetec());
     }
     void Rectangle(int X1, int Y1, int X2, int Y2) override {
-        Zapis("Rectangle " + Cisla({X1, Y1, X2, Y2}) + Stetec());
+        Zapis("Rectangle " + Cisla({X1, Y1, X2, Y2}) + Stetec() +
+              (Pen.Color == clBlack && Pen.Width == 1 ? "" : Pero()));
     }
     void TextOut(int X, int Y, const std::string& Text) override {
         Zapis("TextOut " + Cisla({X, Y}) + " \"" + Text + "\"" + Stetec() + " " +
@@ -29,6 +32,12 @@ public:
     }
     void MoveTo(int X, int Y) override { Zapis("MoveTo " + Cisla({X, Y})); }
     void LineTo(int X, int Y) override { Zapis("LineTo " + Cisla({X, Y})); }
+    // Only the highlight changes the pen, so only it is told.
+    std::string Pero() const {
+        char Farba[8];
+        std::snprintf(Farba, sizeof Farba, "%06X", static_cast<unsigned>(Pen.Color));
+        return std::string(" pen ") + Farba + " " + std::to_string(Pen.Width);
+    }
 
 private:
     void Zapis(std::string Volanie) { Volania.push_back(std::move(Volanie)); }
@@ -318,6 +327,143 @@ TEST(TableDrawing, ColumnsToTheRightDrawOverALongChain) {
     ASSERT_NE(Uzol3, V.end());
     ASSERT_NE(Slot51, V.end());
     EXPECT_LT(Uzol3, Slot51);
+}
+
+// The layout that the highlight and the clicks use is the drawing's own: every box
+// the drawing makes is Policko or Uzol of its slot, on images of several sizes.
+struct TRozmer {
+    const char* Nazov;
+    bool Otvorene;
+    int32_t Velkost;
+    int Sirka, Vyska;
+};
+
+void PrintTo(const TRozmer& P, std::ostream* Os) {
+    *Os << P.Nazov;
+}
+
+class LayoutOfTheDrawing : public ::testing::TestWithParam<TRozmer> {};
+
+TEST_P(LayoutOfTheDrawing, BoxesWhereTheDrawingPutsThem) {
+    const TRozmer& P = GetParam();
+    THesovanie T(P.Otvorene, P.Velkost, MetodaDelenia, 0);
+    for (int32_t K = 0; K < 3 * P.Velkost; K += 2)
+        if (P.Otvorene || K < P.Velkost)
+            T.Pridaj(K);
+    const TRozlozenie L(T, P.Sirka, P.Vyska);
+    Zoznam Ocakavane, Nakreslene;
+    for (int32_t I = 0; I < P.Velkost; ++I) {
+        const auto Box = [](const TRect& R, bool Plny) {
+            return "Rectangle " + std::to_string(R.Left) + "," + std::to_string(R.Top) + "," +
+                   std::to_string(R.Right) + "," + std::to_string(R.Bottom) +
+                   (Plny ? " solid ECECEC" : " clear");
+        };
+        int32_t Dlzka = 0;
+        if (P.Otvorene)
+            for (const TZoznam* U = T.Zoznamy[static_cast<std::size_t>(I)]; U; U = U->Dalsi)
+                ++Dlzka;
+        const bool Plny = P.Otvorene ? Dlzka > 0 : T.Pole[static_cast<std::size_t>(I)] >= 0;
+        Ocakavane.push_back(Box(L.Policko(I), Plny));
+        for (int32_t J = 1; J <= Dlzka && L.Uzol(I, J).Left - 30 < P.Sirka; ++J)
+            Ocakavane.push_back(Box(L.Uzol(I, J), false));
+    }
+    for (const std::string& V : Nakresli(T, P.Sirka, P.Vyska))
+        if (V.rfind("Rectangle ", 0) == 0)
+            Nakreslene.push_back(V);
+    EXPECT_EQ(Nakreslene, Ocakavane);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LayoutOfTheDrawing,
+                         ::testing::Values(TRozmer{"closed150", false, 150, 886, 661},
+                                           TRozmer{"closed51ExactMultiple", false, 51, 886, 661},
+                                           TRozmer{"closedLargerWindow", false, 150, 1400, 950},
+                                           TRozmer{"open150", true, 150, 886, 661},
+                                           TRozmer{"open7OneColumn", true, 7, 886, 661},
+                                           TRozmer{"open3LowImage", true, 3, 886, 40}),
+                         [](const auto& Info) { return std::string(Info.param.Nazov); });
+
+// Hits on the box edges: left and top inside, right and bottom outside.
+TEST(Layout, PointOnASlotOrANode) {
+    THesovanie T(true, 150, MetodaDelenia, 0);
+    Pridaj(T, {0, 150, 300, 450, 51});
+    const TRozlozenie L(T, 886, 661);
+    struct TBod {
+        int X, Y;
+        int32_t Policko, Uzol, UzlovaPozicia;
+    };
+    const TBod Body[] = {
+        {50, 10, 0, 0, -1},            // slot 0's top-left pixel
+        {139, 21, 0, 0, -1},           // its bottom-right pixel
+        {140, 10, -1, 0, -1},          // just right of it
+        {50, 22, 1, 0, -1},            // the next row
+        {49, 10, -1, 0, -1},           // left of it
+        {165, 10, -1, 1, 0},           // node 1 of slot 0 (165, 10, 255, 22)
+        {254, 21, -1, 1, 0},           //
+        {255, 15, -1, 0, -1},          // the arrow between node 1 and node 2
+        {280, 15, -1, 2, 0},           // node 2
+        {300, 15, 51, 0, -1},          // slot 51's box lies over node 2 of slot 0
+        {400, 15, -1, 3, 0},           // node 3 of slot 0 (395, 10, 485, 22)
+        {410, 15, -1, 1, 51},          // where slot 51's node (410, 10, 500, 22) lies over it
+        {515, 15, -1, 4, 0},           // node 4 of slot 0 (510, 10, 600, 22) behind nothing
+        {640, 15, -1, 0, -1},          // past the last node of slot 0
+        {165, 22, -1, 0, -1},          // slot 1 has no chain
+        {50, 9, -1, 0, -1},            // above every row
+        {50, 10 + 12 * 51, -1, 0, -1}, // below the last row
+    };
+    for (const TBod& B : Body) {
+        SCOPED_TRACE(std::to_string(B.X) + "," + std::to_string(B.Y));
+        EXPECT_EQ(L.PolickoNaBode(B.X, B.Y), B.Policko);
+        int32_t Pozicia = 7;
+        EXPECT_EQ(L.UzolNaBode(B.X, B.Y, Pozicia), B.Uzol);
+        EXPECT_EQ(Pozicia, B.UzlovaPozicia);
+    }
+}
+
+// The highlight: a 2-pixel frame per box in its colour, the label beside the last, and
+// the canvas left as it was.
+TEST(Highlight, FramesThenLabelThroughTheCanvas) {
+    THesovanie T(true, 150, MetodaDelenia, 0);
+    Pridaj(T, {0, 150});
+    const TRozlozenie L(T, 886, 661);
+    TZaznamovePlatno C;
+    C.Brush.Color = clSvetloSiva;
+    C.Font.Size = 10;
+    const TZvyraznenie Z{{{0, 0, TStylRamu::Predosly}, {0, 2, TStylRamu::Najdene}}, "uzol 2"};
+    VykresliZvyraznenie(Z, L, C);
+    EXPECT_EQ(C.Volania, (Zoznam{"Rectangle 50,10,140,22 clear pen 8DC4EA 2",
+                                 "Rectangle 280,10,370,22 clear pen CC79A7 2",
+                                 "TextOut 374,9 \" uzol 2 \" solid F2DDE9 8pt"}));
+    EXPECT_EQ(C.Brush.Color, clSvetloSiva);
+    EXPECT_EQ(C.Brush.Style, bsSolid);
+    EXPECT_EQ(C.Font.Size, 10);
+    EXPECT_EQ(C.Pero(), " pen 000000 1");
+    // What it may paint: each frame with its outer ring, and the label's place.
+    EXPECT_EQ(OblastiZvyraznenia(Z, L),
+              (std::vector<TRect>{{49, 9, 141, 23}, {279, 9, 371, 23}, MiestoStitku(Z, L)}));
+    EXPECT_EQ(MiestoStitku(Z, L).Left, 374);
+}
+
+TEST(Highlight, LabelGoesLeftWhereTheImageEnds) {
+    THesovanie T(true, 1, MetodaDelenia, 0);
+    for (int32_t K = 0; K < 8; ++K)
+        T.Pridaj(K);
+    const TRozlozenie L(T, 886, 661);
+    const TZvyraznenie Z{{{0, 7, TStylRamu::Aktualny}}, "uzol 7"}; // box 855..944
+    const TRect S = MiestoStitku(Z, L);
+    EXPECT_LE(S.Right, L.Uzol(0, 7).Left - SirkaRamu);
+    EXPECT_GE(S.Left, 0);
+}
+
+TEST(Highlight, OutcomeColoursDiffer) {
+    const TStylRamu Styly[] = {TStylRamu::Predosly, TStylRamu::Aktualny, TStylRamu::Ulozene,
+                               TStylRamu::Najdene,  TStylRamu::Neuspech, TStylRamu::Chyba};
+    for (TStylRamu A : Styly) {
+        for (TStylRamu B : Styly) {
+            if (A != B) {
+                EXPECT_NE(FarbaRamu(A), FarbaRamu(B));
+            }
+        }
+    }
 }
 
 } // namespace

@@ -264,6 +264,51 @@ TEST(QtCanvas, ThinRectangles) {
     EXPECT_TRUE(PixelyFarby(Img, Modra).empty());
 }
 
+// A wider pen grows a rectangle's outline outward, so the inside keeps its size.
+TEST(QtCanvas, WidePenRectangle) {
+    for (TBrushStyle Styl : {bsClear, bsSolid}) {
+        SCOPED_TRACE(Styl == bsClear ? "clear" : "solid");
+        TBitmapImage Img(20, 15);
+        TCanvas& C = Img.Canvas();
+        C.Brush.Style = Styl;
+        C.Brush.Color = clSvetloSiva;
+        C.Pen = {Modra, 2};
+        C.Rectangle(5, 5, 15, 10);
+        Body Ram, Vnutri;
+        for (int Y = 4; Y <= 10; ++Y)
+            for (int X = 4; X <= 15; ++X)
+                (X > 5 && X < 14 && Y > 5 && Y < 9 ? Vnutri : Ram).insert({X, Y});
+        EXPECT_EQ(PixelyFarby(Img, Modra), Ram);
+        EXPECT_EQ(PixelyFarby(Img, Styl == bsSolid ? clSvetloSiva : clWhite).size(),
+                  Styl == bsSolid ? Vnutri.size() : 20u * 15u - Ram.size());
+    }
+}
+
+// A wider pen paints a square of Width pixels for every point the one-pixel line has.
+TEST_P(LineRule, WidePenSquaresEveryPoint) {
+    const auto& B = GetParam().Body;
+    for (int Sirka : {2, 3}) {
+        SCOPED_TRACE(Sirka);
+        TBitmapImage Img(40, 40);
+        TCanvas& C = Img.Canvas();
+        C.Pen = {Modra, Sirka};
+        const int Posun = 5; // keeps the squares of the lines near the edge inside
+        C.MoveTo(B[0].first + Posun, B[0].second + Posun);
+        for (std::size_t I = 1; I < B.size(); ++I)
+            C.LineTo(B[I].first + Posun, B[I].second + Posun);
+        if (std::string(GetParam().Nazov).rfind("long", 0) == 0)
+            continue; // squares of points outside the image reach into it
+        Body Ocakavane;
+        const int O = (Sirka - 1) / 2;
+        for (const auto& [X, Y] : GetParam().Ocakavane)
+            for (int Dy = 0; Dy < Sirka; ++Dy)
+                for (int Dx = 0; Dx < Sirka; ++Dx)
+                    Ocakavane.insert({X + Posun - O + Dx, Y + Posun - O + Dy});
+        EXPECT_EQ(PixelyFarby(Img, Modra), Ocakavane);
+        EXPECT_TRUE(PixelyFarby(Img, clBlack).empty());
+    }
+}
+
 TEST(BitmapImage, SetSizeKeepsPixelsAndFillsNewAreaWithBrush) {
     TBitmapImage Img(10, 8);
     EXPECT_EQ(Pixel(Img, 9, 7), clWhite) << "a new image starts white";

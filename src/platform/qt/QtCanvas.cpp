@@ -96,19 +96,20 @@ void TQtCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
         std::swap(Y1, Y2);
     const long long L = X1, T = Y1, R = X2, B = Y2;
     // Whole pixels painted directly, so the exclusive right and bottom edges do not
-    // depend on how a pen is stroked.
-    const QColor Pero(Qt::black);
+    // depend on how a pen is stroked. A wider pen adds rings outside the box.
+    const QColor Pero = ToQColor(Pen.Color);
+    const long long E = std::max(1, Pen.Width) - 1;
     if (Brush.Style == bsSolid) {
-        Vypln(*P, L, T, R, B, Pero);
+        Vypln(*P, L - E, T - E, R + E, B + E, Pero);
         Vypln(*P, L + 1, T + 1, R - 1, B - 1, ToQColor(Brush.Color));
         return;
     }
     if (R <= L || B <= T)
         return;
-    Vypln(*P, L, T, R, T + 1, Pero);
-    Vypln(*P, L, std::max(T + 1, B - 1), R, B, Pero);
-    Vypln(*P, L, T + 1, L + 1, B - 1, Pero);
-    Vypln(*P, std::max(L + 1, R - 1), T + 1, R, B - 1, Pero);
+    Vypln(*P, L - E, T - E, R + E, T + 1, Pero);
+    Vypln(*P, L - E, std::max(T + 1, B - 1), R + E, B + E, Pero);
+    Vypln(*P, L - E, T + 1, L + 1, B - 1, Pero);
+    Vypln(*P, std::max(L + 1, R - 1), T + 1, R + E, B - 1, Pero);
 }
 
 void TQtCanvas::TextOut(int X, int Y, const std::string& Text) {
@@ -152,20 +153,22 @@ void TQtCanvas::LineTo(int X, int Y) {
     const long long Dy = static_cast<long long>(Y) - Od.y();
     if (!P || (Dx == 0 && Dy == 0))
         return;
-    const QColor Pero(Qt::black);
+    const QColor Pero = ToQColor(Pen.Color);
+    // A wider pen paints a square of W pixels per point, O above and left of it.
+    const long long W = std::max(1, Pen.Width), O = (W - 1) / 2;
     // Every pixel from the start up to the one before the end point.
     if (Dy == 0) {
         if (Dx > 0)
-            Vypln(*P, Od.x(), Y, Od.x() + Dx, Y + 1LL, Pero);
+            Vypln(*P, Od.x() - O, Y - O, Od.x() + Dx - O + W - 1, Y - O + W, Pero);
         else
-            Vypln(*P, X + 1LL, Y, Od.x() + 1LL, Y + 1LL, Pero);
+            Vypln(*P, X + 1LL - O, Y - O, Od.x() + W - O, Y - O + W, Pero);
         return;
     }
     if (Dx == 0) {
         if (Dy > 0)
-            Vypln(*P, X, Od.y(), X + 1LL, Od.y() + Dy, Pero);
+            Vypln(*P, X - O, Od.y() - O, X - O + W, Od.y() + Dy - O + W - 1, Pero);
         else
-            Vypln(*P, X, Y + 1LL, X + 1LL, Od.y() + 1LL, Pero);
+            Vypln(*P, X - O, Y + 1LL - O, X - O + W, Od.y() + W - O, Pero);
         return;
     }
     // Any other slope: one pixel per step along the longer axis, the other coordinate
@@ -195,8 +198,16 @@ void TQtCanvas::LineTo(int X, int Y) {
     for (long long k = Od_k; k <= Po_k; ++k)
         Body.append(QPoint(static_cast<int>(Od.x() + Zaokruhli(Dx, k)),
                            static_cast<int>(Od.y() + Zaokruhli(Dy, k))));
-    if (!Body.isEmpty())
+    if (W > 1) {
+        for (const QPoint& B : Body)
+            Vypln(*P, B.x() - O, B.y() - O, B.x() - O + W, B.y() - O + W, Pero);
+        return;
+    }
+    if (!Body.isEmpty()) {
+        if (P->pen().color() != Pero)
+            P->setPen(QPen(Pero, 1));
         P->drawPoints(Body.constData(), static_cast<int>(Body.size()));
+    }
 }
 
 TBitmapImage::TBitmapImage(int Width, int Height)

@@ -1,0 +1,55 @@
+// A highlight over the drawing of a table: frames around slot boxes or chain nodes and
+// a short label beside the last frame, painted on top of what Vykresli drew.
+//
+// The frames are 2 pixels wide over the box's outline and outward, so a key inside
+// stays readable. The colours come from a palette that colour-blind viewers tell
+// apart (blue, sky blue, bluish green, reddish purple, orange, vermilion); whatever a
+// colour says is also said by the label's text.
+#pragma once
+
+#include "hashing/Rozlozenie.h"
+#include "platform/Graphics.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+enum class TStylRamu {
+    Predosly, // an earlier step of the same operation (paler)
+    Aktualny, // the step shown now
+    Ulozene,  // outcome: the key was stored here
+    Najdene,  // outcome: the key was found (or removed) here
+    Neuspech, // outcome: refused, or not found
+    Chyba,    // a wrong answer
+};
+
+struct TRam {
+    int32_t Pozicia;  // the slot
+    int32_t Uzol = 0; // 0: the slot's box; otherwise the node's place in its chain, from 1
+    TStylRamu Styl = TStylRamu::Aktualny;
+    bool operator==(const TRam&) const = default;
+};
+
+struct TZvyraznenie {
+    std::vector<TRam> Ramy; // painted in this order, later ones on top
+    std::string Stitok;     // beside the last frame; may be empty
+    bool operator==(const TZvyraznenie&) const = default;
+};
+
+constexpr int32_t SirkaRamu = 2;
+constexpr int32_t VelkostStitku = 8; // points
+
+TColor FarbaRamu(TStylRamu Styl);
+// The pale background of the label of a frame of this style.
+TColor FarbaStitku(TStylRamu Styl);
+
+// The box a frame goes round, as the drawing laid it out.
+TRect BoxRamu(const TRam& Ram, const TRozlozenie& Rozlozenie);
+// Where the label goes (with room to spare for its text), beside the last frame: to
+// its right, or to its left where the image ends first.
+TRect MiestoStitku(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie);
+// Every rectangle the highlight may paint: repainting these is enough when it changes.
+std::vector<TRect> OblastiZvyraznenia(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie);
+
+// Paints the highlight on Canvas; leaves the pen, brush and font as it found them.
+void VykresliZvyraznenie(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie, TCanvas& Canvas);
