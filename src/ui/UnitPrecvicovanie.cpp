@@ -1,6 +1,8 @@
 #include "ui/UnitPrecvicovanie.h"
 
+#include "hashing/Rozlozenie.h"
 #include "platform/SysUtils.h"
+#include "ui/ImageView.h"
 #include "ui/PrecvicovanieText.h"
 #include "ui/UnitMain.h"
 
@@ -66,6 +68,80 @@ int32_t DlzkaZoznamu(const THesovanie& T, int32_t Pozicia) {
     for (const TZoznam* U = T.Zoznamy[static_cast<std::size_t>(Pozicia)]; U; U = U->Dalsi)
         ++N;
     return N;
+}
+
+// The frame of a finished task's last step tells how the operation ended.
+TStylRamu StylVysledku(const TUloha& U) {
+    switch (U.Priebeh.Vysledok) {
+    case TVysledok::Ulozene:
+        return TStylRamu::Ulozene;
+    case TVysledok::Najdene:
+    case TVysledok::Odstranene:
+        return TStylRamu::Najdene;
+    default:
+        return TStylRamu::Neuspech;
+    }
+}
+
+std::string StitokVysledku(const TUloha& U) {
+    switch (U.Priebeh.Vysledok) {
+    case TVysledok::Ulozene:
+        return "uložené";
+    case TVysledok::Najdene:
+        return "nájdené";
+    case TVysledok::Odstranene:
+        return "odstránené";
+    case TVysledok::Nenajdene:
+        return U.Operacia == TOperacia::Odstranenie ? "odmietnuté: nie je" : "nenájdené";
+    default:
+        return "odmietnuté";
+    }
+}
+
+// The answered steps as frames: the right slots (and nodes), each wrong answer marked,
+// the latest step or the outcome last, with its label.
+TZvyraznenie VrstvaUlohy(const TCvicenie& C) {
+    const TUloha& U = C.Uloha();
+    const std::vector<int32_t>& Odpovede = C.Odpovede();
+    TZvyraznenie Z;
+    std::string Stitok;
+    for (std::size_t I = 0; I < Odpovede.size(); ++I) {
+        const TOtazka& O = U.Otazky[I];
+        const bool Zle = Odpovede[I] != O.Odpoved;
+        if (O.Druh == TDruhOtazky::Policko) {
+            if (Zle)
+                Z.Ramy.push_back({Odpovede[I], 0, TStylRamu::Chyba});
+            Z.Ramy.push_back({O.Odpoved, 0, TStylRamu::Predosly});
+            Stitok =
+                O.Krok >= 0 ? "i = " + std::to_string(O.Krok) : "h = " + std::to_string(O.Odpoved);
+        } else if (O.Druh == TDruhOtazky::Poradie) {
+            if (Zle && Odpovede[I] > 0)
+                Z.Ramy.push_back({U.Priebeh.Domov, Odpovede[I], TStylRamu::Chyba});
+            if (O.Odpoved > 0) {
+                Z.Ramy.push_back({U.Priebeh.Domov, O.Odpoved, TStylRamu::Predosly});
+                Stitok = std::to_string(O.Odpoved) + ". uzol";
+            } else {
+                Z.Ramy.push_back({U.Priebeh.Domov, 0, TStylRamu::Predosly});
+                Stitok = "nie je";
+            }
+        } else {
+            continue;
+        }
+        if (Zle)
+            Stitok += " (chyba)";
+    }
+    if (Z.Ramy.empty())
+        return Z;
+    // The frame the label goes with: the last right answer, not a wrong one after it.
+    TRam& Posledny = Z.Ramy.back();
+    if (C.Hotova()) {
+        Posledny.Styl = StylVysledku(U);
+        Stitok = StitokVysledku(U);
+    } else {
+        Posledny.Styl = TStylRamu::Aktualny;
+    }
+    Z.Stitok = Stitok;
+    return Z;
 }
 
 int32_t KodZHodin() {
@@ -198,6 +274,10 @@ TFormPrecvicovanie::TFormPrecvicovanie(QWidget* Parent)
     connect(ButtonVlastna, &QPushButton::clicked, this, [this] { VlastnaUloha(); });
     connect(EditVlastneCislo, &QLineEdit::returnPressed, this, [this] { VlastnaUloha(); });
     connect(ButtonZavriet, &QPushButton::clicked, this, [this] { hide(); });
+
+    if (TFormMain* Hlavne = HlavneOkno())
+        connect(Hlavne->Image1, &TImageView::Kliknutie, this,
+                &TFormPrecvicovanie::KliknutieNaObrazok);
 
     resize(640, 620);
     Vycisti();
@@ -398,8 +478,40 @@ void TFormPrecvicovanie::Odpovedz(const QString& Text) {
 }
 
 void TFormPrecvicovanie::KliknutieNaObrazok(int X, int Y) {
-    (void)X;
-    (void)Y;
+    TFormMain* Hlavne = HlavneOkno();
+    if (!isVisible() || !Hlavne || !Hesovanie || !Cvicenie_.MaUlohu() || Cvicenie_.Hotova())
+        return;
+    const TUloha& U = Cvicenie_.Uloha();
+    // The same layout the drawing used for the picture as it is now.
+    const TRozlozenie R(*Hesovanie, Hlavne->Image1->Width(), Hlavne->Image1->Height());
+    switch (U.Otazky[Cvicenie_.Aktualna()].Druh) {
+    case TDruhOtazky::Policko: {
+        const int32_t Pozicia = R.PolickoNaBode(X, Y);
+        if (Pozicia < 0) {
+            Poznamka(QStringLiteral("Kliknite priamo na políčko tabuľky."));
+            return;
+        }
+        Potvrd(Pozicia);
+        return;
+    }
+    case TDruhOtazky::Poradie: {
+        int32_t Pozicia = -1;
+        const int32_t Poradie = R.UzolNaBode(X, Y, Pozicia);
+        if (Poradie > 0 && Pozicia == U.Priebeh.Domov) {
+            Potvrd(Poradie);
+            return;
+        }
+        Poznamka(QStringLiteral("Kliknite na uzol zoznamu pozície %1, alebo napíšte poradie.")
+                     .arg(U.Priebeh.Domov));
+        return;
+    }
+    case TDruhOtazky::Krok2:
+        Poznamka(QStringLiteral("Krok h₂ napíšte ako číslo."));
+        return;
+    case TDruhOtazky::CoSaStane:
+        Poznamka(QStringLiteral("Vyberte jednu z možností pod otázkou."));
+        return;
+    }
 }
 
 void TFormPrecvicovanie::Potvrd(int32_t Hodnota) {
@@ -432,7 +544,8 @@ void TFormPrecvicovanie::Dokonci() {
     const std::string Vysledok = TextVysledku(U, *Hesovanie, VolbaFunkcieTabulky());
     // Through the main window's commands, as if the number had been typed there.
     Vykonava_ = true;
-    FormMain->VykonajOperaciu(U.Operacia, IntToStr(U.Cislo));
+    if (TFormMain* Hlavne = HlavneOkno())
+        Hlavne->VykonajOperaciu(U.Operacia, IntToStr(U.Cislo));
     Vykonava_ = false;
     LabelVysledok->setText(Q(Vysledok));
     ButtonNovaUloha->setFocus();
@@ -480,8 +593,28 @@ void TFormPrecvicovanie::Poznamka(const QString& Text) {
 
 // ---- The highlight on the main window's picture ----------------------------------
 
-void TFormPrecvicovanie::ObnovVrstvu() {}
+TFormMain* TFormPrecvicovanie::HlavneOkno() const {
+    return qobject_cast<TFormMain*>(parentWidget());
+}
+
+void TFormPrecvicovanie::ObnovVrstvu() {
+    TFormMain* Hlavne = HlavneOkno();
+    if (!Hlavne || !isVisible() || !Hesovanie || !Cvicenie_.MaUlohu()) {
+        ZrusVrstvu();
+        return;
+    }
+    TZvyraznenie Z = VrstvaUlohy(Cvicenie_);
+    if (Z.Ramy.empty()) {
+        ZrusVrstvu();
+        return;
+    }
+    CisloVrstvy_ = Hlavne->Image1->NastavVrstvu(std::move(Z));
+    MaVrstvu_ = true;
+}
 
 void TFormPrecvicovanie::ZrusVrstvu() {
+    // Only our own layer: one the trace window set since stays.
+    if (MaVrstvu_ && HlavneOkno())
+        HlavneOkno()->Image1->ZrusVrstvu(CisloVrstvy_);
     MaVrstvu_ = false;
 }

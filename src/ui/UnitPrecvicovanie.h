@@ -14,12 +14,14 @@
 
 #include <QWidget>
 #include <array>
+#include <cstdint>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class TFormMain;
 
 class TFormPrecvicovanie : public QWidget {
     Q_OBJECT
@@ -80,11 +82,13 @@ private:
     void Poznamka(const QString& Text);
     void ObnovVrstvu();
     void ZrusVrstvu();
+    TFormMain* HlavneOkno() const; // the owner, whose picture and commands are used
 
     TCvicenie Cvicenie_;
-    bool Vlastna_ = false;  // the current task is the student's own
-    bool Vykonava_ = false; // carrying out the task's operation right now
-    bool MaVrstvu_ = false; // the highlight on the main window is ours
+    bool Vlastna_ = false;          // the current task is the student's own
+    bool Vykonava_ = false;         // carrying out the task's operation right now
+    bool MaVrstvu_ = false;         // the highlight on the main window is ours ...
+    std::uint64_t CisloVrstvy_ = 0; // ... under this number
     bool Umiestnene_ = false;
 };
 

@@ -1,6 +1,7 @@
 // The practice window: its button, tasks answered by typing and by clicking, refused
 // operations, bad input and the score.
 #include "UiFixture.h"
+#include "hashing/Rozlozenie.h"
 #include "support/EngineMessages.h"
 #include "ui/ImageView.h"
 #include "ui/UnitPrecvicovanie.h"
@@ -40,6 +41,16 @@ class TestPracticeWindow : public TWindowTest {
     }
 
     QString Riadok(int I) const { return Okno()->ListOdpovede->item(I)->text(); }
+
+    // Clicks a box of the main window's picture, found through the drawing's layout.
+    void KlikniNa(const TRect& Box) {
+        TImageView* Obraz = W->Main->Image1;
+        QTest::mouseClick(Obraz, Qt::LeftButton, {},
+                          QPoint((Box.Left + Box.Right) / 2, (Box.Top + Box.Bottom) / 2));
+    }
+    TRozlozenie Rozlozenie() const {
+        return TRozlozenie(*Hesovanie, W->Main->Image1->width(), W->Main->Image1->height());
+    }
 
 private slots:
     void buttonPlaceTabOrderAndStates() {
@@ -104,6 +115,49 @@ private slots:
         QCOMPARE(Okno()->LabelSkore->text(),
                  QStringLiteral("Správne 2 z 2 krokov, úlohy 1 z 1 bez chyby"));
         QVERIFY(Recorder->Take().empty());
+    }
+
+    // A wrong slot clicked: marked, corrected with its computation, and the task goes
+    // on from the right slot; clicks are mapped through the layout also after a resize.
+    void taskAnsweredWrongByClicking() {
+        Priprav("150", {"60", "210"});
+        Vlastna(0, "360");
+        KlikniNa(Rozlozenie().Policko(59));
+        QCOMPARE(
+            Riadok(0),
+            QStringLiteral("i = 0, pozícia: 59  ✗ chyba, správne je 60: h = 360 mod 150 = 60"));
+        QVERIFY(Okno()->LabelPoznamka->text().startsWith(QStringLiteral("Chyba. Správne je 60")));
+        const TImageView* Obraz = W->Main->Image1;
+        QVERIFY(Obraz->MaVrstvu());
+        QCOMPARE(Obraz->Vrstva()->Ramy,
+                 (std::vector<TRam>{{59, 0, TStylRamu::Chyba}, {60, 0, TStylRamu::Aktualny}}));
+        // Wider and higher: the columns move, and the click still finds its slot.
+        const TRect Pred = Rozlozenie().Policko(61);
+        W->Main->resize(W->Main->size() + QSize(300, 120));
+        QVERIFY(!(Rozlozenie().Policko(61) == Pred));
+        KlikniNa(Rozlozenie().Policko(61));
+        QCOMPARE(Riadok(1), QStringLiteral("i = 1, pozícia: 61  ✓ správne"));
+        KlikniNa(Rozlozenie().Policko(62));
+        QCOMPARE(Hesovanie->Pole[62], 360);
+        QCOMPARE(Obraz->Vrstva()->Ramy.back(), (TRam{62, 0, TStylRamu::Ulozene}));
+        QCOMPARE(Okno()->LabelSkore->text(),
+                 QStringLiteral("Správne 2 z 3 krokov, úlohy 0 z 1 bez chyby"));
+        // A click beside the boxes is no answer; hiding the window takes its frames away.
+        Okno()->close();
+        QVERIFY(!Obraz->MaVrstvu());
+    }
+
+    // Open hashing: the node clicked is the answer of the place in the chain.
+    void chainNodeAnsweredByClicking() {
+        Priprav("10", {"13", "23", "33"}, 1);
+        Vlastna(2, "23");
+        KlikniNa(Rozlozenie().Policko(3));
+        KlikniNa(Rozlozenie().Policko(4)); // not a node: a note only
+        QCOMPARE(Okno()->ListOdpovede->count(), 1);
+        KlikniNa(Rozlozenie().Uzol(3, 2));
+        QCOMPARE(Riadok(1), QStringLiteral("miesto v zozname: 2. uzol  ✓ správne"));
+        QCOMPARE(Recorder->Take(), std::vector<std::string>{"Číslo 23 nájdené na pozícii 3."});
+        QCOMPARE(W->Main->Image1->Vrstva()->Ramy.back(), (TRam{3, 2, TStylRamu::Najdene}));
     }
 
     // A refused operation ends with the question what happens; the refusal then
