@@ -208,7 +208,7 @@ TFormPrecvicovanie::TFormPrecvicovanie(QWidget* Parent)
                                    "(štvorciferné číslo)"));
     EditKod->setMaxLength(4);
     LabelKod->setBuddy(EditKod);
-    ButtonKod = NoveTlacidlo(this, "ButtonKod", QStringLiteral("Použiť &kód"),
+    ButtonKod = NoveTlacidlo(this, "ButtonKod", QStringLiteral("Po&užiť kód"),
                              QStringLiteral("Začne postupnosť úloh daného kódu od prvej úlohy"));
     auto* LabelVlastna = new QLabel(QStringLiteral("&Vlastná:"), this);
     LabelVlastna->setObjectName("LabelVlastna");
