@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <unordered_set>
 
 namespace {
 
@@ -26,26 +27,44 @@ private:
     uint64_t Stav_;
 };
 
-std::vector<int32_t> UlozeneKluce(const THesovanie& T) {
-    std::vector<int32_t> Kluce;
+// The stored keys, and among them those that do not sit where their home slot is (a
+// closed slot reached by probing, a node behind the head of its chain). One walk over
+// the table, so a long chain costs no more than its length.
+struct TKluce {
+    std::vector<int32_t> Vsetky, Posunute;
+    std::unordered_set<int32_t> Mnozina;
+};
+
+TKluce UlozeneKluce(const THesovanie& T) {
+    TKluce K;
     if (T.Otvorene) {
         for (const TZoznam* Hlava : T.Zoznamy)
-            for (const TZoznam* U = Hlava; U; U = U->Dalsi)
-                Kluce.push_back(U->Hodnota);
+            for (const TZoznam* U = Hlava; U; U = U->Dalsi) {
+                K.Vsetky.push_back(U->Hodnota);
+                if (U != Hlava)
+                    K.Posunute.push_back(U->Hodnota);
+            }
     } else {
-        for (int32_t Obsah : T.Pole)
-            if (Obsah >= 0)
-                Kluce.push_back(Obsah);
+        for (std::size_t S = 0; S < T.Pole.size(); ++S)
+            if (T.Pole[S] >= 0) {
+                K.Vsetky.push_back(T.Pole[S]);
+                if (T.Funkcia(T.Pole[S], T.Velkost) != static_cast<int32_t>(S))
+                    K.Posunute.push_back(T.Pole[S]);
+            }
     }
-    return Kluce;
+    K.Mnozina.insert(K.Vsetky.begin(), K.Vsetky.end());
+    return K;
 }
 
 class TLosovanie {
 public:
     TLosovanie(const THesovanie& T, uint64_t Semienko)
-        : T_(T), G_(Semienko), Ulozene_(UlozeneKluce(T)),
-          // Small keys keep the arithmetic one a student can do by hand.
-          Rozsah_(std::max<int32_t>(100, 10 * T.Velkost)) {}
+        : T_(T), G_(Semienko), Kluce_(UlozeneKluce(T)), Ulozene_(Kluce_.Vsetky),
+          // Small keys keep the arithmetic one a student can do by hand, with room for
+          // keys that are not stored yet.
+          Rozsah_(std::max(
+              {100, 10 * T.Velkost,
+               2 * static_cast<int32_t>(std::min<std::size_t>(Ulozene_.size(), 1 << 24)) + 100})) {}
 
     TZadanie Zadanie() {
         const int32_t Op = G_.Po(100);
@@ -76,11 +95,7 @@ private:
 
     // A stored key; more often one that had to move away from its home slot.
     int32_t Ulozeny() {
-        std::vector<int32_t> Posunute;
-        for (int32_t K : Ulozene_)
-            if (T_.Najdi(K) != T_.Funkcia(K, T_.Velkost) ||
-                (T_.Otvorene && T_.Zoznamy[static_cast<std::size_t>(T_.Najdi(K))]->Hodnota != K))
-                Posunute.push_back(K);
+        const std::vector<int32_t>& Posunute = Kluce_.Posunute;
         const std::vector<int32_t>& Z = !Posunute.empty() && G_.Po(3) != 0 ? Posunute : Ulozene_;
         return Z[static_cast<std::size_t>(G_.Po(static_cast<int32_t>(Z.size())))];
     }
@@ -95,7 +110,7 @@ private:
     int32_t Hladaj(const std::function<bool(int32_t)>& Podmienka, int Pokusov) {
         for (int I = 0; I < Pokusov; ++I) {
             const int32_t K = G_.Po(Rozsah_);
-            if (Podmienka(K) && T_.Najdi(K) < 0)
+            if (!Kluce_.Mnozina.count(K) && Podmienka(K))
                 return K;
         }
         return -1;
@@ -131,7 +146,8 @@ private:
 
     const THesovanie& T_;
     TGenerator G_;
-    std::vector<int32_t> Ulozene_;
+    TKluce Kluce_;
+    const std::vector<int32_t>& Ulozene_;
     int32_t Rozsah_;
 };
 
