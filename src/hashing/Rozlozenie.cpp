@@ -11,7 +11,7 @@ bool Obsahuje(const TRect& R, int X, int Y) {
 } // namespace
 
 TRozlozenie::TRozlozenie(const THesovanie& Tabulka, int Width, int Height)
-    : Tabulka_(Tabulka), Width_(Width),
+    : Tabulka_(Tabulka), Width_(Width), Height_(Height),
       // An image lower than five rows would leave no row at all and the column count
       // below would divide by zero; such an image still gets one row per column.
       PocetRiadkov_(std::max<int32_t>(1, Height / Riadok - 4)),

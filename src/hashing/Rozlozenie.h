@@ -23,6 +23,7 @@ public:
     TRozlozenie(const THesovanie& Tabulka, int Width, int Height);
 
     int Sirka() const { return Width_; } // of the image laid out for
+    int Vyska() const { return Height_; }
     int32_t PocetRiadkov() const { return PocetRiadkov_; }
     int32_t SirkaStlpca() const { return SirkaStlpca_; }
 
@@ -44,6 +45,7 @@ public:
 private:
     const THesovanie& Tabulka_;
     int Width_;
+    int Height_;
     int32_t PocetRiadkov_;
     int32_t SirkaStlpca_;
 };

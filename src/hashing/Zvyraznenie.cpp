@@ -58,43 +58,63 @@ TRect MiestoStitku(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie) {
     const int Vyska = 15;
     int X = Box.Right + SirkaRamu + 2;
     if (X + Sirka > Rozlozenie.Sirka())
-        X = std::max(0, Box.Left - SirkaRamu - 2 - Sirka);
+        X = Box.Left - SirkaRamu - 2 - Sirka;
+    // A box beyond the right edge (far along a chain) gets its label at the edge.
+    X = std::max(0, std::min(X, Rozlozenie.Sirka() - Sirka));
     return {X, Box.Top - 1, X + Sirka, Box.Top - 1 + Vyska};
+}
+
+TRect OblastRamu(const TRam& Ram, const TRozlozenie& Rozlozenie) {
+    const TRect B = BoxRamu(Ram, Rozlozenie);
+    const int E = SirkaRamu - 1;
+    return {B.Left - E, B.Top - E, B.Right + E, B.Bottom + E};
+}
+
+bool NaObraze(const TRect& R, const TRozlozenie& Rozlozenie) {
+    return R.Right > 0 && R.Bottom > 0 && R.Left < Rozlozenie.Sirka() &&
+           R.Top < Rozlozenie.Vyska() && R.Right > R.Left && R.Bottom > R.Top;
 }
 
 std::vector<TRect> OblastiZvyraznenia(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie) {
     std::vector<TRect> Oblasti;
     Oblasti.reserve(Z.Ramy.size() + 1);
-    const int E = SirkaRamu - 1;
-    for (const TRam& Ram : Z.Ramy) {
-        const TRect B = BoxRamu(Ram, Rozlozenie);
-        Oblasti.push_back({B.Left - E, B.Top - E, B.Right + E, B.Bottom + E});
-    }
-    if (const TRect S = MiestoStitku(Z, Rozlozenie); S.Right > S.Left)
+    for (const TRam& Ram : Z.Ramy)
+        if (const TRect R = OblastRamu(Ram, Rozlozenie); NaObraze(R, Rozlozenie))
+            Oblasti.push_back(R);
+    if (const TRect S = MiestoStitku(Z, Rozlozenie); NaObraze(S, Rozlozenie))
         Oblasti.push_back(S);
     return Oblasti;
 }
 
-void VykresliZvyraznenie(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie, TCanvas& Canvas) {
+void VykresliRam(const TRam& Ram, const TRozlozenie& Rozlozenie, TCanvas& Canvas) {
+    if (!NaObraze(OblastRamu(Ram, Rozlozenie), Rozlozenie))
+        return;
     const TBrush Stetec = Canvas.Brush;
     const TPen Pero = Canvas.Pen;
-    const TFont Pismo = Canvas.Font;
-
+    const TRect B = BoxRamu(Ram, Rozlozenie);
     Canvas.Brush.Style = bsClear;
-    Canvas.Pen.Width = SirkaRamu;
-    for (const TRam& Ram : Z.Ramy) {
-        const TRect B = BoxRamu(Ram, Rozlozenie);
-        Canvas.Pen.Color = FarbaRamu(Ram.Styl);
-        Canvas.Rectangle(B.Left, B.Top, B.Right, B.Bottom);
-    }
-    if (const TRect S = MiestoStitku(Z, Rozlozenie); S.Right > S.Left) {
-        Canvas.Brush.Style = bsSolid;
-        Canvas.Brush.Color = FarbaStitku(Z.Ramy.back().Styl);
-        Canvas.Font.Size = VelkostStitku;
-        Canvas.TextOut(S.Left, S.Top, TextStitku(Z.Stitok));
-    }
-
+    Canvas.Pen = {FarbaRamu(Ram.Styl), SirkaRamu};
+    Canvas.Rectangle(B.Left, B.Top, B.Right, B.Bottom);
     Canvas.Brush = Stetec;
     Canvas.Pen = Pero;
+}
+
+void VykresliStitok(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie, TCanvas& Canvas) {
+    const TRect S = MiestoStitku(Z, Rozlozenie);
+    if (!NaObraze(S, Rozlozenie))
+        return;
+    const TBrush Stetec = Canvas.Brush;
+    const TFont Pismo = Canvas.Font;
+    Canvas.Brush.Style = bsSolid;
+    Canvas.Brush.Color = FarbaStitku(Z.Ramy.back().Styl);
+    Canvas.Font.Size = VelkostStitku;
+    Canvas.TextOut(S.Left, S.Top, TextStitku(Z.Stitok));
+    Canvas.Brush = Stetec;
     Canvas.Font = Pismo;
+}
+
+void VykresliZvyraznenie(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie, TCanvas& Canvas) {
+    for (const TRam& Ram : Z.Ramy)
+        VykresliRam(Ram, Rozlozenie, Canvas);
+    VykresliStitok(Z, Rozlozenie, Canvas);
 }

@@ -48,8 +48,16 @@ TRect BoxRamu(const TRam& Ram, const TRozlozenie& Rozlozenie);
 // Where the label goes (with room to spare for its text), beside the last frame: to
 // its right, or to its left where the image ends first.
 TRect MiestoStitku(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie);
+// What one frame paints: its box with the ring outside it.
+TRect OblastRamu(const TRam& Ram, const TRozlozenie& Rozlozenie);
+// Whether a rectangle reaches into the image at all.
+bool NaObraze(const TRect& R, const TRozlozenie& Rozlozenie);
 // Every rectangle the highlight may paint: repainting these is enough when it changes.
 std::vector<TRect> OblastiZvyraznenia(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie);
 
-// Paints the highlight on Canvas; leaves the pen, brush and font as it found them.
+// Paints the highlight on Canvas: the frames in order (those that miss the image are
+// skipped), then the label. Leaves the pen, brush and font as it found them.
 void VykresliZvyraznenie(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie, TCanvas& Canvas);
+// The two parts of it, for repainting only some of a highlight.
+void VykresliRam(const TRam& Ram, const TRozlozenie& Rozlozenie, TCanvas& Canvas);
+void VykresliStitok(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie, TCanvas& Canvas);

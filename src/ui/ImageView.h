@@ -24,6 +24,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
+#include <vector>
 
 class THesovanie;
 
@@ -65,8 +67,21 @@ protected:
     void mousePressEvent(QMouseEvent* Event) override;
 
 private:
-    // Lays the layer out and paints it anew; Obnovit asks for a repaint of what changed.
-    void PrekresliVrstvu(bool Obnovit = true);
+    // Lays the layer out and paints what changed (all of it when Cela); Obnovit asks
+    // for a repaint of that area.
+    void PrekresliVrstvu(bool Obnovit = true, bool Cela = false);
+
+    struct TNakreslenyRam {
+        TRam Ram;
+        QRect Oblast;
+        bool operator==(const TNakreslenyRam&) const = default;
+    };
+    struct TNakreslenyStitok {
+        QRect Oblast;
+        std::string Text;
+        TStylRamu Styl = TStylRamu::Aktualny;
+        bool operator==(const TNakreslenyStitok&) const = default;
+    };
 
     TBitmapImage Picture_;
     std::function<const THesovanie*()> Zdroj_;
@@ -74,6 +89,8 @@ private:
     std::uint64_t CisloVrstvy_ = 0;
     QImage VrstvaObraz_; // transparent but for the highlight
     TQtCanvas VrstvaPlatno_;
-    QRegion VrstvaOblast_;        // what the highlight painted on VrstvaObraz_
+    std::vector<TNakreslenyRam> Nakreslene_; // what is painted on VrstvaObraz_
+    TNakreslenyStitok Stitok_;
+    QRect VrstvaObal_;            // around all of it
     bool VrstvaNeplatna_ = false; // the table or the size may have changed
 };

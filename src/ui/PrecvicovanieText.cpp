@@ -50,7 +50,7 @@ std::string Vypocet(const TUloha& U, const THesovanie& T, int32_t Volba, const T
     switch (O.Druh) {
     case TDruhOtazky::Policko:
         if (O.Krok > 0)
-            return D.Riadky[static_cast<std::size_t>(O.Krok)].Vypocet;
+            return D.Riadok(static_cast<std::size_t>(O.Krok)).Vypocet;
         return RiadokUvodu(D, "h = ");
     case TDruhOtazky::Krok2:
         return RiadokUvodu(D, "krok dvojitého");

@@ -1,8 +1,11 @@
 #include "ui/PriebehText.h"
 
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
+#include <utility>
 
 namespace {
 
@@ -11,21 +14,17 @@ std::string S(int64_t N) {
 }
 
 std::string NazovOperacie(TOperacia O) {
-    switch (O) {
-    case TOperacia::Pridanie:
-        return "Pridať";
-    case TOperacia::Odstranenie:
-        return "Odstrániť";
-    default:
-        return "Nájsť";
-    }
+    return O == TOperacia::Pridanie      ? "Pridať"
+           : O == TOperacia::Odstranenie ? "Odstrániť"
+                                         : "Nájsť";
 }
 
-// The shortest text that reads back as the same double, with a decimal comma.
+// The shortest text that reads back as the same double, with a decimal comma. The
+// buffer holds any double written out in full, so the conversion cannot run short.
 std::string PresneCislo(double X) {
-    char Buf[64];
-    const auto [Koniec, Chyba] = std::to_chars(Buf, Buf + sizeof Buf, X, std::chars_format::fixed);
-    std::string Text = Chyba == std::errc() ? std::string(Buf, Koniec) : std::to_string(X);
+    char Buf[std::numeric_limits<double>::max_exponent10 + 32];
+    char* Koniec = std::to_chars(Buf, Buf + sizeof Buf, X, std::chars_format::fixed).ptr;
+    std::string Text(Buf, Koniec);
     for (char& C : Text)
         if (C == '.')
             C = ',';
@@ -45,12 +44,13 @@ std::string Obsah(int32_t Hodnota) {
     return S(Hodnota);
 }
 
-std::string Vzorec(const THesovanie& T, const TPriebeh& P, const TKrokPriebehu& K) {
-    const int32_t I = K.Skuska, H = P.Domov, M = T.Velkost;
+std::string Vzorec(const TPopisPriebehu& D, const TKrokPriebehu& K) {
+    const TPriebeh& P = D.Priebeh;
+    const int32_t I = K.Skuska, H = P.Domov, M = D.Velkost;
     if (I == 0)
         return "h = " + S(H);
     std::string Sucet;
-    switch (T.Kolizie) {
+    switch (D.Kolizie) {
     case 1:
         Sucet = S(H) + " + 32·" + S(I) + " + 32·" + S(int64_t{I} * I);
         break;
@@ -72,11 +72,13 @@ std::string AkciaZatvorene(const TPriebeh& P, const TKrokPriebehu& K) {
         return P.Operacia == TOperacia::Odstranenie ? "nájdené, označené ako zmazané" : "nájdené";
     case TAkcia::Zastavene:
         return "prázdne miesto: hľadanie končí";
-    default:
-        if (P.Operacia == TOperacia::Pridanie && P.Vysledok != TVysledok::Duplikat)
-            return "obsadené, ďalej";
-        return K.Obsah == Zmazane ? "zmazané, hľadá sa ďalej" : "iné číslo, ďalej";
+    case TAkcia::Preskocene:
+        break;
     }
+    // Passed over: the placement walk of an insertion, or a search.
+    if (P.Operacia == TOperacia::Pridanie && P.Vysledok != TVysledok::Duplikat)
+        return "obsadené, ďalej";
+    return K.Obsah == Zmazane ? "zmazané, hľadá sa ďalej" : "iné číslo, ďalej";
 }
 
 std::vector<std::string> UvodDomova(const TPriebeh& P, const THesovanie& T, int32_t Volba) {
@@ -122,13 +124,15 @@ std::string VysledokZatvorene(const TPriebeh& P, const THesovanie& T) {
                "; miesto je teraz zmazané.";
     case TVysledok::Najdene:
         return "Nájdené na pozícii " + Poz + " " + PoSkuskach(P.Skusky + 1) + ".";
-    default:
-        if (P.Dobehlo)
-            return "Nenájdené: všetkých " + S(T.Velkost + 1) +
-                   " skúšok (m + 1) prešlo bez prázdneho miesta.";
-        return "Nenájdené: hľadanie sa zastavilo na prázdnej pozícii " + S(P.Kroky.back().Pozicia) +
-               ".";
+    case TVysledok::Nenajdene:
+        break;
     }
+    if (P.Dobehlo)
+        return "Nenájdené: všetkých " + S(T.Velkost + 1) +
+               " skúšok (m + 1) prešlo bez prázdneho miesta.";
+    // A search of closed hashing always makes its first probe.
+    return "Nenájdené: hľadanie sa zastavilo na prázdnej pozícii " + S(P.Kroky.back().Pozicia) +
+           ".";
 }
 
 std::string VysledokOtvorene(const TPriebeh& P) {
@@ -144,10 +148,13 @@ std::string VysledokOtvorene(const TPriebeh& P) {
         return "Odstránené zo zoznamu pozície " + Slot + " (" + S(P.Skusky) + ". uzol).";
     case TVysledok::Najdene:
         return "Nájdené v zozname pozície " + Slot + " ako " + S(P.Skusky) + ". uzol.";
-    default:
-        return P.Kroky.empty() ? "Nenájdené: zoznam pozície " + Slot + " je prázdny."
-                               : "Nenájdené: zoznam pozície " + Slot + " sa skončil.";
+    case TVysledok::Nenajdene:
+    case TVysledok::Plne:      // these two belong to closed hashing:
+    case TVysledok::BezMiesta: // a chain always takes one more node
+        break;
     }
+    return P.Kroky.empty() ? "Nenájdené: zoznam pozície " + Slot + " je prázdny."
+                           : "Nenájdené: zoznam pozície " + Slot + " sa skončil.";
 }
 
 std::string Naplnenie(const THesovanie& T) {
@@ -167,7 +174,7 @@ std::string DesatinneCislo(double Hodnota, int Miesta) {
     return Text;
 }
 
-TPopisPriebehu PopisPriebehu(const TPriebeh& P, const THesovanie& T, int32_t VolbaFunkcie,
+TPopisPriebehu PopisPriebehu(TPriebeh P, const THesovanie& T, int32_t VolbaFunkcie,
                              const std::string& ZadanyText) {
     TPopisPriebehu D;
     D.Nadpis = NazovOperacie(P.Operacia) + " " + ZadanyText;
@@ -177,19 +184,47 @@ TPopisPriebehu PopisPriebehu(const TPriebeh& P, const THesovanie& T, int32_t Vol
     if (T.Otvorene) {
         D.Stlpce = {"Uzol", "", "Kľúč", "Čo sa stalo"};
         D.Uvod.push_back("zoznam pozície " + S(P.Domov) + ":");
-        for (const TKrokPriebehu& K : P.Kroky)
-            D.Riadky.push_back({S(K.Skuska + 1), "", S(K.Obsah),
-                                K.Akcia == TAkcia::Najdene ? "nájdené" : "iné číslo, ďalej"});
         D.Vysledok = VysledokOtvorene(P);
     } else {
         D.Stlpce = {"Skúška i", "Pozícia", "Obsah", "Čo sa stalo"};
-        for (const TKrokPriebehu& K : P.Kroky)
-            D.Riadky.push_back(
-                {S(K.Skuska), Vzorec(T, P, K), Obsah(K.Obsah), AkciaZatvorene(P, K)});
         D.Vysledok = VysledokZatvorene(P, T);
     }
     D.Naplnenie = Naplnenie(T);
+    D.Velkost = T.Velkost;
+    D.Kolizie = T.Kolizie;
+    D.Otvorene = T.Otvorene;
+    D.Priebeh = std::move(P);
     return D;
+}
+
+std::size_t TPopisPriebehu::PocetRiadkov() const {
+    if (Stlpce.empty())
+        return 0;
+    if (!Otvorene)
+        return Priebeh.Kroky.size();
+    return 1 + Priebeh.Kroky.size() + (Priebeh.Vysledok == TVysledok::Ulozene ? 1 : 0);
+}
+
+TRiadokPriebehu TPopisPriebehu::Riadok(std::size_t Index) const {
+    const TPriebeh& P = Priebeh;
+    if (!Otvorene) {
+        const TKrokPriebehu& K = P.Kroky[Index];
+        return {S(K.Skuska), Vzorec(*this, K), Obsah(K.Obsah), AkciaZatvorene(P, K)};
+    }
+    if (Index == 0)
+        return {"", "", "",
+                P.Kroky.empty() ? "zoznam pozície " + S(P.Domov) + " je prázdny"
+                                : "začiatok zoznamu pozície " + S(P.Domov)};
+    if (Index > P.Kroky.size()) // the node a stored key got
+        return {S(static_cast<int64_t>(Index)), "", S(P.Cislo),
+                Index == 1 ? "pridané ako prvý uzol" : "pridané na koniec zoznamu"};
+    const TKrokPriebehu& K = P.Kroky[Index - 1];
+    std::string Akcia = "iné číslo, ďalej";
+    if (K.Akcia == TAkcia::Najdene)
+        Akcia = P.Operacia == TOperacia::Odstranenie ? "nájdené, odstránené zo zoznamu"
+                : P.Operacia == TOperacia::Pridanie  ? "nájdené: číslo už je v zozname"
+                                                     : "nájdené";
+    return {S(K.Skuska + 1), "", S(K.Obsah), std::move(Akcia)};
 }
 
 TPopisPriebehu PopisNeplatnehoCisla(TOperacia Operacia, const std::string& ZadanyText) {
@@ -201,15 +236,159 @@ TPopisPriebehu PopisNeplatnehoCisla(TOperacia Operacia, const std::string& Zadan
 
 std::string PopisKonfiguracie(bool Otvorene, int32_t Velkost, int32_t VolbaFunkcie,
                               int32_t Kolizie) {
-    static const char* const Funkcie[] = {"metóda delenia", "metóda násobenia",
-                                          "univerzálne hešovanie"};
-    static const char* const Metody[] = {"lineárne", "kvadratické", "dvojité hešovanie"};
+    // The indices come from the settings dialog's lists, which always hold a choice.
+    static constexpr std::array<const char*, 3> Funkcie = {"metóda delenia", "metóda násobenia",
+                                                           "univerzálne hešovanie"};
+    static constexpr std::array<const char*, 3> Metody = {"lineárne", "kvadratické",
+                                                          "dvojité hešovanie"};
     std::string Text = std::string("Nová tabuľka: ") +
                        (Otvorene ? "otvorené hešovanie" : "zatvorené hešovanie") + ", veľkosť " +
-                       S(Velkost) + ", " +
-                       Funkcie[VolbaFunkcie >= 0 && VolbaFunkcie < 3 ? VolbaFunkcie : 0];
+                       S(Velkost) + ", " + Funkcie.at(static_cast<std::size_t>(VolbaFunkcie));
     if (!Otvorene)
-        Text +=
-            std::string(", riešenie kolízií: ") + Metody[Kolizie >= 0 && Kolizie < 3 ? Kolizie : 0];
+        Text += std::string(", riešenie kolízií: ") + Metody.at(static_cast<std::size_t>(Kolizie));
     return Text + ".";
+}
+
+namespace {
+
+TStylRamu StylVysledku(TVysledok V) {
+    switch (V) {
+    case TVysledok::Ulozene:
+        return TStylRamu::Ulozene;
+    case TVysledok::Najdene:
+    case TVysledok::Odstranene:
+        return TStylRamu::Najdene;
+    case TVysledok::Duplikat:
+    case TVysledok::Plne:
+    case TVysledok::BezMiesta:
+    case TVysledok::Nenajdene:
+        break;
+    }
+    return TStylRamu::Neuspech;
+}
+
+// The outcome in the label's words, so it does not rest on colour alone.
+std::string SlovoVysledku(TVysledok V) {
+    switch (V) {
+    case TVysledok::Ulozene:
+        return "uložené";
+    case TVysledok::Najdene:
+        return "nájdené";
+    case TVysledok::Odstranene:
+        return "odstránené";
+    case TVysledok::Duplikat:
+        return "už uložené, odmietnuté";
+    case TVysledok::Plne:
+    case TVysledok::BezMiesta:
+        return "odmietnuté";
+    case TVysledok::Nenajdene:
+        break;
+    }
+    return "nenájdené";
+}
+
+} // namespace
+
+TZvyraznenie ZvyraznenieKroku(const TPopisPriebehu& D, std::size_t Krok) {
+    TZvyraznenie Z;
+    const std::size_t Pocet = D.PocetRiadkov();
+    if (Krok >= Pocet)
+        return Z;
+    const TPriebeh& P = D.Priebeh;
+    const bool Posledny = Krok + 1 == Pocet;
+    const TStylRamu Styl = Posledny ? StylVysledku(P.Vysledok) : TStylRamu::Aktualny;
+    const std::string Koniec = Posledny ? " · " + SlovoVysledku(P.Vysledok) : "";
+    if (!D.Otvorene) {
+        for (std::size_t I = 0; I < Krok; ++I)
+            Z.Ramy.push_back({P.Kroky[I].Pozicia, 0, TStylRamu::Predosly});
+        Z.Ramy.push_back({P.Kroky[Krok].Pozicia, 0, Styl});
+        Z.Stitok = "i = " + S(P.Kroky[Krok].Skuska) + Koniec;
+        return Z;
+    }
+    // Open hashing: row 0 is the home slot, row j the j-th node of its chain.
+    const int32_t Uzol = static_cast<int32_t>(Krok);
+    if (Uzol == 0) {
+        Z.Ramy.push_back({P.Domov, 0, Styl});
+        Z.Stitok = "h = " + S(P.Domov) + Koniec;
+        return Z;
+    }
+    Z.Ramy.push_back({P.Domov, 0, TStylRamu::Predosly});
+    for (int32_t J = 1; J < Uzol && J <= NajviacUzlovVZvyrazneni; ++J)
+        Z.Ramy.push_back({P.Domov, J, TStylRamu::Predosly});
+    // A removed node is no longer drawn: its outcome is shown on the home slot.
+    const bool Odstraneny = Posledny && P.Vysledok == TVysledok::Odstranene;
+    Z.Ramy.push_back({P.Domov, Odstraneny ? 0 : Uzol, Styl});
+    Z.Stitok = "uzol " + S(Uzol) + Koniec;
+    return Z;
+}
+
+namespace {
+
+// The lines of the trace, each a list of fields; columns without a title (the slot
+// formula of open hashing) are left out.
+template <class Zapis> void RiadkyTextu(const TPopisPriebehu& D, Zapis&& Riadok) {
+    Riadok(std::vector<std::string>{D.Nadpis});
+    for (const std::string& U : D.Uvod)
+        Riadok(std::vector<std::string>{U});
+    if (!D.Stlpce.empty()) {
+        std::vector<std::string> Titulky;
+        for (const std::string& T : D.Stlpce)
+            if (!T.empty())
+                Titulky.push_back(T);
+        Riadok(Titulky);
+        const bool BezVypoctu = D.Stlpce.size() > 1 && D.Stlpce[1].empty();
+        for (std::size_t I = 0; I < D.PocetRiadkov(); ++I) {
+            TRiadokPriebehu R = D.Riadok(I);
+            std::vector<std::string> Polia{std::move(R.Krok)};
+            if (!BezVypoctu)
+                Polia.push_back(std::move(R.Vypocet));
+            Polia.push_back(std::move(R.Obsah));
+            Polia.push_back(std::move(R.Akcia));
+            Riadok(Polia);
+        }
+    }
+    if (!D.Vysledok.empty())
+        Riadok(std::vector<std::string>{D.Vysledok});
+    if (!D.Naplnenie.empty())
+        Riadok(std::vector<std::string>{D.Naplnenie});
+}
+
+std::string PoleCsv(const std::string& Pole) {
+    if (Pole.find_first_of(",\"\r\n") == std::string::npos)
+        return Pole;
+    std::string Text = "\"";
+    for (char C : Pole) {
+        if (C == '"')
+            Text += '"';
+        Text += C;
+    }
+    return Text + "\"";
+}
+
+} // namespace
+
+std::string TextPriebehu(const TPopisPriebehu& D) {
+    std::string Text;
+    RiadkyTextu(D, [&](const std::vector<std::string>& Polia) {
+        for (std::size_t I = 0; I < Polia.size(); ++I) {
+            if (I > 0)
+                Text += '\t';
+            Text += Polia[I];
+        }
+        Text += '\n';
+    });
+    return Text;
+}
+
+std::string CsvPriebehu(const TPopisPriebehu& D) {
+    std::string Text;
+    RiadkyTextu(D, [&](const std::vector<std::string>& Polia) {
+        for (std::size_t I = 0; I < Polia.size(); ++I) {
+            if (I > 0)
+                Text += ',';
+            Text += PoleCsv(Polia[I]);
+        }
+        Text += "\r\n"; // the line end of the comma-separated format
+    });
+    return Text;
 }

@@ -22,6 +22,7 @@
 #include <QWindow>
 #include <algorithm>
 #include <initializer_list>
+#include <utility>
 
 TFormMain* FormMain = nullptr;
 std::unique_ptr<THesovanie> Hesovanie;
@@ -135,6 +136,7 @@ TFormMain::TFormMain(QWidget* Parent) : QWidget(Parent), Layout_(DesignClient) {
                 akTop | akRight);
     // A window of its own, owned by this one so it never outlives it.
     FormPriebeh = new TFormPriebeh(this);
+    FormPriebeh->PripojObraz(Image1); // its current step is shown on the drawing
 
     ButtonPrecvicovanie = NewButton(this, "ButtonPrecvicovanie", QStringLiteral("Precvičovanie…"));
     Layout_.Add(ButtonPrecvicovanie, QRect(ColumnLeft, Top + 62, ColumnWidth, ButtonHeight),
@@ -318,7 +320,7 @@ void TFormMain::VykonajPrikaz(TPrikaz Prikaz) {
 void TFormMain::VykonajOperaciu(TOperacia Operacia, const std::string& Zadane) {
     const int32_t Cislo = StrToInt(Zadane);
     // Traced before the table acts, from the same rules, so it tells what happens.
-    const TPriebeh Priebeh = ZistiPriebeh(*Hesovanie, Operacia, Cislo);
+    TPriebeh Priebeh = ZistiPriebeh(*Hesovanie, Operacia, Cislo);
     switch (Operacia) {
     case TOperacia::Pridanie:
         Hesovanie->Pridaj(Cislo);
@@ -340,7 +342,7 @@ void TFormMain::VykonajOperaciu(TOperacia Operacia, const std::string& Zadane) {
         break;
     }
     }
-    FormPriebeh->Zobraz(PopisPriebehu(Priebeh, *Hesovanie, VolbaFunkcie, Zadane));
+    FormPriebeh->Zobraz(PopisPriebehu(std::move(Priebeh), *Hesovanie, VolbaFunkcie, Zadane));
 }
 
 void TFormMain::ObnovPoZmene() {

@@ -1,13 +1,77 @@
 // The trace window: its button, and what it shows after the number commands.
 #include "UiFixture.h"
+#include "hashing/Rozlozenie.h"
+#include "ui/ImageView.h"
 #include "ui/UnitPriebeh.h"
 
+#include <QAbstractItemModel>
 #include <QApplication>
-#include <QTreeWidget>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDoubleSpinBox>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTimerEvent>
+#include <QTableView>
 #include <QtTest>
+
+namespace {
+
+QString Bunka(int Riadok, int Stlpec) {
+    return FormPriebeh->ListKroky->model()->index(Riadok, Stlpec).data().toString();
+}
+
+int Riadkov() {
+    return FormPriebeh->ListKroky->model()->rowCount();
+}
+
+QRgb Farba(TColor C) {
+    return qRgb(static_cast<int>(C >> 16), static_cast<int>((C >> 8) & 0xFF),
+                static_cast<int>(C & 0xFF));
+}
+
+// The two-pixel ring of a frame round Box: the box's outline and the pixels just outside.
+QRegion Prstenec(const TRect& Box) {
+    const QRect Von(QPoint(Box.Left - 1, Box.Top - 1), QPoint(Box.Right, Box.Bottom));
+    return QRegion(Von) - QRegion(Von.adjusted(2, 2, -2, -2));
+}
+
+bool CelyVFarbe(const QImage& Image, const QRegion& Oblast, QRgb C) {
+    for (const QRect& R : Oblast)
+        for (int Y = R.top(); Y <= R.bottom(); ++Y)
+            for (int X = R.left(); X <= R.right(); ++X)
+                if ((Image.pixel(X, Y) & 0xFFFFFF) != (C & 0xFFFFFF))
+                    return false;
+    return true;
+}
+
+// One tick of the play timer, as its interval running out would give.
+void Tik(QTimer* Timer) {
+    QTimerEvent Udalost(Timer->timerId());
+    QCoreApplication::sendEvent(Timer, &Udalost);
+}
+
+} // namespace
 
 class TestProbeTraceWindow : public TWindowTest {
     Q_OBJECT
+
+    void Prikaz(const char* Tlacidlo, const QString& Cislo) {
+        Napis(W->Hlavne<QLineEdit>("EditCislo"), Cislo);
+        Klikni(W->Hlavne(Tlacidlo));
+    }
+    void Pridaj(const QStringList& Cisla) {
+        for (const QString& K : Cisla)
+            Prikaz("ButtonPridat", K);
+    }
+    QPushButton* Okna(const char* Meno) const { return FormPriebeh->findChild<QPushButton*>(Meno); }
+    // The trace window shown, as its button shows it.
+    void Ukaz() {
+        Klikni(W->Hlavne("ButtonPriebeh"));
+        QVERIFY(QTest::qWaitForWindowExposed(FormPriebeh));
+    }
+    QImage Zlozene() const { return Rgb(W->Main->Image1->grab().toImage()); }
 
 private slots:
     void buttonGoesWithTheNumberCommands() {
@@ -86,7 +150,7 @@ private slots:
             << "";
         QTest::newRow("open hashing walks the chain")
             << 1 << 0 << "10" << QStringList{"13", "23"} << "ButtonNajst"
-            << "23" << 1 << ""
+            << "23" << 2 << ""
             << "Nájdené v zozname pozície 3 ako 2. uzol."
             << "Číslo 23 nájdené na pozícii 3.";
     }
@@ -113,12 +177,12 @@ private slots:
 
         const std::vector<std::string> Spravy = Recorder->Take();
         QCOMPARE(Spravy.empty() ? QString() : QString::fromStdString(Spravy[0]), Sprava);
-        QTreeWidget* Kroky = FormPriebeh->ListKroky;
-        QVERIFY(Kroky->topLevelItemCount() > Riadok);
+        QVERIFY(Riadkov() > Riadok);
         if (Forma == 0)
-            QCOMPARE(Kroky->topLevelItem(Riadok)->text(1), Vypocet);
+            QCOMPARE(Bunka(Riadok, 1), Vypocet);
         else
-            QCOMPARE(Kroky->topLevelItem(Riadok)->text(2), Cislo); // the node's key
+            QCOMPARE(Bunka(Riadok, 2), Cislo); // the node's key
+        QVERIFY(FormPriebeh->ListKroky->isColumnHidden(1) == (Forma == 1));
         QCOMPARE(FormPriebeh->LabelVysledok->text(), Vysledok);
         const int Pocet = Predtym.size() + (Vysledok.startsWith("Uložené") ? 1 : 0);
         QVERIFY2(FormPriebeh->LabelNaplnenie->text().startsWith(
@@ -134,10 +198,10 @@ private slots:
         Napis(W->Hlavne<QLineEdit>("EditCislo"), "$1F");
         Klikni(W->Hlavne("ButtonPridat"));
         QCOMPARE(FormPriebeh->LabelNadpis->text(), QStringLiteral("Pridať $1F (31)"));
-        QVERIFY(FormPriebeh->ListKroky->topLevelItemCount() > 0);
+        QVERIFY(Riadkov() > 0);
         Klikni(W->Hlavne("ButtonVyprazdnit"));
         QVERIFY(FormPriebeh->LabelNadpis->text().isEmpty());
-        QCOMPARE(FormPriebeh->ListKroky->topLevelItemCount(), 0);
+        QCOMPARE(Riadkov(), 0);
         Klikni(W->Hlavne("ButtonPridat"));
         QCOMPARE(FormPriebeh->LabelNadpis->text(), QStringLiteral("Pridať $1F (31)"));
         Klikni(W->Hlavne("ButtonVyberHesovanie")); // ends hashing
@@ -151,7 +215,267 @@ private slots:
         Klikni(W->Hlavne("ButtonOdstranit"));
         QCOMPARE(Recorder->Take(), std::vector<std::string>{"Musíte zadať nezáporné celé číslo."});
         QCOMPARE(FormPriebeh->LabelNadpis->text(), QStringLiteral("Odstrániť -4"));
-        QCOMPARE(FormPriebeh->ListKroky->topLevelItemCount(), 0);
+        QCOMPARE(Riadkov(), 0);
+    }
+
+    void everyControlIsNamedAndExplained() {
+        const char* Mena[] = {"ButtonPrvy",        "ButtonPredosly",  "ButtonDalsi",
+                              "ButtonPosledny",    "ButtonPrehrat",   "SpinBoxRychlost",
+                              "CheckBoxPrehravat", "ButtonKopirovat", "ButtonUlozit",
+                              "ListKroky"};
+        for (const char* Meno : Mena) {
+            QWidget* Ovladac = FormPriebeh->findChild<QWidget*>(Meno);
+            QVERIFY2(Ovladac, Meno);
+            QVERIFY2(!Ovladac->accessibleName().isEmpty(), Meno);
+            if (qstrcmp(Meno, "ListKroky") != 0)
+                QVERIFY2(!Ovladac->toolTip().isEmpty(), Meno);
+        }
+        QCOMPARE(Okna("ButtonPrehrat")->text(), QStringLiteral("Prehrať"));
+        QCOMPARE(FormPriebeh->SpinBoxRychlost->value(), 0.7);
+        QCOMPARE(FormPriebeh->SpinBoxRychlost->minimum(), 0.25);
+        QCOMPARE(FormPriebeh->SpinBoxRychlost->maximum(), 2.0);
+        QCOMPARE(FormPriebeh->SpinBoxRychlost->text(), QStringLiteral("0,70 s"));
+        QVERIFY(!FormPriebeh->CheckBoxPrehravat->isChecked());
+    }
+
+    // The buttons and the keys walk the steps of a closed and of an open trace.
+    void steppingByButtonsAndKeys_data() {
+        QTest::addColumn<int>("Forma");
+        QTest::addColumn<QStringList>("Predtym");
+        QTest::addColumn<QString>("Cislo");
+        QTest::addColumn<int>("Krokov");
+        QTest::newRow("closed, four probes") << 0 << QStringList{"3", "13", "23"} << "33" << 4;
+        QTest::newRow("open, home slot and three nodes")
+            << 1 << QStringList{"3", "13", "23"} << "33" << 5;
+    }
+    void steppingByButtonsAndKeys() {
+        QFETCH(int, Forma);
+        QFETCH(QStringList, Predtym);
+        QFETCH(QString, Cislo);
+        QFETCH(int, Krokov);
+        Spusti(*W, "10", Forma);
+        Pridaj(Predtym);
+        Ukaz();
+        Prikaz("ButtonPridat", Cislo);
+        QCOMPARE(Riadkov(), Krokov);
+        QCOMPARE(FormPriebeh->AktualnyKrok(), Krokov - 1); // the outcome
+        QVERIFY(!Okna("ButtonDalsi")->isEnabled());
+        QVERIFY(!Okna("ButtonPosledny")->isEnabled());
+
+        Klikni(Okna("ButtonPrvy"));
+        QCOMPARE(FormPriebeh->AktualnyKrok(), 0);
+        QVERIFY(!Okna("ButtonPredosly")->isEnabled());
+        Klikni(Okna("ButtonDalsi"));
+        Klikni(Okna("ButtonDalsi"));
+        QCOMPARE(FormPriebeh->AktualnyKrok(), 2);
+        Klikni(Okna("ButtonPredosly"));
+        QCOMPARE(FormPriebeh->AktualnyKrok(), 1);
+        Klikni(Okna("ButtonPosledny"));
+        QCOMPARE(FormPriebeh->AktualnyKrok(), Krokov - 1);
+        // The current step is the selected row.
+        QCOMPARE(FormPriebeh->ListKroky->selectionModel()->selectedRows().value(0).row(),
+                 Krokov - 1);
+
+        QTableView* List = FormPriebeh->ListKroky;
+        List->setFocus();
+        QTest::keyClick(List, Qt::Key_Home);
+        QCOMPARE(FormPriebeh->AktualnyKrok(), 0);
+        QTest::keyClick(List, Qt::Key_Right);
+        QCOMPARE(FormPriebeh->AktualnyKrok(), 1);
+        QTest::keyClick(List, Qt::Key_Left);
+        QTest::keyClick(List, Qt::Key_Left); // stays at the first
+        QCOMPARE(FormPriebeh->AktualnyKrok(), 0);
+        QTest::keyClick(List, Qt::Key_End);
+        QCOMPARE(FormPriebeh->AktualnyKrok(), Krokov - 1);
+        QTest::keyClick(List, Qt::Key_Space); // played to its end: starts from the first
+        QVERIFY(FormPriebeh->Prehrava());
+        QCOMPARE(FormPriebeh->AktualnyKrok(), 0);
+        QCOMPARE(Okna("ButtonPrehrat")->text(), QStringLiteral("Zastaviť"));
+        QTest::keyClick(List, Qt::Key_Space);
+        QVERIFY(!FormPriebeh->Prehrava());
+        // Keys the focused button leaves go to the window.
+        Okna("ButtonPrvy")->setFocus();
+        QTest::keyClick(Okna("ButtonPrvy"), Qt::Key_End);
+        QCOMPARE(FormPriebeh->AktualnyKrok(), Krokov - 1);
+        // A click on a row jumps there.
+        const QRect Druhy = List->visualRect(List->model()->index(1, 0));
+        QTest::mouseClick(List->viewport(), Qt::LeftButton, {}, Druhy.center());
+        QCOMPARE(FormPriebeh->AktualnyKrok(), 1);
+    }
+
+    void playAdvancesByTheTimerAndStopsAtTheEnd() {
+        Spusti(*W, "10");
+        Pridaj({"1", "11", "21"});
+        Ukaz();
+        Prikaz("ButtonPridat", "31"); // probes 1, 2, 3 and stores at 4
+        FormPriebeh->SpinBoxRychlost->setValue(1.5);
+        QTimer* Timer = FormPriebeh->TimerPrehravanie;
+        Klikni(Okna("ButtonPrehrat"));
+        QVERIFY(Timer->isActive());
+        QCOMPARE(Timer->interval(), 1500);
+        QCOMPARE(FormPriebeh->AktualnyKrok(), 0);
+        for (int Krok = 1; Krok <= 3; ++Krok) {
+            Tik(Timer);
+            QCOMPARE(FormPriebeh->AktualnyKrok(), Krok);
+        }
+        QVERIFY(!Timer->isActive());
+        QCOMPARE(Okna("ButtonPrehrat")->text(), QStringLiteral("Prehrať"));
+
+        // Anything new stops it: a command, emptying, the end of hashing.
+        for (const char* Tlacidlo : {"ButtonNajst", "ButtonVyprazdnit", "ButtonVyberHesovanie"}) {
+            Recorder->Take();
+            Prikaz("ButtonPridat", "31");
+            Klikni(Okna("ButtonPrehrat"));
+            QVERIFY(Timer->isActive());
+            Klikni(W->Hlavne(Tlacidlo));
+            QVERIFY2(!Timer->isActive(), Tlacidlo);
+        }
+    }
+
+    void checkBoxPlaysEveryNewTraceFromTheFirstStep() {
+        Spusti(*W, "10");
+        Pridaj({"1", "11"});
+        Ukaz();
+        FormPriebeh->CheckBoxPrehravat->setFocus();
+        QTest::keyClick(FormPriebeh->CheckBoxPrehravat, Qt::Key_Space); // the box's own key
+        QVERIFY(FormPriebeh->CheckBoxPrehravat->isChecked());
+        QVERIFY(!FormPriebeh->Prehrava());
+        Prikaz("ButtonPridat", "21");
+        QCOMPARE(FormPriebeh->AktualnyKrok(), 0);
+        QVERIFY(FormPriebeh->Prehrava());
+        FormPriebeh->CheckBoxPrehravat->setChecked(false);
+        Prikaz("ButtonPridat", "31");
+        QCOMPARE(FormPriebeh->AktualnyKrok(), Riadkov() - 1);
+        QVERIFY(!FormPriebeh->Prehrava());
+    }
+
+    // The drawing shows the current step: for the last step the outcome's colour, for
+    // the first the current step's colour at the home slot; each method's own slots.
+    void highlightOnTheSlotsOfTheDrawing_data() {
+        QTest::addColumn<int>("Forma");
+        QTest::addColumn<int>("Kolizie");
+        QTest::addColumn<QStringList>("Predtym");
+        QTest::addColumn<QString>("Tlacidlo");
+        QTest::addColumn<QString>("Cislo");
+        QTest::addColumn<int>("Posledne");     // slot of the last step
+        QTest::addColumn<int>("PoslednyUzol"); // its node, 0 for the slot
+        QTest::addColumn<int>("Styl");         // of the last step
+        QTest::newRow("linear, stored") << 0 << 0 << QStringList{"5"} << "ButtonPridat"
+                                        << "25" << 6 << 0 << static_cast<int>(TStylRamu::Ulozene);
+        QTest::newRow("quadratic, stored")
+            << 0 << 1 << QStringList{"5", "9"} << "ButtonPridat"
+            << "15" << 7 << 0 << static_cast<int>(TStylRamu::Ulozene);
+        QTest::newRow("double hashing, found")
+            << 0 << 2 << QStringList{"2", "9", "6", "92"} << "ButtonNajst"
+            << "92" << 3 << 0 << static_cast<int>(TStylRamu::Najdene);
+        QTest::newRow("linear, not found")
+            << 0 << 0 << QStringList{"5"} << "ButtonNajst"
+            << "15" << 6 << 0 << static_cast<int>(TStylRamu::Neuspech);
+        QTest::newRow("open, found as second node")
+            << 1 << 0 << QStringList{"3", "13"} << "ButtonNajst"
+            << "13" << 3 << 2 << static_cast<int>(TStylRamu::Najdene);
+    }
+    void highlightOnTheSlotsOfTheDrawing() {
+        QFETCH(int, Forma);
+        QFETCH(int, Kolizie);
+        QFETCH(QStringList, Predtym);
+        QFETCH(QString, Tlacidlo);
+        QFETCH(QString, Cislo);
+        QFETCH(int, Posledne);
+        QFETCH(int, PoslednyUzol);
+        QFETCH(int, Styl);
+        Spusti(*W, "10", Forma, 0, Kolizie);
+        Pridaj(Predtym);
+        Ukaz();
+        Prikaz(Tlacidlo.toLatin1().constData(), Cislo);
+        const QSize Velkost = W->Main->Image1->size();
+        QCOMPARE(Rgb(W->Main->Image1->Bitmap()), Reference(Velkost)); // never drawn into
+        const TRozlozenie L(*Hesovanie, Velkost.width(), Velkost.height());
+        const TRect Box = PoslednyUzol ? L.Uzol(Posledne, PoslednyUzol) : L.Policko(Posledne);
+        QVERIFY(CelyVFarbe(Zlozene(), Prstenec(Box), Farba(FarbaRamu(TStylRamu(Styl)))));
+
+        Klikni(Okna("ButtonPrvy"));
+        const int Domov = FormPriebeh->Popis().Priebeh.Domov;
+        QVERIFY(CelyVFarbe(Zlozene(), Prstenec(L.Policko(Domov)),
+                           Farba(FarbaRamu(TStylRamu::Aktualny))));
+        if (Posledne != Domov)
+            QVERIFY(!CelyVFarbe(Zlozene(), Prstenec(Box), Farba(FarbaRamu(TStylRamu(Styl)))));
+        QCOMPARE(Rgb(W->Main->Image1->Bitmap()), Reference(Velkost));
+    }
+
+    // Whatever ends the showing of a step leaves the drawing exactly as drawn.
+    void noStaleFrame() {
+        Spusti(*W, "150", 0, 0, 1);
+        Pridaj({"5", "155"});
+        Ukaz();
+        Prikaz("ButtonPridat", "305");
+        TImageView* Obraz = W->Main->Image1;
+        QVERIFY(Obraz->MaVrstvu());
+        QVERIFY(Zlozene() != Reference(Obraz->size()));
+
+        FormPriebeh->hide();
+        QVERIFY(!Obraz->MaVrstvu());
+        QCOMPARE(Zlozene(), Reference(Obraz->size()));
+        Ukaz();
+        QVERIFY(Obraz->MaVrstvu());
+
+        // A resize lays the frame out for the new drawing and leaves nothing elsewhere.
+        W->Main->resize(W->Main->size() + QSize(400, 300));
+        const QSize Velke = Obraz->size();
+        const TRozlozenie L(*Hesovanie, Velke.width(), Velke.height());
+        const int Posledne = FormPriebeh->Popis().Priebeh.Pozicia;
+        QVERIFY(CelyVFarbe(Zlozene(), Prstenec(L.Policko(Posledne)),
+                           Farba(FarbaRamu(TStylRamu::Ulozene))));
+        Klikni(Okna("ButtonPrvy"));
+        Klikni(Okna("ButtonPosledny"));
+        QVERIFY(CelyVFarbe(Zlozene(), Prstenec(L.Policko(Posledne)),
+                           Farba(FarbaRamu(TStylRamu::Ulozene))));
+
+        Klikni(W->Hlavne("ButtonVyprazdnit"));
+        QVERIFY(!Obraz->MaVrstvu());
+        QCOMPARE(Zlozene(), Reference(Obraz->size()));
+
+        Prikaz("ButtonPridat", "5");
+        QVERIFY(Obraz->MaVrstvu());
+        Klikni(W->Hlavne("ButtonVyberHesovanie")); // ends hashing
+        QVERIFY(!Obraz->MaVrstvu());
+        QVERIFY(Jednofarebny(Zlozene(), qRgb(255, 255, 255)));
+    }
+
+    // A highlight another window set is not the trace window's to remove.
+    void leavesAnotherWindowsHighlight() {
+        Spusti(*W, "10");
+        Ukaz();
+        Prikaz("ButtonPridat", "5");
+        const std::uint64_t Ina = W->Main->Image1->NastavVrstvu({{{2, 0, TStylRamu::Chyba}}, {}});
+        FormPriebeh->hide();
+        QCOMPARE(W->Main->Image1->CisloVrstvy(), Ina);
+    }
+
+    void copyAndSave() {
+        Spusti(*W, "10", 1);
+        Pridaj({"3"});
+        Prikaz("ButtonPridat", "13");
+        Klikni(Okna("ButtonKopirovat"));
+        const QString Text = QGuiApplication::clipboard()->text();
+        QCOMPARE(Text, QString::fromStdString(TextPriebehu(FormPriebeh->Popis())));
+        QVERIFY(Text.contains(QStringLiteral("1\t3\tiné číslo, ďalej\n")));
+
+        QTemporaryDir Priecinok;
+        const QString Cesta = Priecinok.filePath("priebeh.csv");
+        QVERIFY(FormPriebeh->UlozCsv(Cesta));
+        QFile Subor(Cesta);
+        QVERIFY(Subor.open(QIODevice::ReadOnly));
+        QCOMPARE(Subor.readAll(), QByteArray::fromStdString(CsvPriebehu(FormPriebeh->Popis())));
+        QVERIFY(Recorder->Take().empty());
+
+        // Nowhere to write: one warning, and no file appears.
+        const QString Zla = Priecinok.filePath("niet/priebeh.csv");
+        QVERIFY(!FormPriebeh->UlozCsv(Zla));
+        const std::vector<std::string> Spravy = Recorder->Take();
+        QCOMPARE(Spravy.size(), std::size_t{1});
+        QVERIFY(QString::fromStdString(Spravy[0]).startsWith("Priebeh sa nepodarilo uložiť"));
+        QVERIFY(!QFile::exists(Zla));
     }
 };
 
