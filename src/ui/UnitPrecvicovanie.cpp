@@ -341,6 +341,7 @@ void TFormPrecvicovanie::Vycisti() {
     ListOdpovede->clear();
     LabelZadanie->clear();
     LabelPoznamkaUlohy->clear();
+    LabelPoznamkaUlohy->hide();
     LabelPoznamka->clear();
     LabelVysledok->clear();
     ZrusVrstvu();
@@ -416,6 +417,7 @@ void TFormPrecvicovanie::Zacni() {
             Q(TextOdpovede(U, *Hesovanie, VolbaFunkcieTabulky(), I, Cvicenie_.Odpovede()[I])));
     LabelZadanie->setText(Q(TextZadania(U)));
     LabelPoznamkaUlohy->setText(Q(TextPoznamkyUlohy(U)));
+    LabelPoznamkaUlohy->setVisible(!LabelPoznamkaUlohy->text().isEmpty());
     LabelPoznamka->clear();
     LabelVysledok->clear();
     EditOdpoved->clear();

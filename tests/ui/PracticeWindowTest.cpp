@@ -264,6 +264,19 @@ private slots:
         QVERIFY(Recorder->Take().empty());
     }
 
+    // Universal hashing: the drawn function is known to no one, so the home slot is
+    // given and the window says why; the next step is asked.
+    void universalHashingGivesTheHomeSlot() {
+        Priprav("10", {}, 0, 2, 2);
+        Vlastna(0, "7");
+        QVERIFY(Okno()->LabelPoznamkaUlohy->isVisible());
+        QVERIFY(Okno()->LabelPoznamkaUlohy->text().contains(QStringLiteral("univerzálne")));
+        QCOMPARE(Riadok(0),
+                 QStringLiteral("i = 0, pozícia: %1 (daná)").arg(Hesovanie->Funkcia(7, 10)));
+        QCOMPARE(Okno()->LabelOtazka->text(),
+                 QStringLiteral("Krok dvojitého hešovania: h₂(7) = ?"));
+    }
+
     // A change made in the main window that alters the task's answers drops the task.
     void tableChangedInTheMainWindowDropsTheTask() {
         Priprav("10", {"5"});
