@@ -6,8 +6,8 @@
 //
 // Each iteration adds one new key (the whole chain is compared, so the trace has N
 // rows) and then, untimed, takes it out of the table again.
-#include "platform/Dialogs.h"
 #include "hashing/Priebeh.h"
+#include "platform/Dialogs.h"
 #include "ui/ImageView.h"
 #include "ui/PriebehText.h"
 #include "ui/UnitMain.h"
@@ -109,8 +109,8 @@ void BM_LayerStep(benchmark::State& State) {
     THesovanie T(false, 150, MetodaDelenia, 1);
     for (int32_t K = 0; K < 149; ++K)
         T.Pridaj(K);
-    const TPopisPriebehu Popis = PopisPriebehu(ZistiPriebeh(T, TOperacia::Hladanie, 1000), T, 0,
-                                               "1000");
+    const TPopisPriebehu Popis =
+        PopisPriebehu(ZistiPriebeh(T, TOperacia::Hladanie, 1000), T, 0, "1000");
     TImageView Obraz;
     Obraz.resize(886, 661);
     Obraz.NastavZdrojTabulky([&T] { return &T; });

@@ -182,6 +182,10 @@ TFormPriebeh::TFormPriebeh(QWidget* Parent) : QWidget(Parent, Qt::Window) {
             UlozCsv(Cesta);
     });
 
+    // The four step buttons alike, whether they show a symbol or an icon.
+    for (QPushButton* B : {ButtonPrvy, ButtonPredosly, ButtonDalsi, ButtonPosledny})
+        B->setFixedWidth(B->fontMetrics().height() * 3);
+
     auto* Krokovanie = new QHBoxLayout;
     for (QWidget* W : std::initializer_list<QWidget*>{ButtonPrvy, ButtonPredosly, ButtonDalsi,
                                                       ButtonPosledny, ButtonPrehrat})
@@ -396,6 +400,11 @@ void TFormPriebeh::keyPressEvent(QKeyEvent* Event) {
     // Keys the focused control did not use: the buttons leave arrows, Home and End.
     if (Event->modifiers() == Qt::NoModifier && Klavesa(Event->key()))
         return;
+    // Esc puts the window away, as with other tool windows; it is only hidden.
+    if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
     QWidget::keyPressEvent(Event);
 }
 

@@ -10,10 +10,10 @@
 #include <QClipboard>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QTimerEvent>
-#include <QTableView>
 #include <QtTest>
 
 namespace {
@@ -115,6 +115,8 @@ private slots:
         QVERIFY(Okno->isVisible());
         QCOMPARE(Okno->geometry(), Miesto);
         QCOMPARE(Okno->LabelNadpis->text(), QStringLiteral("Pridať 5"));
+        QTest::keyClick(Okno->ListKroky, Qt::Key_Escape);
+        QVERIFY(!Okno->isVisible());
     }
 
     // One trace of each method: what is stored first, the command, a row of the
