@@ -7,6 +7,7 @@
 #include "ui/FormExperiment.h"
 #include "ui/ImageView.h"
 #include "ui/StatusBar.h"
+#include "ui/UnitPrecvicovanie.h"
 #include "ui/UnitPriebeh.h"
 #include "ui/UnitVolby.h"
 #include "ui/WindowFont.h"
@@ -71,6 +72,7 @@ void PovolPrikazy(bool Povolit) {
          std::initializer_list<QWidget*>{F.EditCislo, F.ButtonPridat, F.ButtonOdstranit,
                                          F.ButtonNajst, F.ButtonVyprazdnit, F.ButtonPriebeh})
         Control->setEnabled(Povolit);
+    F.ButtonPrecvicovanie->setEnabled(Povolit);
 }
 
 } // namespace
@@ -137,7 +139,11 @@ TFormMain::TFormMain(QWidget* Parent) : QWidget(Parent), Layout_(DesignClient) {
     FormPriebeh = new TFormPriebeh(this);
     FormPriebeh->PripojObraz(Image1); // its current step is shown on the drawing
 
-    // Top 214 belongs to the practice mode's button.
+    ButtonPrecvicovanie = NewButton(this, "ButtonPrecvicovanie", QStringLiteral("Precvičovanie…"));
+    Layout_.Add(ButtonPrecvicovanie, QRect(ColumnLeft, Top + 62, ColumnWidth, ButtonHeight),
+                akTop | akRight);
+    FormPrecvicovanie = new TFormPrecvicovanie(this);
+
     ButtonExperiment = NewButton(this, "ButtonExperiment", QStringLiteral("Experiment…"));
     ButtonExperiment->setAccessibleName(QStringLiteral("Experiment"));
     ButtonExperiment->setToolTip(
@@ -147,9 +153,9 @@ TFormMain::TFormMain(QWidget* Parent) : QWidget(Parent), Layout_(DesignClient) {
     FormExperiment = new TFormExperiment(this);
 
     // Tab order; the status bar takes no focus.
-    QWidget* TabOrder[] = {ButtonVyberHesovanie, ButtonZavriet,   EditCislo,
-                           ButtonPridat,         ButtonOdstranit, ButtonNajst,
-                           ButtonVyprazdnit,     ButtonPriebeh,   ButtonExperiment};
+    QWidget* TabOrder[] = {ButtonVyberHesovanie, ButtonZavriet,   EditCislo,        ButtonPridat,
+                           ButtonOdstranit,      ButtonNajst,     ButtonVyprazdnit, ButtonPriebeh,
+                           ButtonPrecvicovanie,  ButtonExperiment};
     for (std::size_t I = 1; I < std::size(TabOrder); ++I)
         setTabOrder(TabOrder[I - 1], TabOrder[I]);
 
@@ -165,6 +171,8 @@ TFormMain::TFormMain(QWidget* Parent) : QWidget(Parent), Layout_(DesignClient) {
             [this] { ButtonVyprazdnitClick(ButtonVyprazdnit); });
     connect(ButtonPriebeh, &QPushButton::clicked, this,
             [this] { ButtonPriebehClick(ButtonPriebeh); });
+    connect(ButtonPrecvicovanie, &QPushButton::clicked, this,
+            [this] { ButtonPrecvicovanieClick(ButtonPrecvicovanie); });
     connect(ButtonExperiment, &QPushButton::clicked, this,
             [this] { ButtonExperimentClick(ButtonExperiment); });
 
@@ -297,6 +305,10 @@ void TFormMain::ButtonPriebehClick(QObject*) {
     FormPriebeh->Ukaz();
 }
 
+void TFormMain::ButtonPrecvicovanieClick(QObject*) {
+    FormPrecvicovanie->Ukaz();
+}
+
 void TFormMain::ButtonExperimentClick(QObject*) {
     FormExperiment->Ukaz(Hesovanie.get(), VolbaFunkcie);
 }
@@ -317,38 +329,41 @@ void TFormMain::VykonajPrikaz(TPrikaz Prikaz) {
         FormPriebeh->Zobraz(PopisNeplatnehoCisla(Operacia, Text(EditCislo)));
         return;
     }
-    const int32_t Cislo = StrToInt(Text(EditCislo));
+    VykonajOperaciu(Operacia, Text(EditCislo));
+}
+
+void TFormMain::VykonajOperaciu(TOperacia Operacia, const std::string& Zadane) {
+    const int32_t Cislo = StrToInt(Zadane);
     // Traced before the table acts, from the same rules, so it tells what happens.
     TPriebeh Priebeh = ZistiPriebeh(*Hesovanie, Operacia, Cislo);
-    switch (Prikaz) {
-    case TPrikaz::Pridat:
+    switch (Operacia) {
+    case TOperacia::Pridanie:
         Hesovanie->Pridaj(Cislo);
         ObnovPoZmene();
         break;
-    case TPrikaz::Odstranit:
+    case TOperacia::Odstranenie:
         Hesovanie->Odstran(Cislo);
         ObnovPoZmene();
         break;
-    case TPrikaz::Najst: {
+    case TOperacia::Hladanie: {
         // Finding changes nothing, so nothing is redrawn. The message quotes the
         // number as it was typed.
         const int32_t Pozicia = Hesovanie->Najdi(Cislo);
         if (Pozicia < 0)
             MessageDlg("Hľadané číslo nebolo nájdené!", mtInformation, {mbOK}, 0);
         else
-            MessageDlg("Číslo " + Text(EditCislo) + " nájdené na pozícii " + IntToStr(Pozicia) +
-                           ".",
+            MessageDlg("Číslo " + Zadane + " nájdené na pozícii " + IntToStr(Pozicia) + ".",
                        mtInformation, {mbOK}, 0);
         break;
     }
     }
-    FormPriebeh->Zobraz(
-        PopisPriebehu(std::move(Priebeh), *Hesovanie, VolbaFunkcie, Text(EditCislo)));
+    FormPriebeh->Zobraz(PopisPriebehu(std::move(Priebeh), *Hesovanie, VolbaFunkcie, Zadane));
 }
 
 void TFormMain::ObnovPoZmene() {
     Hesovanie->Vykresli(*Image1);
     ObnovStatus();
+    FormPrecvicovanie->PoZmeneTabulky();
 }
 
 QSize TFormMain::FrameSize() const {
@@ -381,6 +396,7 @@ void UkonciHesovanie() {
     for (int I = 1; I < FormMain->StatusBar->PanelCount(); ++I)
         FormMain->StatusBar->SetPanelText(I, QString());
     FormPriebeh->Vycisti();
+    FormPrecvicovanie->Vycisti();
 }
 
 void SpustiHesovanie(bool Otvorene, int32_t Velkost, int32_t Funkcia, int32_t Kolizie) {
@@ -403,6 +419,11 @@ void SpustiHesovanie(bool Otvorene, int32_t Velkost, int32_t Funkcia, int32_t Ko
 
     VolbaFunkcie = Funkcia;
     FormPriebeh->Vycisti(PopisKonfiguracie(Otvorene, Velkost, Funkcia, Kolizie));
+    FormPrecvicovanie->Vycisti();
+}
+
+int32_t VolbaFunkcieTabulky() {
+    return VolbaFunkcie;
 }
 
 bool SkontrolujCislo() {

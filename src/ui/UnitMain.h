@@ -12,6 +12,7 @@
 // (884 x 662), so the layout follows whatever client size the window system gives.
 #pragma once
 
+#include "hashing/Priebeh.h"
 #include "hashing/UnitHash.h"
 #include "ui/Anchors.h"
 
@@ -43,8 +44,9 @@ public:
     QLabel* LabelCislo;
     TStatusBar* StatusBar;
     QPushButton* ButtonVyprazdnit;
-    QPushButton* ButtonPriebeh;    // shows the trace window of the last command
-    QPushButton* ButtonExperiment; // shows the experiment window; needs no table
+    QPushButton* ButtonPriebeh;       // shows the trace window of the last command
+    QPushButton* ButtonPrecvicovanie; // shows the practice window
+    QPushButton* ButtonExperiment;    // shows the experiment window; needs no table
 
     void ButtonVyberHesovanieClick(QObject* Sender);
     void FormResize(QObject* Sender);
@@ -58,7 +60,13 @@ public:
     void ButtonVyprazdnitClick(QObject* Sender);
     void EditCisloKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
     void ButtonPriebehClick(QObject* Sender);
+    void ButtonPrecvicovanieClick(QObject* Sender);
     void ButtonExperimentClick(QObject* Sender);
+
+    // Pridať, Odstrániť or Nájsť of a number already checked, Zadane being its text as
+    // typed: the table acts, the window redraws and the trace follows, exactly as for
+    // the command buttons, which come here too.
+    void VykonajOperaciu(TOperacia Operacia, const std::string& Zadane);
 
     // The smallest outer size of the window.
     static constexpr QSize MinimumOuterSize{900, 700};
@@ -97,3 +105,5 @@ void UkonciHesovanie();
 void SpustiHesovanie(bool Otvorene, int32_t Velkost, int32_t Funkcia, int32_t Kolizie);
 // True when the number field holds an integer of at least 0; otherwise warns.
 bool SkontrolujCislo();
+// The function choice the current table was created with (2: universal hashing).
+int32_t VolbaFunkcieTabulky();

@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(TabOrder(W->Hlavne("ButtonVyberHesovanie")),
                  QStringList({"ButtonVyberHesovanie", "ButtonZavriet", "EditCislo", "ButtonPridat",
                               "ButtonOdstranit", "ButtonNajst", "ButtonVyprazdnit", "ButtonPriebeh",
-                              "ButtonExperiment"}));
+                              "ButtonPrecvicovanie", "ButtonExperiment"}));
     }
 
     void smallerSizeIsRefused_data() {

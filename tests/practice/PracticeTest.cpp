@@ -1,0 +1,352 @@
+#include "practice/Precvicovanie.h"
+#include "support/EngineMessages.h"
+#include "support/MessageRecorder.h"
+
+#include <gtest/gtest.h>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::vector<int32_t> Retaz(const THesovanie& T, int32_t Slot) {
+    std::vector<int32_t> V;
+    for (const TZoznam* U = T.Zoznamy[static_cast<std::size_t>(Slot)]; U; U = U->Dalsi)
+        V.push_back(U->Hodnota);
+    return V;
+}
+
+// The answers of the slot questions, in order.
+std::vector<int32_t> Policka(const TUloha& U) {
+    std::vector<int32_t> V;
+    for (const TOtazka& O : U.Otazky)
+        if (O.Druh == TDruhOtazky::Policko)
+            V.push_back(O.Odpoved);
+    return V;
+}
+
+// The questions agree with the trace they come from.
+void OverOtazky(const THesovanie& T, const TUloha& U, bool Univerzalne) {
+    const TPriebeh& P = U.Priebeh;
+    ASSERT_FALSE(U.Otazky.empty());
+    const TOtazka& Prva = U.Otazky.front();
+    if (!(Prva.Druh == TDruhOtazky::CoSaStane)) {
+        ASSERT_EQ(Prva.Druh, TDruhOtazky::Policko);
+        ASSERT_EQ(Prva.Odpoved, T.Funkcia(U.Cislo, T.Velkost));
+        ASSERT_EQ(Prva.Dana, Univerzalne);
+    }
+    for (std::size_t I = 1; I < U.Otazky.size(); ++I)
+        ASSERT_FALSE(U.Otazky[I].Dana);
+    const bool Otazka = U.Otazky.back().Druh == TDruhOtazky::CoSaStane;
+    ASSERT_EQ(Otazka, Odmietnuta(U));
+    if (Otazka) {
+        const auto V = static_cast<TVysledok>(U.Otazky.back().Odpoved);
+        ASSERT_EQ(V, P.Vysledok);
+        ASSERT_NE(std::find(U.Moznosti.begin(), U.Moznosti.end(), V), U.Moznosti.end());
+        ASSERT_GE(U.Moznosti.size(), 2u);
+    }
+    if (T.Otvorene) {
+        ASSERT_EQ(U.Otazky.size(), Otazka ? 3u : 2u);
+        const TOtazka& Poradie = U.Otazky[1];
+        ASSERT_EQ(Poradie.Druh, TDruhOtazky::Poradie);
+        const std::vector<int32_t> R = Retaz(T, P.Domov);
+        if (Poradie.Odpoved == 0) {
+            ASSERT_EQ(std::find(R.begin(), R.end(), U.Cislo), R.end());
+        } else if (Poradie.Odpoved == static_cast<int32_t>(R.size()) + 1) {
+            ASSERT_EQ(P.Vysledok, TVysledok::Ulozene);
+        } else {
+            ASSERT_EQ(R.at(static_cast<std::size_t>(Poradie.Odpoved - 1)), U.Cislo);
+            ASSERT_EQ(P.Kroky.at(static_cast<std::size_t>(Poradie.Krok)).Obsah, U.Cislo);
+        }
+        return;
+    }
+    // Closed: exactly the trace's slots, in order; a search that ran out stops at the
+    // last slot not seen before.
+    std::vector<int32_t> Stopa;
+    for (const TKrokPriebehu& K : P.Kroky)
+        Stopa.push_back(K.Pozicia);
+    const std::vector<int32_t> Odpovede = Policka(U);
+    ASSERT_EQ(U.Skratene, Odpovede.size() < Stopa.size());
+    ASSERT_TRUE(std::equal(Odpovede.begin(), Odpovede.end(), Stopa.begin()));
+    if (U.Skratene) {
+        ASSERT_TRUE(P.Dobehlo);
+        const std::set<int32_t> Videne(Odpovede.begin(), Odpovede.end());
+        for (int32_t S : Stopa)
+            ASSERT_TRUE(Videne.count(S));
+    }
+    const auto Krok2 = std::count_if(U.Otazky.begin(), U.Otazky.end(),
+                                     [](const TOtazka& O) { return O.Druh == TDruhOtazky::Krok2; });
+    ASSERT_EQ(Krok2, T.Kolizie == 2 && !Stopa.empty() ? 1 : 0);
+    if (Krok2) {
+        ASSERT_EQ(U.Otazky.at(1).Druh, TDruhOtazky::Krok2);
+        ASSERT_EQ(U.Otazky[1].Odpoved, SekundarnaFunkcia(U.Cislo, T.Velkost));
+    }
+}
+
+// Plays the right answers, then carries the operation out: the table ends where the
+// answers said.
+void HrajSpravne(THesovanie& T, TMessageRecorder& Zaznam, TCvicenie& C) {
+    const TUloha U = C.Uloha();
+    const TSkore Pred = C.Skore();
+    int32_t Opytane = 0;
+    while (!C.Hotova()) {
+        const THodnotenie H = C.Odpovedz(U.Otazky[C.Aktualna()].Odpoved);
+        ASSERT_TRUE(H.Prijate && H.Spravne);
+        ++Opytane;
+    }
+    ASSERT_EQ(C.Skore().Kroky, Pred.Kroky + Opytane);
+    ASSERT_EQ(C.Skore().SpravneKroky, Pred.SpravneKroky + Opytane);
+    ASSERT_EQ(C.Skore().UlohyBezChyby - Pred.UlohyBezChyby, Opytane > 0 ? 1 : 0);
+    ASSERT_FALSE(C.Odpovedz(0).Prijate);
+
+    const std::vector<int32_t> PolePred = T.Pole;
+    const int32_t PocetPred = T.Pocet;
+    const int32_t Posledne = Policka(U).empty() ? -1 : Policka(U).back();
+    const int32_t Poradie = T.Otvorene ? U.Otazky[1].Odpoved : 0;
+    if (U.Operacia == TOperacia::Pridanie)
+        T.Pridaj(U.Cislo);
+    else if (U.Operacia == TOperacia::Odstranenie)
+        T.Odstran(U.Cislo);
+    const std::vector<std::string> Texty = Zaznam.Take();
+    const auto Vysledok =
+        Odmietnuta(U) ? static_cast<TVysledok>(U.Otazky.back().Odpoved) : U.Priebeh.Vysledok;
+    switch (Vysledok) {
+    case TVysledok::Ulozene:
+        ASSERT_TRUE(Texty.empty());
+        ASSERT_EQ(T.Pocet, PocetPred + 1);
+        if (T.Otvorene) {
+            ASSERT_EQ(static_cast<int32_t>(Retaz(T, Posledne).size()), Poradie);
+            ASSERT_EQ(Retaz(T, Posledne).back(), U.Cislo);
+        } else {
+            ASSERT_EQ(T.Pole[static_cast<std::size_t>(Posledne)], U.Cislo);
+        }
+        break;
+    case TVysledok::Odstranene:
+        ASSERT_TRUE(Texty.empty());
+        ASSERT_EQ(T.Pocet, PocetPred - 1);
+        if (!T.Otvorene) {
+            ASSERT_EQ(T.Pole[static_cast<std::size_t>(Posledne)], Zmazane);
+        }
+        ASSERT_EQ(T.Najdi(U.Cislo), -1);
+        break;
+    case TVysledok::Najdene:
+        ASSERT_EQ(T.Najdi(U.Cislo), Posledne);
+        break;
+    case TVysledok::Nenajdene:
+        ASSERT_EQ(T.Najdi(U.Cislo), -1);
+        ASSERT_EQ(Texty, U.Operacia == TOperacia::Odstranenie
+                             ? std::vector<std::string>{Spravy::Nenajdene}
+                             : std::vector<std::string>{});
+        break;
+    case TVysledok::Duplikat:
+        ASSERT_EQ(Texty, std::vector<std::string>{T.Otvorene ? Spravy::DuplikatOtvorene
+                                                             : Spravy::DuplikatNa(Posledne)});
+        break;
+    case TVysledok::Plne:
+        ASSERT_EQ(Texty, std::vector<std::string>{Spravy::Plne});
+        ASSERT_TRUE(Policka(U).empty());
+        break;
+    case TVysledok::BezMiesta:
+        ASSERT_EQ(Texty, std::vector<std::string>{Spravy::BezMiesta});
+        break;
+    }
+    if (Odmietnuta(U)) {
+        ASSERT_EQ(T.Pocet, PocetPred);
+        ASSERT_EQ(T.Pole, PolePred);
+    }
+}
+
+TEST(Practice, AnswersAreTheTracesStepsAndEndWhereTheTableEnds) {
+    TMessageRecorder Zaznam;
+    std::mt19937 G(20261216u);
+    std::map<TVysledok, int> Videne;
+    for (bool Otvorene : {false, true})
+        for (THesovaciaFunkcia F :
+             {MetodaDelenia, MetodaNasobenia, SekundarnaFunkcia, NasobokSiedmich})
+            for (int32_t Kolizie = 0; Kolizie < 3; ++Kolizie)
+                for (int Tabulka = 0; Tabulka < 6; ++Tabulka) {
+                    const int32_t M = std::uniform_int_distribution<int32_t>(1, 40)(G);
+                    THesovanie T(Otvorene, M, F, Kolizie);
+                    TCvicenie C(1000 + Tabulka);
+                    for (int Krok = 0; Krok < 2 * M + 20; ++Krok) {
+                        SCOPED_TRACE("size " + std::to_string(M) + " task " + std::to_string(Krok));
+                        const bool Univerzalne = G() % 2 == 0;
+                        // Mostly drawn tasks, sometimes the student's own.
+                        const TUloha& U =
+                            G() % 4 != 0 ? C.NovaUloha(T, Univerzalne)
+                                         : C.VlastnaUloha(T, static_cast<TOperacia>(G() % 3),
+                                                          static_cast<int32_t>(G() % (3 * M + 3)),
+                                                          Univerzalne);
+                        OverOtazky(T, U, Univerzalne);
+                        ++Videne[U.Priebeh.Vysledok];
+                        HrajSpravne(T, Zaznam, C);
+                        if (HasFatalFailure())
+                            return;
+                    }
+                }
+    // Every outcome came up, refusals included.
+    EXPECT_EQ(Videne.size(), 7u);
+}
+
+struct TPripad {
+    const char* Nazov;
+    bool Otvorene;
+    int32_t Kolizie;
+    int32_t Velkost;
+    std::vector<int32_t> Predtym;
+    TOperacia Operacia;
+    int32_t Cislo;
+    std::vector<int32_t> Odpovede; // the right answers of the asked questions
+};
+
+// A wrong answer is corrected with the right one and the task goes on from it.
+TEST(Practice, WrongAnswerIsCorrectedAndTheTaskGoesOn) {
+    const TPripad Pripady[] = {
+        {"linear probe", false, 0, 10, {5, 15}, TOperacia::Pridanie, 25, {5, 6, 7}},
+        {"double hashing asks h2 after the home slot",
+         false,
+         2,
+         10,
+         {5},
+         TOperacia::Pridanie,
+         35,
+         {5, 7, 2}},
+        {"quadratic search stops at an empty slot, then the refusal",
+         false,
+         1,
+         10,
+         {0, 10},
+         TOperacia::Odstranenie,
+         20,
+         {0, 4, 2, int32_t(TVysledok::Nenajdene)}},
+        {"quadratic: no new slot after 0, 4, 2",
+         false,
+         1,
+         10,
+         {0, 10, 20},
+         TOperacia::Pridanie,
+         30,
+         {0, 4, 2, int32_t(TVysledok::BezMiesta)}},
+        {"open hashing appends as the third node",
+         true,
+         0,
+         10,
+         {13, 23},
+         TOperacia::Pridanie,
+         33,
+         {3, 3}},
+        {"open hashing: not in the chain", true, 0, 10, {13, 23}, TOperacia::Hladanie, 43, {3, 0}},
+    };
+    for (const TPripad& P : Pripady) {
+        SCOPED_TRACE(P.Nazov);
+        TMessageRecorder Zaznam;
+        THesovanie T(P.Otvorene, P.Velkost, MetodaDelenia, P.Kolizie);
+        for (int32_t K : P.Predtym)
+            T.Pridaj(K);
+        TCvicenie C(4242);
+        C.VlastnaUloha(T, P.Operacia, P.Cislo, false);
+        std::vector<int32_t> Spravne;
+        for (const TOtazka& O : C.Uloha().Otazky)
+            Spravne.push_back(O.Odpoved);
+        EXPECT_EQ(Spravne, P.Odpovede);
+        // The first answer is wrong, the rest right.
+        const THodnotenie Zle = C.Odpovedz(P.Odpovede[0] + 1);
+        EXPECT_TRUE(Zle.Prijate);
+        EXPECT_FALSE(Zle.Spravne);
+        EXPECT_EQ(Zle.Spravna, P.Odpovede[0]);
+        for (std::size_t I = 1; I < P.Odpovede.size(); ++I)
+            EXPECT_TRUE(C.Odpovedz(P.Odpovede[I]).Spravne);
+        EXPECT_TRUE(C.Hotova());
+        EXPECT_EQ(C.Odpovede().front(), P.Odpovede[0] + 1);
+        const int32_t N = static_cast<int32_t>(P.Odpovede.size());
+        EXPECT_EQ(C.Skore().SpravneKroky, N - 1);
+        EXPECT_EQ(C.Skore().Kroky, N);
+        EXPECT_EQ(C.Skore().Ulohy, 1);
+        EXPECT_EQ(C.Skore().UlohyBezChyby, 0);
+    }
+}
+
+TEST(Practice, UniversalHashingGivesTheHomeSlot) {
+    THesovanie T(false, 10, MetodaDelenia, 2);
+    T.Pridaj(5);
+    TCvicenie C(1234);
+    const TUloha& U = C.VlastnaUloha(T, TOperacia::Pridanie, 35, true);
+    ASSERT_EQ(U.Otazky.size(), 3u);
+    EXPECT_TRUE(U.Otazky[0].Dana);
+    EXPECT_EQ(C.Aktualna(), 1u); // h2 is asked first
+    EXPECT_EQ(C.Odpovede(), std::vector<int32_t>{5});
+    EXPECT_TRUE(C.Odpovedz(7).Spravne);
+    EXPECT_TRUE(C.Odpovedz(2).Spravne);
+    EXPECT_EQ(C.Skore().Kroky, 2); // the given slot is not scored
+}
+
+// Plays a sequence of drawn tasks with the right answers; returns them.
+std::vector<std::pair<TOperacia, int32_t>> Postupnost(int32_t Kod, bool Otvorene, int Pocet) {
+    TMessageRecorder Zaznam;
+    THesovanie T(Otvorene, 13, MetodaDelenia, 1);
+    TCvicenie C(Kod);
+    std::vector<std::pair<TOperacia, int32_t>> V;
+    for (int I = 0; I < Pocet; ++I) {
+        const TUloha& U = C.NovaUloha(T, false);
+        V.emplace_back(U.Operacia, U.Cislo);
+        if (U.Operacia == TOperacia::Pridanie)
+            T.Pridaj(U.Cislo);
+        else if (U.Operacia == TOperacia::Odstranenie)
+            T.Odstran(U.Cislo);
+    }
+    return V;
+}
+
+TEST(Practice, SameCodeGivesTheSameTasks) {
+    for (bool Otvorene : {false, true}) {
+        EXPECT_EQ(Postupnost(8137, Otvorene, 40), Postupnost(8137, Otvorene, 40));
+        EXPECT_NE(Postupnost(8137, Otvorene, 40), Postupnost(8138, Otvorene, 40));
+    }
+    // Starting the code again starts its sequence again.
+    THesovanie T(false, 13, MetodaDelenia, 0);
+    TCvicenie C(2000);
+    const int32_t Prva = C.NovaUloha(T, false).Cislo;
+    C.NovaUloha(T, false);
+    C.NastavKod(2000);
+    EXPECT_EQ(C.NovaUloha(T, false).Cislo, Prva);
+    EXPECT_EQ(C.Poradie(), 1);
+    for (uint64_t S : {0ull, 1ull, 123456789ull, ~0ull}) {
+        EXPECT_GE(KodZCisla(S), NajmensiKod);
+        EXPECT_LE(KodZCisla(S), NajvacsiKod);
+    }
+}
+
+// Drawn tasks teach: mostly insertions, many colliding keys, keys passing removed
+// slots, duplicates, and finds of absent keys.
+TEST(Practice, DrawnTasksAreInstructive) {
+    TMessageRecorder Zaznam;
+    THesovanie T(false, 20, MetodaDelenia, 0);
+    for (int32_t K : {1, 21, 41, 3, 23, 5, 8, 28, 48, 68, 11, 12})
+        T.Pridaj(K);
+    for (int32_t K : {21, 28})
+        T.Odstran(K);
+    std::map<TOperacia, int> Operacie;
+    int Kolizie = 0, CezZmazane = 0, Duplikaty = 0, ChybajuceHladania = 0;
+    const int N = 400;
+    for (int I = 1; I <= N; ++I) {
+        const TZadanie Z = VylosujZadanie(T, 5555, I);
+        ++Operacie[Z.Operacia];
+        const TPriebeh P = ZistiPriebeh(T, Z.Operacia, Z.Cislo);
+        Kolizie += P.Kroky.size() > 1;
+        CezZmazane += std::any_of(P.Kroky.begin(), P.Kroky.end(),
+                                  [](const TKrokPriebehu& K) { return K.Obsah == Zmazane; });
+        Duplikaty += P.Vysledok == TVysledok::Duplikat;
+        ChybajuceHladania += Z.Operacia == TOperacia::Hladanie && P.Pozicia < 0;
+    }
+    EXPECT_GT(Operacie[TOperacia::Pridanie], Operacie[TOperacia::Hladanie]);
+    EXPECT_GT(Operacie[TOperacia::Pridanie], Operacie[TOperacia::Odstranenie]);
+    EXPECT_GT(Operacie[TOperacia::Pridanie], N / 2);
+    EXPECT_GT(Kolizie, N / 4);
+    EXPECT_GT(CezZmazane, N / 10);
+    EXPECT_GT(Duplikaty, 0);
+    EXPECT_GT(ChybajuceHladania, 0);
+}
+
+} // namespace
