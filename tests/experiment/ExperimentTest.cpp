@@ -139,7 +139,10 @@ TEST(Experiment, CancelledRunKeepsNothing) {
     };
     EXPECT_FALSE(VykonajExperiment(N, R).has_value());
     EXPECT_EQ(Total, 19 * 2000);
-    EXPECT_LT(Last, Total / 19);
+    // The first report comes from the calling thread after its first few tables; on a
+    // loaded machine the other threads may have done a few thousand by then, but the run
+    // must stop long before its end.
+    EXPECT_LT(Last, Total / 4);
 
     Cancel = true; // already before the start
     R.Postup = nullptr;

@@ -24,9 +24,13 @@ std::vector<int32_t> StoredKeys(const THesovanie& T) {
     return Keys;
 }
 
+// The rows that name a slot or node the search examined: in open hashing the first
+// row names the chain's home slot, which is not compared with the key.
 int32_t RowsOfFind(const THesovanie& T, int32_t Key) {
     const TPriebeh P = ZistiPriebeh(T, TOperacia::Hladanie, Key);
-    return static_cast<int32_t>(PopisPriebehu(P, T, 0, std::to_string(Key)).Riadky.size());
+    const auto Rows =
+        static_cast<int32_t>(PopisPriebehu(P, T, 0, std::to_string(Key)).PocetRiadkov());
+    return T.Otvorene ? Rows - 1 : Rows;
 }
 
 struct TCase {

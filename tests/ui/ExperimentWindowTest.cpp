@@ -45,11 +45,11 @@ private slots:
     void buttonInTheColumnAlwaysEnabled() {
         QPushButton* B = W->Hlavne("ButtonExperiment");
         QCOMPARE(B->text(), QStringLiteral("Experiment…"));
-        // Two rows under "Priebeh…" (top 183, design left 773), the row between left free.
+        // Two rows under "Priebeh…" (top 183, design left 773), under "Precvičovanie…".
         QCOMPARE(B->geometry(), W->Hlavne("ButtonPriebeh")->geometry().translated(0, 62));
         QCOMPARE(B->size(), QSize(103, 25));
         QVERIFY(B->isEnabled());
-        QCOMPARE(W->Hlavne("ButtonPriebeh")->nextInFocusChain(), static_cast<QWidget*>(B));
+        QCOMPARE(W->Hlavne("ButtonPrecvicovanie")->nextInFocusChain(), static_cast<QWidget*>(B));
         const QPoint FromTopRight = B->geometry().topRight() - QPoint(W->Main->width(), 0);
         W->Main->resize(W->Main->size() + QSize(120, 80));
         QCOMPARE(B->geometry().topRight() - QPoint(W->Main->width(), 0), FromTopRight);
