@@ -44,6 +44,10 @@ public:
     TStatusBar* StatusBar;
     QPushButton* ButtonVyprazdnit;
     QPushButton* ButtonPriebeh; // shows the trace window of the last command
+    QPushButton* ButtonSpat;    // undo, redo and sessions (ui/Relacie.h)
+    QPushButton* ButtonZnova;
+    QPushButton* ButtonUlozit;
+    QPushButton* ButtonOtvorit;
 
     void ButtonVyberHesovanieClick(QObject* Sender);
     void FormResize(QObject* Sender);
@@ -61,6 +65,9 @@ public:
     // The smallest outer size of the window.
     static constexpr QSize MinimumOuterSize{900, 700};
 
+    // Redraws the table and brings the changing status panels up to date.
+    void ObnovPoZmene();
+
 protected:
     void showEvent(QShowEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
@@ -72,8 +79,6 @@ private:
     enum class TPrikaz { Pridat, Odstranit, Najst };
     // Pridať, Odstrániť and Nájsť: check and read the number, then run the command.
     void VykonajPrikaz(TPrikaz Prikaz);
-    // Redraws the table and brings the changing status panels up to date.
-    void ObnovPoZmene();
     // The size of the frame the window system puts around the client area.
     QSize FrameSize() const;
     void CenterOnScreen();
@@ -93,5 +98,8 @@ void UkonciHesovanie();
 // Into the started state with a new, empty table. Funkcia and Kolizie are the
 // choice indices of the settings dialog's lists.
 void SpustiHesovanie(bool Otvorene, int32_t Velkost, int32_t Funkcia, int32_t Kolizie);
+// The same with a table made elsewhere (an opened session), created with the function
+// choice Funkcia.
+void SpustiHesovanie(std::unique_ptr<THesovanie> Tabulka, int32_t Funkcia);
 // True when the number field holds an integer of at least 0; otherwise warns.
 bool SkontrolujCislo();
