@@ -120,7 +120,8 @@ private slots:
         QCOMPARE(
             TabOrder(W->Hlavne("ButtonVyberHesovanie")),
             QStringList({"ButtonVyberHesovanie", "ButtonZavriet", "EditCislo", "ButtonPridat",
-                         "ButtonOdstranit", "ButtonNajst", "ButtonVyprazdnit", "ButtonPriebeh"}));
+                         "ButtonOdstranit", "ButtonNajst", "ButtonVyprazdnit", "ButtonPriebeh",
+                         "ButtonSpat", "ButtonZnova", "ButtonUlozit", "ButtonOtvorit"}));
     }
 
     void smallerSizeIsRefused_data() {
