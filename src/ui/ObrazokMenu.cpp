@@ -60,7 +60,6 @@ TObrazokMenu::TObrazokMenu(TImageView& Obrazok)
 
     Obrazok.setContextMenuPolicy(Qt::CustomContextMenu);
     Obrazok.setAccessibleName(QStringLiteral("Obrázok tabuľky"));
-    Obrazok.setToolTip(QStringLiteral("Pravé tlačidlo: uložiť alebo kopírovať obrázok"));
     connect(&Obrazok, &QWidget::customContextMenuRequested, this, [this](const QPoint& Bod) {
         const bool Tabulka = Hesovanie != nullptr;
         for (QAction* A : Menu_->actions())

@@ -38,7 +38,7 @@ TStav Stav(const TWindows& W) {
         Panely << W.Panel(I);
     return {Hesovanie.get(),
             Hesovanie ? StavTabulky(*Hesovanie) : TStavTabulky{},
-            Rgb(W.Main->Image1->Bitmap()),
+            W.Main->Image1->Bitmap(), // shared, so comparing an unchanged one is cheap
             Panely,
             FormPriebeh->LabelNadpis->text() + "|" + FormPriebeh->LabelVysledok->text(),
             Historia->Zasobnik()->index()};
