@@ -220,7 +220,8 @@ TProblem CitajRelaciu(const TJson& Koren, TRelacia& Vysledok) {
 }
 
 TProblem PripravTabulku(const TRelacia& R, std::unique_ptr<THesovanie>& Tabulka,
-                        std::vector<TZmena>* Kroky) {
+                        std::vector<TZmena>* Kroky, TPriebeh* Posledny) {
+    TPriebeh Stopa{};
     std::vector<TZmena> Ucinne;
     const TNastavenie& N = R.Nastavenie;
     auto Nova =
@@ -234,14 +235,19 @@ TProblem PripravTabulku(const TRelacia& R, std::unique_ptr<THesovanie>& Tabulka,
             Nova->Vyprazdni();
             continue;
         }
-        if (!ZmeniTabulku(*Nova, Z))
-            return Problem(TChyba::Odmietnuta,
-                           Poradie(I) + " (" + OpisZmeny(Z) +
-                               ") sa nedá vykonať: " + Dovod(Odmietnutie(*Nova, Z)) + ".");
+        Stopa = ZistiPriebeh(
+            *Nova, Z.Druh == TDruhZmeny::Pridanie ? TOperacia::Pridanie : TOperacia::Odstranenie,
+            Z.Cislo);
+        if (Stopa.Vysledok != TVysledok::Ulozene && Stopa.Vysledok != TVysledok::Odstranene)
+            return Problem(TChyba::Odmietnuta, Poradie(I) + " (" + OpisZmeny(Z) +
+                                                   ") sa nedá vykonať: " + Dovod(Stopa.Vysledok) +
+                                                   ".");
         Vykonaj(*Nova, Z);
         Ucinne.push_back(Z);
     }
     Tabulka = std::move(Nova);
+    if (Posledny && !Ucinne.empty() && Ucinne.back().Druh != TDruhZmeny::Vyprazdnenie)
+        *Posledny = std::move(Stopa);
     if (Kroky)
         *Kroky = std::move(Ucinne);
     return {};

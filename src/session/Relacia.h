@@ -73,9 +73,11 @@ TProblem CitajRelaciu(const TJson& Json, TRelacia& Relacia);
 
 // Builds the session's table and replays its changes; shows nothing. On a problem
 // (a change the table would refuse) Tabulka stays as it was. Kroky, when given, gets
-// the changes that changed the table (emptying an empty table does not).
+// the changes that changed the table (emptying an empty table does not), and Posledny
+// the trace of the last of them when that is an insertion or a removal (else Kroky is
+// empty or ends with emptying, and Posledny is untouched).
 TProblem PripravTabulku(const TRelacia& Relacia, std::unique_ptr<THesovanie>& Tabulka,
-                        std::vector<TZmena>* Kroky = nullptr);
+                        std::vector<TZmena>* Kroky = nullptr, TPriebeh* Posledny = nullptr);
 
 // The problems found before the JSON is read.
 TProblem ProblemSNeJson();

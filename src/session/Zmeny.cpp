@@ -61,11 +61,11 @@ bool Obnov(THesovanie& Tabulka, const TZmena* Zmeny, std::size_t Pocet, TPriebeh
     Tabulka.Vyprazdni();
     if (Pocet == 0)
         return false;
-    if (Prehraj(Tabulka, Zmeny, Pocet - 1) != Pocet - 1)
-        return false;
+    // Each of these changes changed the table when it was made, on exactly the table
+    // it meets again here, so none needs checking (and none warns).
+    for (std::size_t I = 0; I + 1 < Pocet; ++I)
+        Vykonaj(Tabulka, Zmeny[I]);
     const TZmena& Z = Zmeny[Pocet - 1];
-    if (!ZmeniTabulku(Tabulka, Z))
-        return false;
     bool Stopa = false;
     if (Z.Druh != TDruhZmeny::Vyprazdnenie && Posledny) {
         *Posledny = ZistiPriebeh(

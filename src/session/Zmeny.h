@@ -37,8 +37,8 @@ void Vykonaj(THesovanie& Tabulka, const TZmena& Zmena);
 // change the table. Returns how many were carried out: Pocet when all were.
 std::size_t Prehraj(THesovanie& Tabulka, const TZmena* Zmeny, std::size_t Pocet);
 
-// Empties Tabulka and carries out Zmeny[0..Pocet) again: the table as it was after
-// those changes. Emptying keeps the table's hash function, including a drawn one.
-// When the last change is an insertion or a removal and Posledny is given, its trace
-// goes there; the result says whether it did.
+// Empties Tabulka and carries out Zmeny[0..Pocet) again, which changed this table
+// once in that order (so none is checked): the table as it was after those changes. Emptying keeps
+// the table's hash function, including a drawn one. When the last change is an insertion or a
+// removal and Posledny is given, its trace goes there; the result says whether it did.
 bool Obnov(THesovanie& Tabulka, const TZmena* Zmeny, std::size_t Pocet, TPriebeh* Posledny);

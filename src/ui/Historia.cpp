@@ -5,6 +5,7 @@
 #include "ui/UnitMain.h"
 #include "ui/UnitPriebeh.h"
 
+#include <QApplication>
 #include <QUndoCommand>
 #include <QUndoStack>
 
@@ -103,12 +104,19 @@ void THistoria::Ukaz(std::size_t Pocet) {
     for (std::size_t I = 0; I < Pocet; ++I)
         Kroky.push_back(Krok(*Zasobnik_, static_cast<int>(I)).Zmena());
     TPriebeh Posledny{};
+    // Long histories of long chains take a while to replay.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool Stopa = Obnov(*Hesovanie, Kroky.data(), Kroky.size(), &Posledny);
+    QApplication::restoreOverrideCursor();
+    UkazStav(Pocet, Stopa ? &Posledny : nullptr);
+}
+
+void THistoria::UkazStav(std::size_t Pocet, const TPriebeh* Posledny) {
     FormMain->ObnovPoZmene();
     // The trace window as the last of those steps left it.
-    if (Stopa)
+    if (Posledny)
         FormPriebeh->Zobraz(
-            PopisPriebehu(Posledny, *Hesovanie, VolbaFunkcie_,
+            PopisPriebehu(*Posledny, *Hesovanie, VolbaFunkcie_,
                           Krok(*Zasobnik_, static_cast<int>(Pocet - 1)).ZadanyText()));
     else if (Pocet == 0)
         FormPriebeh->Vycisti(PopisKonfiguracie(Hesovanie->Otvorene, Hesovanie->Velkost,

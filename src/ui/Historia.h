@@ -38,8 +38,11 @@ public:
     std::vector<TZmena> Zmeny() const;
     int32_t VolbaFunkcie() const { return VolbaFunkcie_; }
 
-    // Shows the table as it is after the first Pocet steps (they are on the table).
+    // Rebuilds the table as it was after the first Pocet steps and shows it.
     void Ukaz(std::size_t Pocet);
+    // Shows the table, which is at step Pocet; Posledny is the trace of that step when
+    // it was an insertion or a removal.
+    void UkazStav(std::size_t Pocet, const TPriebeh* Posledny);
 
 private:
     QUndoStack* Zasobnik_;

@@ -7,6 +7,7 @@
 #include "ui/UnitVolby.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
@@ -167,9 +168,12 @@ bool TRelacie::Otvor(const QString& Cesta) {
     TRelacia R;
     std::unique_ptr<THesovanie> Tabulka;
     std::vector<TZmena> Kroky;
+    TPriebeh Posledny{};
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     TProblem Problem = NacitajRelaciu(Cesta, R);
     if (!Problem)
-        Problem = PripravTabulku(R, Tabulka, &Kroky);
+        Problem = PripravTabulku(R, Tabulka, &Kroky, &Posledny);
+    QApplication::restoreOverrideCursor();
     if (Problem) {
         Varuj(QString::fromStdString(Problem.Sprava) + QStringLiteral("\n\nSúbor: ") +
               QDir::toNativeSeparators(Cesta));
@@ -181,7 +185,8 @@ bool TRelacie::Otvor(const QString& Cesta) {
     const TNastavenie& N = R.Nastavenie;
     SpustiHesovanie(std::move(Tabulka), N.VolbaFunkcie);
     Historia->Nacitaj(Kroky);
-    Historia->Ukaz(Kroky.size());
+    const bool Stopa = !Kroky.empty() && Kroky.back().Druh != TDruhZmeny::Vyprazdnenie;
+    Historia->UkazStav(Kroky.size(), Stopa ? &Posledny : nullptr);
     UkazNastavenie(N);
     FormVolby->hide();
     Priecinok_ = QFileInfo(Cesta).absolutePath();

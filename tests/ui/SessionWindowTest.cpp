@@ -312,6 +312,26 @@ private slots:
         QVERIFY(Otvorene > 50 && Odmietnute > 1000);
     }
 
+    void unwritableSessionWarns() {
+        Spusti(*W, "10");
+        Pridaj({"5"});
+        Recorder->Take();
+        const QString Stary = Cesta("stary.hesovanie");
+        Zapis(Stary, Platna);
+        QVERIFY(!Relacie->Uloz(Dir.path()));
+        QVERIFY(!Relacie->Uloz(Cesta("nie/je/tu.hesovanie")));
+        const auto Spravy = Recorder->Take();
+        QCOMPARE(Spravy.size(), std::size_t{2});
+        for (const std::string& S : Spravy)
+            QVERIFY2(QString::fromStdString(S).startsWith("Reláciu sa nepodarilo uložiť. "),
+                     S.c_str());
+        // Saving over a session replaces it whole.
+        QVERIFY(Relacie->Uloz(Stary));
+        TRelacia R;
+        QVERIFY(!NacitajRelaciu(Stary, R));
+        QCOMPARE(R.Zmeny.size(), std::size_t{1});
+    }
+
     void argumentAtStart() {
         QVERIFY(SpracujArgumenty({}));
         QVERIFY(!Hesovanie);
