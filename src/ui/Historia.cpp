@@ -72,10 +72,12 @@ THistoria::~THistoria() {
 void THistoria::Zacni(int32_t VolbaFunkcie) {
     Zasobnik_->clear();
     VolbaFunkcie_ = VolbaFunkcie;
+    emit Spustene(true);
 }
 
 void THistoria::Zabudni() {
     Zasobnik_->clear();
+    emit Spustene(false);
 }
 
 void THistoria::Zaznamenaj(const TZmena& Zmena, const std::string& ZadanyText) {

@@ -44,6 +44,10 @@ public:
     // it was an insertion or a removal.
     void UkazStav(std::size_t Pocet, const TPriebeh* Posledny);
 
+signals:
+    // A table was started (true) or hashing ended (false).
+    void Spustene(bool Tabulka);
+
 private:
     QUndoStack* Zasobnik_;
     int32_t VolbaFunkcie_ = 0;

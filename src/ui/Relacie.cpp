@@ -90,6 +90,9 @@ TRelacie::TRelacie(TFormMain& Okno) : QObject(&Okno), Okno_(Okno) {
     Popis(Okno.ButtonOtvorit, QStringLiteral("Otvoriť reláciu"),
           QStringLiteral("Otvorí uloženú reláciu hešovania (Ctrl+O)"));
 
+    // Only a started table can be saved.
+    Okno.ButtonUlozit->setEnabled(false);
+    connect(Historia, &THistoria::Spustene, Okno.ButtonUlozit, &QWidget::setEnabled);
     Okno.ButtonSpat->setEnabled(false);
     Okno.ButtonZnova->setEnabled(false);
     connect(Zasobnik, &QUndoStack::canUndoChanged, Okno.ButtonSpat, &QWidget::setEnabled);

@@ -68,9 +68,9 @@ void ObnovStatus() {
 // enabled and disabled.
 void PovolPrikazy(bool Povolit) {
     const TFormMain& F = *FormMain;
-    for (QWidget* Control : std::initializer_list<QWidget*>{
-             F.EditCislo, F.ButtonPridat, F.ButtonOdstranit, F.ButtonNajst, F.ButtonVyprazdnit,
-             F.ButtonPriebeh, F.ButtonUlozit})
+    for (QWidget* Control :
+         std::initializer_list<QWidget*>{F.EditCislo, F.ButtonPridat, F.ButtonOdstranit,
+                                         F.ButtonNajst, F.ButtonVyprazdnit, F.ButtonPriebeh})
         Control->setEnabled(Povolit);
 }
 
