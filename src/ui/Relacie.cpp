@@ -130,9 +130,12 @@ QString TRelacie::Priecinok() const {
 void TRelacie::ButtonUlozitClick() {
     if (!Hesovanie)
         return;
-    QString Cesta = QFileDialog::getSaveFileName(
-        &Okno_, QStringLiteral("Uložiť reláciu"),
-        Priecinok_.isEmpty() ? QDir::homePath() : Priecinok_, FilterRelacii);
+    // Where the last session came from, unless that is a folder one cannot write to
+    // (the installed examples).
+    const QString Kam =
+        !Priecinok_.isEmpty() && QFileInfo(Priecinok_).isWritable() ? Priecinok_ : QDir::homePath();
+    QString Cesta =
+        QFileDialog::getSaveFileName(&Okno_, QStringLiteral("Uložiť reláciu"), Kam, FilterRelacii);
     if (Cesta.isEmpty())
         return;
     if (QFileInfo(Cesta).suffix().isEmpty())
