@@ -2,10 +2,12 @@
 #include "platform/Dialogs.h"
 #include "platform/qt/QtMessageDlg.h"
 #include "ui/QtTexts.h"
+#include "ui/Relacie.h"
 #include "ui/UnitMain.h"
 #include "ui/UnitVolby.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -71,7 +73,16 @@ int main(int argc, char* argv[]) {
     FormVolby = &Volby;
     SetMessageDlgHandler(QtMessageDlg);
 
+    // One optional argument: a session to open once the window is up.
+    QStringList Argumenty = QApplication::arguments();
+    Argumenty.removeFirst();
+    if (Argumenty.size() > 1 || (!Argumenty.isEmpty() && Argumenty.front().startsWith('-'))) {
+        SpracujArgumenty(Argumenty); // says how the program is called
+        return 2;
+    }
     Main.show();
+    if (!Argumenty.isEmpty())
+        QTimer::singleShot(0, &Main, [Argumenty] { SpracujArgumenty(Argumenty); });
     const int Result = QApplication::exec();
     SetMessageDlgHandler(nullptr);
     FormVolby = nullptr;

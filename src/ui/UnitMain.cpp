@@ -5,7 +5,10 @@
 #include "platform/SysUtils.h"
 #include "ui/AppIcon.h"
 #include "ui/FormExperiment.h"
+#include "ui/Historia.h"
 #include "ui/ImageView.h"
+#include "ui/ObrazokMenu.h"
+#include "ui/Relacie.h"
 #include "ui/StatusBar.h"
 #include "ui/UnitPrecvicovanie.h"
 #include "ui/UnitPriebeh.h"
@@ -152,10 +155,23 @@ TFormMain::TFormMain(QWidget* Parent) : QWidget(Parent), Layout_(DesignClient) {
                 akTop | akRight);
     FormExperiment = new TFormExperiment(this);
 
+    // Two half-width buttons per row: Späť · Znova, then Uložiť… · Otvoriť….
+    ButtonSpat = NewButton(this, "ButtonSpat", QStringLiteral("Späť"));
+    ButtonZnova = NewButton(this, "ButtonZnova", QStringLiteral("Znova"));
+    ButtonUlozit = NewButton(this, "ButtonUlozit", QStringLiteral("Uložiť…"));
+    ButtonOtvorit = NewButton(this, "ButtonOtvorit", QStringLiteral("Otvoriť…"));
+    Layout_.Add(ButtonSpat, QRect(ColumnLeft, 276, 50, ButtonHeight), akTop | akRight);
+    Layout_.Add(ButtonZnova, QRect(ColumnLeft + 53, 276, 50, ButtonHeight), akTop | akRight);
+    Layout_.Add(ButtonUlozit, QRect(ColumnLeft, 307, 50, ButtonHeight), akTop | akRight);
+    Layout_.Add(ButtonOtvorit, QRect(ColumnLeft + 53, 307, 50, ButtonHeight), akTop | akRight);
+    new TRelacie(*this);
+    new TObrazokMenu(*Image1);
+
     // Tab order; the status bar takes no focus.
-    QWidget* TabOrder[] = {ButtonVyberHesovanie, ButtonZavriet,   EditCislo,        ButtonPridat,
-                           ButtonOdstranit,      ButtonNajst,     ButtonVyprazdnit, ButtonPriebeh,
-                           ButtonPrecvicovanie,  ButtonExperiment};
+    QWidget* TabOrder[] = {ButtonVyberHesovanie, ButtonZavriet,    EditCislo,        ButtonPridat,
+                           ButtonOdstranit,      ButtonNajst,      ButtonVyprazdnit, ButtonPriebeh,
+                           ButtonPrecvicovanie,  ButtonExperiment, ButtonSpat,       ButtonZnova,
+                           ButtonUlozit,         ButtonOtvorit};
     for (std::size_t I = 1; I < std::size(TabOrder); ++I)
         setTabOrder(TabOrder[I - 1], TabOrder[I]);
 
@@ -296,7 +312,11 @@ void TFormMain::ButtonNajstClick(QObject*) {
 
 void TFormMain::ButtonVyprazdnitClick(QObject*) {
     // Emptying needs no number: whatever the field holds is not looked at.
+    const TZmena Zmena{TDruhZmeny::Vyprazdnenie, 0};
+    const bool Zmeni = ZmeniTabulku(*Hesovanie, Zmena);
     Hesovanie->Vyprazdni();
+    if (Zmeni)
+        Historia->Zaznamenaj(Zmena, {});
     ObnovPoZmene();
     FormPriebeh->Vycisti();
 }
@@ -340,10 +360,14 @@ void TFormMain::VykonajOperaciu(TOperacia Operacia, const std::string& Zadane) {
     case TOperacia::Pridanie:
         Hesovanie->Pridaj(Cislo);
         ObnovPoZmene();
+        if (Priebeh.Vysledok == TVysledok::Ulozene)
+            Historia->Zaznamenaj({TDruhZmeny::Pridanie, Cislo}, Zadane);
         break;
     case TOperacia::Odstranenie:
         Hesovanie->Odstran(Cislo);
         ObnovPoZmene();
+        if (Priebeh.Vysledok == TVysledok::Odstranene)
+            Historia->Zaznamenaj({TDruhZmeny::Odstranenie, Cislo}, Zadane);
         break;
     case TOperacia::Hladanie: {
         // Finding changes nothing, so nothing is redrawn. The message quotes the
@@ -397,10 +421,19 @@ void UkonciHesovanie() {
         FormMain->StatusBar->SetPanelText(I, QString());
     FormPriebeh->Vycisti();
     FormPrecvicovanie->Vycisti();
+    Historia->Zabudni();
 }
 
 void SpustiHesovanie(bool Otvorene, int32_t Velkost, int32_t Funkcia, int32_t Kolizie) {
-    Hesovanie = std::make_unique<THesovanie>(Otvorene, Velkost, VyberFunkciu(Funkcia), Kolizie);
+    SpustiHesovanie(std::make_unique<THesovanie>(Otvorene, Velkost, VyberFunkciu(Funkcia), Kolizie),
+                    Funkcia);
+}
+
+void SpustiHesovanie(std::unique_ptr<THesovanie> Tabulka, int32_t Funkcia) {
+    Hesovanie = std::move(Tabulka);
+    const bool Otvorene = Hesovanie->Otvorene;
+    const int32_t Velkost = Hesovanie->Velkost;
+    const int32_t Kolizie = Hesovanie->Kolizie;
     Hesovanie->Vykresli(*FormMain->Image1);
     FormMain->ButtonVyberHesovanie->setText(QStringLiteral("Ukončiť hešovanie"));
     FormMain->EditCislo->clear();
@@ -420,6 +453,7 @@ void SpustiHesovanie(bool Otvorene, int32_t Velkost, int32_t Funkcia, int32_t Ko
     VolbaFunkcie = Funkcia;
     FormPriebeh->Vycisti(PopisKonfiguracie(Otvorene, Velkost, Funkcia, Kolizie));
     FormPrecvicovanie->Vycisti();
+    Historia->Zacni(Funkcia);
 }
 
 int32_t VolbaFunkcieTabulky() {

@@ -47,6 +47,10 @@ public:
     QPushButton* ButtonPriebeh;       // shows the trace window of the last command
     QPushButton* ButtonPrecvicovanie; // shows the practice window
     QPushButton* ButtonExperiment;    // shows the experiment window; needs no table
+    QPushButton* ButtonSpat;          // undo, redo and sessions (ui/Relacie.h)
+    QPushButton* ButtonZnova;
+    QPushButton* ButtonUlozit;
+    QPushButton* ButtonOtvorit;
 
     void ButtonVyberHesovanieClick(QObject* Sender);
     void FormResize(QObject* Sender);
@@ -71,6 +75,9 @@ public:
     // The smallest outer size of the window.
     static constexpr QSize MinimumOuterSize{900, 700};
 
+    // Redraws the table and brings the changing status panels up to date.
+    void ObnovPoZmene();
+
 protected:
     void showEvent(QShowEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
@@ -82,8 +89,6 @@ private:
     enum class TPrikaz { Pridat, Odstranit, Najst };
     // Pridať, Odstrániť and Nájsť: check and read the number, then run the command.
     void VykonajPrikaz(TPrikaz Prikaz);
-    // Redraws the table and brings the changing status panels up to date.
-    void ObnovPoZmene();
     // The size of the frame the window system puts around the client area.
     QSize FrameSize() const;
     void CenterOnScreen();
@@ -103,6 +108,9 @@ void UkonciHesovanie();
 // Into the started state with a new, empty table. Funkcia and Kolizie are the
 // choice indices of the settings dialog's lists.
 void SpustiHesovanie(bool Otvorene, int32_t Velkost, int32_t Funkcia, int32_t Kolizie);
+// The same with a table made elsewhere (an opened session), created with the function
+// choice Funkcia.
+void SpustiHesovanie(std::unique_ptr<THesovanie> Tabulka, int32_t Funkcia);
 // True when the number field holds an integer of at least 0; otherwise warns.
 bool SkontrolujCislo();
 // The function choice the current table was created with (2: universal hashing).

@@ -120,7 +120,8 @@ private slots:
         QCOMPARE(TabOrder(W->Hlavne("ButtonVyberHesovanie")),
                  QStringList({"ButtonVyberHesovanie", "ButtonZavriet", "EditCislo", "ButtonPridat",
                               "ButtonOdstranit", "ButtonNajst", "ButtonVyprazdnit", "ButtonPriebeh",
-                              "ButtonPrecvicovanie", "ButtonExperiment"}));
+                              "ButtonPrecvicovanie", "ButtonExperiment", "ButtonSpat",
+                              "ButtonZnova", "ButtonUlozit", "ButtonOtvorit"}));
     }
 
     void smallerSizeIsRefused_data() {

@@ -1,0 +1,84 @@
+// A session: a table's configuration and the ordered changes made to it, as saved in
+// a .hesovanie file, and the checks that a file must pass before it is opened.
+//
+// Opening never half-happens: CitajRelaciu checks every field of the file's JSON,
+// PripravTabulku then builds the table on the side and replays every change, and only
+// a session that passed both may replace the table on the screen. Each refusal names
+// its problem in one Slovak sentence.
+#pragma once
+
+#include "hashing/UnitHash.h"
+#include "session/Json.h"
+#include "session/Zmeny.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+constexpr int32_t VerziaRelacie = 1;
+constexpr std::size_t NajviacZmien = 100000;
+constexpr long long NajvacsiSubor = 8LL * 1024 * 1024;
+constexpr const char* PriponaRelacie = ".hesovanie";
+
+struct TNastavenie {
+    bool Otvorene = false;
+    int32_t Velkost = 10;
+    int32_t VolbaFunkcie = 0; // 0 division, 1 multiplication, 2 universal hashing
+    int32_t Kolizie = 0;      // 0 linear, 1 quadratic, 2 double hashing
+    int32_t Univerzalna = 0;  // universal hashing: which function was drawn, see below
+    bool operator==(const TNastavenie&) const = default;
+};
+
+struct TRelacia {
+    TNastavenie Nastavenie;
+    std::vector<TZmena> Zmeny;
+    bool operator==(const TRelacia&) const = default;
+};
+
+// The functions universal hashing draws from, by their index in its draw (0 division,
+// 1 multiplication, 2 the secondary function, 3 seven times the key); -1 for others.
+int32_t IndexUniverzalnej(THesovaciaFunkcia Funkcia);
+THesovaciaFunkcia UniverzalnaPodla(int32_t Index);
+// The primary function of a table with this configuration.
+THesovaciaFunkcia FunkciaNastavenia(const TNastavenie& Nastavenie);
+// The configuration of an existing table created with the given function choice.
+TNastavenie NastavenieTabulky(const THesovanie& Tabulka, int32_t VolbaFunkcie);
+
+enum class TChyba {
+    Ziadna,
+    NieJeRelacia,  // not JSON, or JSON that is no session
+    NovsiaVerzia,  // written by a later version of the program
+    ZlyTyp,        // a field of the wrong type, or missing
+    Velkost,       // a size outside 1..150
+    NeznamaVolba,  // a form, function, method or operation this program does not know
+    NeplatneCislo, // a key that is negative, not whole, or too large
+    Odmietnuta,    // a change that the table would refuse
+    PrilisVelaZmien,
+    PrilisVelky, // the file is over NajvacsiSubor
+    Citanie,     // the file cannot be read at all
+};
+
+struct TProblem {
+    TChyba Chyba = TChyba::Ziadna;
+    std::string Sprava; // one Slovak sentence naming the problem
+    explicit operator bool() const { return Chyba != TChyba::Ziadna; }
+};
+
+TJson ZapisRelaciu(const TRelacia& Relacia);
+
+// Reads a session from the file's JSON; on a problem, Relacia is left as it was.
+TProblem CitajRelaciu(const TJson& Json, TRelacia& Relacia);
+
+// Builds the session's table and replays its changes; shows nothing. On a problem
+// (a change the table would refuse) Tabulka stays as it was. Kroky, when given, gets
+// the changes that changed the table (emptying an empty table does not), and Posledny
+// the trace of the last of them when that is an insertion or a removal (else Kroky is
+// empty or ends with emptying, and Posledny is untouched).
+TProblem PripravTabulku(const TRelacia& Relacia, std::unique_ptr<THesovanie>& Tabulka,
+                        std::vector<TZmena>* Kroky = nullptr, TPriebeh* Posledny = nullptr);
+
+// The problems found before the JSON is read.
+TProblem ProblemSNeJson();
+TProblem ProblemSVelkostou();

@@ -1,0 +1,56 @@
+// Undo and redo of the changes made to the main window's table.
+//
+// Every Pridať, Odstrániť or Vyprázdniť pole that changed the table is one step on a
+// QUndoStack; a refused request and Nájsť are no steps. Redoing a step carries it out
+// again on the table, which is then exactly as it was before that step. Undoing one
+// empties the table and replays the steps before it: the table keeps its hash
+// function (a drawn one included), so the keys land where they landed then. The
+// picture, the status bar and the trace window are brought to that point too.
+#pragma once
+
+#include "session/Relacia.h"
+
+#include <QObject>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class QUndoStack;
+
+class THistoria : public QObject {
+    Q_OBJECT
+public:
+    explicit THistoria(QObject* Parent = nullptr);
+    ~THistoria() override;
+
+    QUndoStack* Zasobnik() const { return Zasobnik_; }
+
+    // A new table, created with this function choice: no steps yet.
+    void Zacni(int32_t VolbaFunkcie);
+    // No table any more.
+    void Zabudni();
+    // Zmena has just been carried out on the table; ZadanyText is the number as typed.
+    void Zaznamenaj(const TZmena& Zmena, const std::string& ZadanyText);
+    // The steps of an opened session, all carried out already.
+    void Nacitaj(const std::vector<TZmena>& Zmeny);
+
+    // The steps up to the current one: what the table holds now.
+    std::vector<TZmena> Zmeny() const;
+    int32_t VolbaFunkcie() const { return VolbaFunkcie_; }
+
+    // Rebuilds the table as it was after the first Pocet steps and shows it.
+    void Ukaz(std::size_t Pocet);
+    // Shows the table, which is at step Pocet; Posledny is the trace of that step when
+    // it was an insertion or a removal.
+    void UkazStav(std::size_t Pocet, const TPriebeh* Posledny);
+
+signals:
+    // A table was started (true) or hashing ended (false).
+    void Spustene(bool Tabulka);
+
+private:
+    QUndoStack* Zasobnik_;
+    int32_t VolbaFunkcie_ = 0;
+};
+
+extern THistoria* Historia;

@@ -1,0 +1,240 @@
+// Rebuilding a table from its changes gives exactly the table the changes built, for
+// every form, function and collision method, and shows no warning on the way.
+#include "session/Relacia.h"
+#include "support/MessageRecorder.h"
+#include "support/TableState.h"
+
+#include <gtest/gtest.h>
+#include <random>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct TKonfiguracia {
+    bool Otvorene;
+    int32_t Velkost;
+    int32_t Volba;       // function choice
+    int32_t Univerzalna; // the drawn function, for universal hashing
+    int32_t Kolizie;
+};
+
+std::vector<TKonfiguracia> VsetkyKonfiguracie() {
+    std::vector<TKonfiguracia> V;
+    for (bool Otvorene : {false, true})
+        for (int32_t Kolizie = 0; Kolizie < 3; ++Kolizie)
+            for (int32_t Volba = 0; Volba < 3; ++Volba)
+                for (int32_t U = 0; U < (Volba == 2 ? 4 : 1); ++U)
+                    for (int32_t Velkost : {1, 7, 16, 150})
+                        V.push_back({Otvorene, Velkost, Volba, U, Kolizie});
+    return V;
+}
+
+std::string Nazov(const TKonfiguracia& K) {
+    return std::string(K.Otvorene ? "open" : "closed") + " m=" + std::to_string(K.Velkost) +
+           " f=" + std::to_string(K.Volba) + "/" + std::to_string(K.Univerzalna) +
+           " k=" + std::to_string(K.Kolizie);
+}
+
+TNastavenie Nastavenie(const TKonfiguracia& K) {
+    return {K.Otvorene, K.Velkost, K.Volba, K.Kolizie, K.Volba == 2 ? K.Univerzalna : 0};
+}
+
+// A random command: mostly additions, some removals of keys stored or not, seldom emptying.
+TZmena NahodnaZmena(std::mt19937& Gen, int32_t Velkost) {
+    const int Druh = std::uniform_int_distribution<int>(0, 99)(Gen);
+    const int32_t Kluc = std::uniform_int_distribution<int32_t>(0, 3 * Velkost + 5)(Gen);
+    if (Druh < 3)
+        return {TDruhZmeny::Vyprazdnenie, 0};
+    if (Druh < 30)
+        return {TDruhZmeny::Odstranenie, Kluc};
+    return {TDruhZmeny::Pridanie, Druh < 33 ? 2147483647 - Kluc : Kluc};
+}
+
+TEST(HistoryReplay, rebuildsEveryPointOfRandomSequences) {
+    std::mt19937 Gen(12345);
+    for (const TKonfiguracia& K : VsetkyKonfiguracie()) {
+        SCOPED_TRACE(Nazov(K));
+        THesovanie Priamo(K.Otvorene, K.Velkost, FunkciaNastavenia(Nastavenie(K)), K.Kolizie);
+        TMessageRecorder Spravy;
+        std::vector<TZmena> Kroky;
+        std::vector<TStavTabulky> Stavy{StavTabulky(Priamo)};
+        for (int I = 0; I < 120; ++I) {
+            const TZmena Z = NahodnaZmena(Gen, K.Velkost);
+            const bool Zmeni = ZmeniTabulku(Priamo, Z);
+            const TStavTabulky Pred = StavTabulky(Priamo);
+            Spravy.Take();
+            // The command as the window gives it to the table.
+            if (Z.Druh == TDruhZmeny::Pridanie)
+                Priamo.Pridaj(Z.Cislo);
+            else if (Z.Druh == TDruhZmeny::Odstranenie)
+                Priamo.Odstran(Z.Cislo);
+            else
+                Priamo.Vyprazdni();
+            // A change is exactly what alters the table; a refusal warns and alters nothing.
+            ASSERT_EQ(Zmeni, !(StavTabulky(Priamo) == Pred));
+            if (Zmeni) {
+                Kroky.push_back(Z);
+                Stavy.push_back(StavTabulky(Priamo));
+            }
+        }
+        Spravy.Take(); // the refusals of the direct commands
+        // Every point, rebuilt in one table that goes back and forth between them.
+        THesovanie Obnovena(K.Otvorene, K.Velkost, FunkciaNastavenia(Nastavenie(K)), K.Kolizie);
+        std::vector<std::size_t> Body(Stavy.size());
+        for (std::size_t I = 0; I < Body.size(); ++I)
+            Body[I] = I;
+        std::shuffle(Body.begin(), Body.end(), Gen);
+        for (std::size_t Bod : Body) {
+            TPriebeh Posledny{};
+            const bool Stopa = Obnov(Obnovena, Kroky.data(), Bod, &Posledny);
+            ASSERT_EQ(StavTabulky(Obnovena), Stavy[Bod]) << "after " << Bod << " changes";
+            ASSERT_EQ(Stopa, Bod > 0 && Kroky[Bod - 1].Druh != TDruhZmeny::Vyprazdnenie);
+            if (Stopa) {
+                ASSERT_EQ(Posledny.Cislo, Kroky[Bod - 1].Cislo);
+            }
+        }
+        EXPECT_TRUE(Spravy.Take().empty()) << "a replay showed a warning";
+    }
+}
+
+TEST(HistoryReplay, prehrajStopsBeforeTheFirstChangeThatWouldNotChangeTheTable) {
+    THesovanie T(false, 10, MetodaDelenia, 0);
+    const std::vector<TZmena> Zmeny{{TDruhZmeny::Pridanie, 5},
+                                    {TDruhZmeny::Pridanie, 15},
+                                    {TDruhZmeny::Pridanie, 5}, // duplicate
+                                    {TDruhZmeny::Pridanie, 25}};
+    TMessageRecorder Spravy;
+    EXPECT_EQ(Prehraj(T, Zmeny.data(), Zmeny.size()), 2u);
+    EXPECT_EQ(T.Pocet, 2);
+    EXPECT_TRUE(Spravy.Take().empty());
+    // Emptying counts as a change while a removed slot is left, not on a fresh table.
+    EXPECT_TRUE(ZmeniTabulku(T, {TDruhZmeny::Vyprazdnenie, 0}));
+    T.Odstran(5);
+    T.Odstran(15);
+    EXPECT_EQ(T.Pocet, 0);
+    EXPECT_TRUE(ZmeniTabulku(T, {TDruhZmeny::Vyprazdnenie, 0}));
+    T.Vyprazdni();
+    EXPECT_FALSE(ZmeniTabulku(T, {TDruhZmeny::Vyprazdnenie, 0}));
+}
+
+TEST(SessionModel, roundTripForEveryConfiguration) {
+    std::mt19937 Gen(777);
+    for (const TKonfiguracia& K : VsetkyKonfiguracie()) {
+        SCOPED_TRACE(Nazov(K));
+        TRelacia R{Nastavenie(K), {}};
+        THesovanie Priamo(K.Otvorene, K.Velkost, FunkciaNastavenia(R.Nastavenie), K.Kolizie);
+        for (int I = 0; I < 40; ++I) {
+            const TZmena Z = NahodnaZmena(Gen, K.Velkost);
+            if (ZmeniTabulku(Priamo, Z)) {
+                Vykonaj(Priamo, Z);
+                R.Zmeny.push_back(Z);
+            }
+        }
+        TRelacia Precitana;
+        ASSERT_FALSE(CitajRelaciu(ZapisRelaciu(R), Precitana));
+        EXPECT_EQ(Precitana, R);
+        std::unique_ptr<THesovanie> Tabulka;
+        std::vector<TZmena> Kroky;
+        ASSERT_FALSE(PripravTabulku(Precitana, Tabulka, &Kroky));
+        EXPECT_EQ(StavTabulky(*Tabulka), StavTabulky(Priamo));
+        EXPECT_EQ(Kroky, R.Zmeny);
+        EXPECT_EQ(NastavenieTabulky(*Tabulka, K.Volba), R.Nastavenie);
+    }
+}
+
+// The checks on the session's contents, one row per problem: a valid session is
+// changed in one place.
+struct TZlaRelacia {
+    const char* Nazov;
+    void (*Pokaz)(TJson&);
+    TChyba Chyba;
+    const char* Sprava;
+};
+
+TJson& Tab(TJson& J) {
+    return J.Prvky[2];
+}
+TJson& Zmena(TJson& J, std::size_t I) {
+    return J.Prvky[3].Prvky[I];
+}
+
+const TZlaRelacia ZleRelacie[] = {
+    {"no format marker", [](TJson& J) { J.Prvky[0] = TJson::Z("iny-program"); },
+     TChyba::NieJeRelacia, "Súbor nie je relácia hešovania."},
+    {"newer version", [](TJson& J) { J.Prvky[1] = TJson::Z(2.0); }, TChyba::NovsiaVerzia,
+     "Súbor je z novšej verzie programu."},
+    {"version as text", [](TJson& J) { J.Prvky[1] = TJson::Z("1"); }, TChyba::ZlyTyp,
+     "Súbor je poškodený: položka „verzia“ má byť kladné celé číslo."},
+    {"table as list", [](TJson& J) { Tab(J) = TJson::NovyZoznam(); }, TChyba::ZlyTyp,
+     "Súbor je poškodený: položka „tabulka“ má byť objekt."},
+    {"size 0", [](TJson& J) { Tab(J).Prvky[1] = TJson::Z(0.0); }, TChyba::Velkost,
+     "Veľkosť poľa v súbore musí byť celé číslo od 1 do 150."},
+    {"size 151", [](TJson& J) { Tab(J).Prvky[1] = TJson::Z(151.0); }, TChyba::Velkost,
+     "Veľkosť poľa v súbore musí byť celé číslo od 1 do 150."},
+    {"size 10.5", [](TJson& J) { Tab(J).Prvky[1] = TJson::Z(10.5); }, TChyba::Velkost,
+     "Veľkosť poľa v súbore musí byť celé číslo od 1 do 150."},
+    {"size as text", [](TJson& J) { Tab(J).Prvky[1] = TJson::Z("10"); }, TChyba::ZlyTyp,
+     "Súbor je poškodený: položka „velkost“ má byť číslo."},
+    {"unknown form", [](TJson& J) { Tab(J).Prvky[0] = TJson::Z("polootvorene"); },
+     TChyba::NeznamaVolba, "Súbor obsahuje neznámu voľbu „polootvorene“ v položke „forma“."},
+    {"unknown method", [](TJson& J) { Tab(J).Prvky[3] = TJson::Z("kubicke"); },
+     TChyba::NeznamaVolba, "Súbor obsahuje neznámu voľbu „kubicke“ v položke „kolizie“."},
+    {"unknown operation", [](TJson& J) { Zmena(J, 0).Prvky[0] = TJson::Z("zdvojit"); },
+     TChyba::NeznamaVolba, "Súbor obsahuje neznámu voľbu „zdvojit“ v položke „operacia“."},
+    {"changes as object", [](TJson& J) { J.Prvky[3] = TJson::NovyObjekt(); }, TChyba::ZlyTyp,
+     "Súbor je poškodený: položka „zmeny“ má byť zoznam."},
+    {"key missing", [](TJson& J) { Zmena(J, 1).Kluce[1] = "kluc"; }, TChyba::ZlyTyp,
+     "Súbor je poškodený: položka „zmeny[1].cislo“ má byť číslo."},
+    {"negative key", [](TJson& J) { Zmena(J, 1).Prvky[1] = TJson::Z(-5.0); }, TChyba::NeplatneCislo,
+     "Zmena č. 2 má neplatné číslo: kľúč musí byť celé číslo od 0 do 2147483647."},
+    {"key 2.5", [](TJson& J) { Zmena(J, 1).Prvky[1] = TJson::Z(2.5); }, TChyba::NeplatneCislo,
+     "Zmena č. 2 má neplatné číslo: kľúč musí byť celé číslo od 0 do 2147483647."},
+    {"key 2^31", [](TJson& J) { Zmena(J, 1).Prvky[1] = TJson::Z(2147483648.0); },
+     TChyba::NeplatneCislo,
+     "Zmena č. 2 má neplatné číslo: kľúč musí byť celé číslo od 0 do 2147483647."},
+    {"duplicate key", [](TJson& J) { Zmena(J, 1).Prvky[1] = TJson::Z(5.0); }, TChyba::Odmietnuta,
+     "Zmena č. 2 (pridať 5) sa nedá vykonať: číslo už v poli je."},
+    {"removal of a missing key", [](TJson& J) { Zmena(J, 2).Prvky[1] = TJson::Z(99.0); },
+     TChyba::Odmietnuta, "Zmena č. 3 (odstrániť 99) sa nedá vykonať: číslo sa v poli nenachádza."},
+    {"too many changes",
+     [](TJson& J) {
+         const TJson Prva = Zmena(J, 0);
+         J.Prvky[3].Prvky.assign(NajviacZmien + 1, Prva);
+     },
+     TChyba::PrilisVelaZmien, "Súbor má viac ako 100 000 zmien."},
+};
+
+TJson PlatnaRelacia() {
+    TRelacia R{
+        {false, 10, 0, 0, 0},
+        {{TDruhZmeny::Pridanie, 5}, {TDruhZmeny::Pridanie, 15}, {TDruhZmeny::Odstranenie, 5}}};
+    return ZapisRelaciu(R);
+}
+
+TEST(SessionModel, eachBadContentIsNamed) {
+    for (const TZlaRelacia& Z : ZleRelacie) {
+        SCOPED_TRACE(Z.Nazov);
+        TJson J = PlatnaRelacia();
+        Z.Pokaz(J);
+        TRelacia R;
+        TProblem P = CitajRelaciu(J, R);
+        std::unique_ptr<THesovanie> Tabulka;
+        if (!P)
+            P = PripravTabulku(R, Tabulka);
+        EXPECT_EQ(P.Chyba, Z.Chyba);
+        EXPECT_EQ(P.Sprava, Z.Sprava);
+        EXPECT_FALSE(Tabulka);
+    }
+    // The quadratic sequence refusing a key with free slots, and a full table.
+    TRelacia R{{false, 16, 0, 1, 0}, {{TDruhZmeny::Pridanie, 3}, {TDruhZmeny::Pridanie, 19}}};
+    std::unique_ptr<THesovanie> T;
+    EXPECT_EQ(PripravTabulku(R, T).Sprava,
+              "Zmena č. 2 (pridať 19) sa nedá vykonať: postupnosť skúšok preň nenájde voľné "
+              "miesto.");
+    R = {{false, 1, 0, 0, 0}, {{TDruhZmeny::Pridanie, 3}, {TDruhZmeny::Pridanie, 4}}};
+    EXPECT_EQ(PripravTabulku(R, T).Sprava,
+              "Zmena č. 2 (pridať 4) sa nedá vykonať: pole je už celé zaplnené.");
+}
+
+} // namespace
