@@ -38,8 +38,9 @@ private slots:
         QVERIFY(Jednofarebny(M.Image1->Bitmap(), qRgb(255, 255, 255)));
     }
 
-    // Centred on the screen's work area, but never with the title bar off its top-left
-    // (the offscreen screen is smaller than the window).
+    // Centred on the screen's work area, but never with the title bar off its top-left.
+    // The offscreen screen, 800 x 800, is narrower than the window, so only the
+    // vertical axis is centred here; the window-manager test checks both.
     void opensCentred() {
         const QRect Area = W->Main->screen()->availableGeometry();
         const QRect Frame = W->Main->frameGeometry();
@@ -123,18 +124,35 @@ private slots:
                          "ButtonOdstranit", "ButtonNajst", "ButtonVyprazdnit", "ButtonPriebeh"}));
     }
 
-    void smallerSizeIsRefused_data() {
-        QTest::addColumn<QSize>("Outer");
-        QTest::newRow("narrower") << QSize(899, 700);
-        QTest::newRow("lower") << QSize(900, 699);
-        QTest::newRow("much smaller") << QSize(300, 200);
+    // A proposal below 900 x 700 outside in either direction leaves the window as it
+    // was, in both directions, and laid out for that size; any other is taken.
+    void sizeIsTakenOrRefusedWhole_data() {
+        QTest::addColumn<QSize>("From");
+        QTest::addColumn<QSize>("Proposed");
+        QTest::addColumn<QSize>("Expected");
+        const QSize Large(1000, 800), Smallest(900, 700);
+        QTest::newRow("too narrow") << Large << QSize(850, 800) << Large;
+        QTest::newRow("too small both ways") << Large << QSize(700, 500) << Large;
+        QTest::newRow("one pixel too low") << Large << QSize(1000, 699) << Large;
+        QTest::newRow("one pixel too narrow") << Smallest << QSize(899, 700) << Smallest;
+        QTest::newRow("wider but too low") << Smallest << QSize(1200, 699) << Smallest;
+        QTest::newRow("much smaller") << Smallest << QSize(300, 200) << Smallest;
+        QTest::newRow("down to the smallest") << Large << Smallest << Smallest;
+        QTest::newRow("narrower, still large enough")
+            << Large << QSize(950, 720) << QSize(950, 720);
     }
-    void smallerSizeIsRefused() {
-        QFETCH(QSize, Outer);
+    void sizeIsTakenOrRefusedWhole() {
+        QFETCH(QSize, From);
+        QFETCH(QSize, Proposed);
+        QFETCH(QSize, Expected);
         TFormMain& M = *W->Main;
-        M.resize(Outer - (M.frameGeometry().size() - M.size()));
-        QCOMPARE(M.frameGeometry().size(), QSize(900, 700));
-        QCOMPARE(M.minimumSize() + (M.frameGeometry().size() - M.size()), QSize(900, 700));
+        const QSize Frame = M.frameGeometry().size() - M.size();
+        M.resize(From - Frame);
+        QCOMPARE(M.frameGeometry().size(), From);
+        M.resize(Proposed - Frame);
+        QCOMPARE(M.frameGeometry().size(), Expected);
+        QCOMPARE(M.Image1->geometry(), QRect(0, 1, M.width() + 2, M.height() - 1));
+        QCOMPARE(M.Image1->Bitmap().size(), M.Image1->size());
     }
 
     void growsAndMaximises() {
