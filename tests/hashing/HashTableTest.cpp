@@ -2,18 +2,40 @@
 #include "support/EngineMessages.h"
 #include "support/MessageRecorder.h"
 
+#include <atomic>
+#include <cstdlib>
 #include <gtest/gtest.h>
 #include <map>
+#include <new>
+#include <ostream>
 #include <string>
 #include <vector>
+
+// Every allocation of this test program is counted, so a test can tell that an
+// object freed all it had allocated, in every build and not only under a sanitizer.
+namespace {
+std::atomic<long> ZiveAlokacie{0};
+}
+void* operator new(std::size_t Velkost) {
+    void* P = std::malloc(Velkost ? Velkost : 1);
+    if (!P)
+        throw std::bad_alloc();
+    ++ZiveAlokacie;
+    return P;
+}
+void operator delete(void* P) noexcept {
+    if (P) {
+        --ZiveAlokacie;
+        std::free(P);
+    }
+}
+void operator delete(void* P, std::size_t) noexcept {
+    operator delete(P);
+}
 
 namespace {
 
 using namespace Spravy;
-
-std::string DuplikatNa(int Pozicia) {
-    return Duplikat + std::to_string(Pozicia) + "!";
-}
 
 // One step of a scenario: '+' add, '-' remove, '?' find (Najdene is the expected
 // result), with the warning it must show ("" for none).
@@ -50,6 +72,12 @@ void Vykonaj(THesovanie& T, TMessageRecorder& Zaznam, const std::vector<Krok>& K
             K.Sprava.empty() ? std::vector<std::string>{} : std::vector<std::string>{K.Sprava};
         EXPECT_EQ(Zaznam.Take(), Ocakavane);
     }
+}
+
+// A failing row prints as the scenario it is.
+void PrintTo(const ZatvorenyScenar& S, std::ostream* Os) {
+    *Os << S.Nazov << " (size " << S.Velkost << ", collision choice " << S.Kolizie << ", "
+        << S.Kroky.size() << " steps)";
 }
 
 class ClosedScenarios : public ::testing::TestWithParam<ZatvorenyScenar> {};
@@ -196,6 +224,10 @@ std::map<int32_t, std::vector<int32_t>> Retaze(const THesovanie& T) {
         for (const TZoznam* U = T.Zoznamy[S]; U; U = U->Dalsi)
             Vysledok[static_cast<int32_t>(S)].push_back(U->Hodnota);
     return Vysledok;
+}
+
+void PrintTo(const OtvorenyScenar& S, std::ostream* Os) {
+    *Os << S.Nazov << " (size " << S.Velkost << ", " << S.Kroky.size() << " steps)";
 }
 
 class OpenScenarios : public ::testing::TestWithParam<OtvorenyScenar> {};
@@ -349,10 +381,13 @@ void NaplnDlhyZoznam(THesovanie& T, int32_t Dlzka) {
 }
 
 TEST(HashTable, LongChainIsFreedWithoutDeepRecursion) {
+    const long Pred = ZiveAlokacie;
     {
         THesovanie T(true, 1, MetodaDelenia, 0);
         NaplnDlhyZoznam(T, 200000);
-    } // the destructor frees every node; LeakSanitizer checks none is left
+        EXPECT_GE(ZiveAlokacie - Pred, 200000);
+    } // the destructor frees every node, without a recursion 200000 deep
+    EXPECT_EQ(ZiveAlokacie, Pred);
     THesovanie T(true, 1, MetodaDelenia, 0);
     NaplnDlhyZoznam(T, 200000);
     T.Vyprazdni();

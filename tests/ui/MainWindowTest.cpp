@@ -187,6 +187,42 @@ private slots:
         QVERIFY(!M.findChild<QSizeGrip*>());
     }
 
+    // The bar pixel by pixel, on a window wide enough for every panel: each panel at
+    // the sum of the widths before it, one pixel narrower than its width so that its
+    // separator shows, the separator in that last column, the bar's edge along the
+    // top, and the text starting 3 pixels in.
+    void statusBarLayoutIsExact() {
+        TFormMain& M = *W->Main;
+        M.resize(QSize(1400, 800) - (M.frameGeometry().size() - M.size()));
+        SpustiHesovanie(false, 150, 2, 2);
+        TStatusBar& Bar = *M.StatusBar;
+        const QImage Pixels = Bar.grab().toImage();
+        const QRgb Line = Bar.palette().color(QPalette::Mid).rgb();
+        const QRgb Face = Pixels.pixel(1, 1);
+        for (int X = 0; X < Bar.width(); ++X)
+            QCOMPARE(Pixels.pixel(X, 0), Line);
+        const int Widths[] = {140, 120, 110, 110, 210, 210};
+        int Left = 0;
+        for (int I = 0; I < 6; ++I) {
+            const QByteArray Name = "panel " + QByteArray::number(I);
+            QCOMPARE(Bar.Panel(I)->geometry(), QRect(Left, 1, Widths[I] - 1, Bar.height() - 1));
+            const int Separator = Left + Widths[I] - 1;
+            for (int Y = 3; Y <= Bar.height() - 3; ++Y)
+                QVERIFY2(Pixels.pixel(Separator, Y) == Line, Name);
+            QVERIFY2(Pixels.pixel(Separator - 1, Bar.height() / 2) != Line, Name);
+            // The first column with ink: 3 pixels in, give or take the first letter's
+            // side bearing.
+            int Ink = -1;
+            for (int X = Left; X < Separator && Ink < 0; ++X)
+                for (int Y = 2; Y < Bar.height() - 1 && Ink < 0; ++Y)
+                    if (qGray(Pixels.pixel(X, Y)) < qGray(Face) - 60)
+                        Ink = X;
+            QVERIFY2(Ink >= Left + 3 && Ink <= Left + 4,
+                     Name + " ink at " + QByteArray::number(Ink));
+            Left += Widths[I];
+        }
+    }
+
     // The bitmap takes the drawing area's new size and the table is laid out anew
     // for it; the pixels are those of a fresh drawing at that size.
     void enlargingRedrawsTheTable() {
