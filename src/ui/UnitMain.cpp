@@ -155,6 +155,11 @@ TFormMain::TFormMain(QWidget* Parent) : QWidget(Parent), Layout_(DesignClient) {
     resize(DesignClient);
     Layout_.Apply(DesignClient);
     Frame_ = std::make_unique<TWindowFrame>(this, [this] { FrameChanged(); });
+    Frame_->OnDragEnded([this] {
+        const QSize Now = Frame_->ServerSize();
+        if (Now.isValid() && Now != Good_ && !Frame_->SizedByState() && !Allows(Now))
+            Frame_->RequestSize(Good_);
+    });
 }
 
 TFormMain::~TFormMain() {
@@ -313,11 +318,21 @@ void TFormMain::ObnovPoZmene() {
 // FormCanResize with the frame the window manager announced (TWindowFrame, always
 // at least as new as the size); a size it refuses is answered by asking for the
 // last size it took, in both directions, and the layout and the drawing wait for
-// that size to come back. A refused drag therefore ends at the last good size, and
-// nothing loops: a size is asked for only in answer to a refused one, and a window
-// manager that sets the same refused size three times in a row (a tiled or
-// constrained placement) gets its way. A maximised or full-screen window has the
-// size its state gives it; restoring it brings back the last size the rule took.
+// that size to come back. While the user drags an edge, the window manager takes no
+// size from the window (it only answers with the size it has), so the window waits:
+// when the drag ends, a window left at a refused size asks again, and a refused drag
+// ends at the last good size. Nothing loops: a size is asked for only in answer
+// to a refused one, and a window manager that sets the same refused size three times in a row (a
+// tiled or constrained placement) gets its way. A maximised or full-screen window has the size its
+// state gives it; restoring it brings back the last size the rule took.
+bool TFormMain::Allows(QSize Client) {
+    const QSize Outer = Client + Frame_->Size();
+    int NewWidth = Outer.width(), NewHeight = Outer.height();
+    bool Resize = true;
+    FormCanResize(this, NewWidth, NewHeight, Resize);
+    return Resize;
+}
+
 bool TFormMain::TakeSize(QSize Client) {
     if (Frame_->SizedByState()) {
         Opening_ = false;
@@ -325,10 +340,9 @@ bool TFormMain::TakeSize(QSize Client) {
     }
     if (!Good_.isValid())
         return true;
-    const QSize Outer = Client + Frame_->Size();
-    int NewWidth = Outer.width(), NewHeight = Outer.height();
-    bool Resize = true;
-    FormCanResize(this, NewWidth, NewHeight, Resize);
+    bool Resize = Allows(Client);
+    if (!Resize && Frame_->Dragging())
+        return false; // asked for again when the drag ends
     if (!Resize) {
         Refusals_ = Client == Refused_ ? Refusals_ + 1 : 1;
         Refused_ = Client;

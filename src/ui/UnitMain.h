@@ -78,6 +78,7 @@ private:
     void ObnovPoZmene();
     // The size rule for a new client size: true when it is taken.
     bool TakeSize(QSize Client);
+    bool Allows(QSize Client);
     void FrameChanged();
     void OpenAtSmallestSize();
     void CenterOnScreen();

@@ -130,11 +130,52 @@ void TWindowFrame::ReadState() {
 #endif
 }
 
+QSize TWindowFrame::ServerSize() const {
+#ifdef HES_HAVE_XCB
+    xcb_connection_t* C = Connection();
+    if (!C || !Native_)
+        return {};
+    xcb_get_geometry_reply_t* G = xcb_get_geometry_reply(C, xcb_get_geometry(C, Native_), nullptr);
+    const QSize Size = G ? QSize(G->width, G->height) : QSize();
+    std::free(G);
+    return Size;
+#else
+    return {};
+#endif
+}
+
+void TWindowFrame::RequestSize(QSize Client) {
+#ifdef HES_HAVE_XCB
+    xcb_connection_t* C = Connection();
+    if (!C || !Native_)
+        return;
+    const uint32_t Values[] = {uint32_t(Client.width()), uint32_t(Client.height())};
+    xcb_configure_window(C, Native_, XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT, Values);
+    xcb_flush(C);
+#else
+    (void)Client;
+#endif
+}
+
 bool TWindowFrame::nativeEventFilter(const QByteArray& EventType, void* Message, qintptr*) {
 #ifdef HES_HAVE_XCB
     if (EventType != "xcb_generic_event_t")
         return false;
     const auto* Event = static_cast<const xcb_generic_event_t*>(Message);
+    const int Type = Event->response_type & 0x7f;
+    if (Type == XCB_FOCUS_IN || Type == XCB_FOCUS_OUT) {
+        const auto* Focus = static_cast<const xcb_focus_in_event_t*>(Message);
+        if (Focus->event != Native_)
+            return false;
+        if (Type == XCB_FOCUS_OUT && Focus->mode == XCB_NOTIFY_MODE_GRAB) {
+            Dragging_ = true;
+        } else if (Type == XCB_FOCUS_IN && Focus->mode == XCB_NOTIFY_MODE_UNGRAB && Dragging_) {
+            Dragging_ = false;
+            if (DragEnded_)
+                DragEnded_();
+        }
+        return false;
+    }
     if ((Event->response_type & 0x7f) != XCB_PROPERTY_NOTIFY)
         return false;
     const auto* Property = static_cast<const xcb_property_notify_event_t*>(Message);

@@ -45,6 +45,18 @@ public:
     // only; written before the window is mapped, so call it from showEvent.
     void AskFor(uint32_t Functions, uint32_t Decorations);
 
+    // Ended runs when the window manager lets go of the keyboard it took for the
+    // user's drag of the window's edge or corner (the window gets its focus back
+    // from the grab): while it drags, it takes no size from the window itself.
+    void OnDragEnded(std::function<void()> Ended) { DragEnded_ = std::move(Ended); }
+    // True from the window manager's grab to its end.
+    bool Dragging() const { return Dragging_; }
+    // The client size the X server has now, which Qt may not have heard of yet
+    // (an invalid size where there is no X server), and a request for another one
+    // that goes to the window manager even when Qt believes the window has it.
+    QSize ServerSize() const;
+    void RequestSize(QSize Client);
+
     bool nativeEventFilter(const QByteArray& EventType, void* Message, qintptr* Result) override;
 
     static constexpr uint32_t FuncMove = 4, FuncClose = 32;
@@ -56,6 +68,8 @@ private:
 
     QWidget* Window_;
     std::function<void()> Changed_;
+    std::function<void()> DragEnded_;
+    bool Dragging_ = false;
     uint32_t Native_ = 0;     // the X window followed, 0 before Follow
     bool Announced_ = false;  // the window manager has announced a frame
     QMargins Extents_;        // the frame it announced last

@@ -9,9 +9,9 @@
 # windows' geometry.
 #
 # Checked: the main window opens at 900 x 700 outside, centred on the work area,
-# on every start, and the settings dialog opens centred over it; a proposed size
-# below 900 x 700 in either direction leaves the window as it was, any other is
-# taken; maximising and restoring gives back the size before; the dialog is
+# on every start, and the settings dialog opens centred over it; a size proposed
+# by another client or by dragging a corner, below 900 x 700 in either direction,
+# leaves the window as it was, any other is taken; maximising and restoring gives back the size before; the dialog is
 # centred again after the main window has moved; the dialog asks the window
 # manager for move and close only and is offered neither resize nor maximise; its
 # close box hides it and the program goes on.
@@ -191,6 +191,24 @@ propose 899 750 1000 800  # one pixel too narrow
 propose 900 700 900 700   # the smallest size: taken
 propose 1200 699 900 700  # refused from the smallest size too
 propose 950 720 950 720
+
+# ---- Dragging a corner (openbox's Alt + right-button drag): the same rule ------------
+dragged() { # dx dy expected-w expected-h
+    local x y w h px py got
+    read -r x y w h <<<"$(outer "$main")"
+    px=$((x + w - 40)) py=$((y + h - 40))
+    xdotool mousemove "$px" "$py" sleep 0.1 keydown alt mousedown 3 sleep 0.1 \
+        mousemove $((px + $1 / 2)) $((py + $2 / 2)) sleep 0.2 \
+        mousemove $((px + $1)) $((py + $2)) sleep 0.3 mouseup 3 keyup alt
+    sleep 0.3
+    got=$(settled "$main" | cut -d' ' -f3-)
+    [ "$got" = "$3 $4" ] || fail "dragged the corner by $1, $2: outside ${got/ / x }, expected $3 x $4"
+}
+propose 1000 800 1000 800
+dragged -150 -50 1000 800 # too narrow where the drag ends: refused whole
+dragged -30 -20 970 780
+dragged -20 -100 970 780  # too low
+dragged 50 40 1020 820
 
 # ---- Maximise, then restore: back to the size before, at the same place -----------
 # A double click on the title bar is openbox's maximise and restore.
