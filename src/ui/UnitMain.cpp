@@ -318,13 +318,14 @@ void TFormMain::ObnovPoZmene() {
 // FormCanResize with the frame the window manager announced (TWindowFrame, always
 // at least as new as the size); a size it refuses is answered by asking for the
 // last size it took, in both directions, and the layout and the drawing wait for
-// that size to come back. While the user drags an edge, the window manager takes no
-// size from the window (it only answers with the size it has), so the window waits:
-// when the drag ends, a window left at a refused size asks again, and a refused drag
-// ends at the last good size. Nothing loops: a size is asked for only in answer
-// to a refused one, and a window manager that sets the same refused size three times in a row (a
-// tiled or constrained placement) gets its way. A maximised or full-screen window has the size its
-// state gives it; restoring it brings back the last size the rule took.
+// that size to come back. While the user drags an edge, the window manager takes
+// no size from the window (it only answers with the size it has), so the window
+// waits: when the drag ends, a window left at a refused size asks again, and a
+// refused drag ends at the last good size. Nothing loops: a size is asked for only
+// in answer to a refused one, and a window manager that sets the same refused size
+// three times in a row (a tiled or constrained placement) gets its way. A maximised
+// or full-screen window has the size its state gives it; restoring it brings back
+// the last size the rule took.
 bool TFormMain::Allows(QSize Client) {
     const QSize Outer = Client + Frame_->Size();
     int NewWidth = Outer.width(), NewHeight = Outer.height();

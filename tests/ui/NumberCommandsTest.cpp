@@ -115,7 +115,8 @@ private slots:
             {"Pridať", Pridat}, {"Odstrániť", Odstranit}, {"Nájsť", Najst}};
         for (const auto& [Nazov, Text] : Texty)
             for (const auto& [Prikaz, Tlacidlo] : Prikazy)
-                QTest::addRow("%s, %s", Nazov, Prikaz) << QString::fromUtf8(Text) << Tlacidlo;
+                QTest::newRow((QByteArray(Nazov) + ", " + Prikaz).constData())
+                    << QString::fromUtf8(Text) << Tlacidlo;
     }
     void invalidNumberOnlyWarns() {
         QFETCH(QString, Text);
@@ -199,7 +200,8 @@ private slots:
         for (const auto& [KeyName, Key] : Keys)
             for (const auto& [ModName, Mod] : Mods) {
                 const int Keypad = Key == Qt::Key_Enter ? int(Qt::KeypadModifier) : 0;
-                QTest::addRow("%s %s", KeyName, ModName) << Key << (Mod | Keypad);
+                QTest::newRow((QByteArray(KeyName) + " " + ModName).constData())
+                    << Key << (Mod | Keypad);
             }
     }
     void enterAddsTheNumber() {

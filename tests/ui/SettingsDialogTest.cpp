@@ -253,7 +253,8 @@ private slots:
             {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Esc", Qt::Key_Escape}};
         for (const char* Focus : {"EditVelkost", "ComboBoxForma", "ButtonOk", "ButtonZavriet"})
             for (const auto& [KeyName, Key] : Keys)
-                QTest::addRow("%s in %s", KeyName, Focus) << QString::fromLatin1(Focus) << Key;
+                QTest::newRow((QByteArray(KeyName) + " in " + Focus).constData())
+                    << QString::fromLatin1(Focus) << Key;
     }
     void enterAndEscDoNothing() {
         QFETCH(QString, Focus);
