@@ -13,7 +13,7 @@ runs=${1:-10}
 program=$(realpath -m "${2:-build/src/app/hesovanie}")
 
 if [ "${HES_STARTUP_INSIDE:-}" != 1 ]; then
-    scripts/setup xvfb libx11-dev
+    scripts/setup xvfb xauth libx11-dev
     [ -n "${2:-}" ] || scripts/build hesovanie >/dev/null
     export HES_STARTUP_INSIDE=1
     exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$runs" "$program"
@@ -23,8 +23,8 @@ fi
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cat >"$work/probe.c" <<'C'
-/* Launches the program, polls the X server every millisecond for a mapped top-level
-   window of that process whose drawing area (its centre) has turned white and whose
+/* Launches the program, polls the X server every millisecond (for at most 20 s) for
+   a mapped top-level window of that process whose drawing area (its centre) has turned white and whose
    lower-left corner (the status bar) is no longer unpainted black; prints
    "seconds-to-paint peak-kB", then closes the window with WM_DELETE_WINDOW. */
 #define _GNU_SOURCE
@@ -125,7 +125,16 @@ int main(int argc, char** argv) {
     XSendEvent(D, W, False, NoEventMask, &E);
     XFlush(D);
     int Code = 0;
-    waitpid(Pid, &Code, 0);
+    const double Closed = Now();
+    while (waitpid(Pid, &Code, WNOHANG) == 0) {
+        if (Now() - Closed > 10) { /* it did not end: say so, and end it */
+            fprintf(stderr, "startup.sh: the program did not end within 10 s of closing\n");
+            kill(Pid, SIGKILL);
+            waitpid(Pid, NULL, 0);
+            return 1;
+        }
+        usleep(10 * 1000);
+    }
     printf("%.3f %ld %d\n", Painted, Kb, WIFEXITED(Code) ? WEXITSTATUS(Code) : -1);
     XCloseDisplay(D);
     return 0;
@@ -137,12 +146,17 @@ export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # One launch first, not counted, so every counted run finds the files in the page cache.
-"$work/probe" "$program" >/dev/null || true
+"$work/probe" "$program" >/dev/null ||
+    { echo "startup.sh: $program showed no painted window within 20 s" >&2; exit 1; }
 
 times=() peaks=()
 echo "run  painted [s]  peak RSS [MB]  exit"
 for ((i = 1; i <= runs; i++)); do
-    read -r t kb rc < <("$work/probe" "$program")
+    if ! line=$("$work/probe" "$program"); then
+        echo "startup.sh: run $i: no painted window within 20 s" >&2
+        exit 1
+    fi
+    read -r t kb rc <<<"$line"
     mb=$(awk -v k="$kb" 'BEGIN { printf "%.1f", k / 1024 }')
     printf "%3d  %11s  %13s  %4s\n" "$i" "$t" "$mb" "$rc"
     times+=("$t") peaks+=("$mb")

@@ -58,11 +58,14 @@ int main(int argc, char* argv[]) {
     if (!HasDisplay())
         NoDisplay();
 
+    // The desktop knows the program by its desktop entry, hesovanie.desktop: the
+    // windows' class and application id carry that name, whatever the executable is
+    // called. The windows carry their own captions; an application display name
+    // would be appended to each of them, so there is none.
+    QCoreApplication::setApplicationName(QStringLiteral("hesovanie"));
     QtDefault = qInstallMessageHandler(StartupMessages);
     QApplication Application(argc, argv);
     qInstallMessageHandler(QtDefault);
-    // The program's name on the desktop is that of its desktop entry; the windows
-    // carry their own captions.
     QGuiApplication::setDesktopFileName(QStringLiteral("hesovanie"));
 
     InstallSlovakQtTexts();

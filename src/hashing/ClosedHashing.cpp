@@ -36,7 +36,7 @@ int32_t THesovanie::NajdiZatvorene(int32_t Cislo) const {
 void THesovanie::PridajZatvorene(int32_t Cislo) {
     const int32_t Najdene = NajdiZatvorene(Cislo);
     if (Najdene != -1) {
-        Hlasenia::Varuj(Hlasenia::DuplikatNaPozicii + IntToStr(Najdene) + "!");
+        Hlasenia::Varuj(Hlasenia::DuplikatZatvorene + IntToStr(Najdene) + "!");
         return;
     }
     if (Pocet == Velkost) {

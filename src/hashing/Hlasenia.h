@@ -7,10 +7,12 @@
 
 namespace Hlasenia {
 
-// Closed hashing names the slot that holds the key: this text, the slot, then "!".
-inline constexpr const char* DuplikatNaPozicii =
+// A key stored already. Closed hashing names the slot that holds it: this text, the
+// slot, then "!"; open hashing says only that it is there.
+inline constexpr const char* DuplikatZatvorene =
     "Číslo, ktoré chcete vložiť, sa v poli už nachádza na pozícii ";
-inline constexpr const char* Duplikat = "Číslo, ktoré chcete vložiť, sa v poli už nachádza!";
+inline constexpr const char* DuplikatOtvorene =
+    "Číslo, ktoré chcete vložiť, sa v poli už nachádza!";
 inline constexpr const char* Plne =
     "Bohužiaľ, číslo nie je možné pridať, pretože pole je už celé zaplnené!";
 inline constexpr const char* BezMiesta =

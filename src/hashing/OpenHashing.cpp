@@ -23,7 +23,7 @@ void THesovanie::PridajOtvorene(int32_t Cislo) {
     TZoznam* Chvost = nullptr;
     for (TZoznam* Uzol = Hlava; Uzol; Uzol = Uzol->Dalsi) {
         if (Uzol->Hodnota == Cislo) {
-            Hlasenia::Varuj(Hlasenia::Duplikat);
+            Hlasenia::Varuj(Hlasenia::DuplikatOtvorene);
             return;
         }
         ++Dlzka;

@@ -22,7 +22,6 @@ public:
         for (TMsgDlgBtn B : Buttons)
             Bits |= Bit(B);
     }
-    bool Contains(TMsgDlgBtn B) const { return (Bits & Bit(B)) != 0; }
     bool operator==(const TMsgDlgButtons&) const = default;
 
 private:
@@ -30,8 +29,7 @@ private:
     unsigned Bits = 0;
 };
 
-// Result codes of a message box.
-constexpr int mrNone = 0;
+// The result code of a message box answered with OK.
 constexpr int mrOk = 1;
 
 using TMessageDlgHandler = std::function<int(const std::string& Text, TMsgDlgType Type,

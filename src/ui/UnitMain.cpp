@@ -14,6 +14,7 @@
 #include "ui/UnitPriebeh.h"
 #include "ui/UnitVolby.h"
 #include "ui/WindowFont.h"
+#include "ui/WindowFrame.h"
 
 #include <QCloseEvent>
 #include <QGuiApplication>
@@ -23,7 +24,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
-#include <QWindow>
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
@@ -194,6 +194,12 @@ TFormMain::TFormMain(QWidget* Parent) : QWidget(Parent), Layout_(DesignClient) {
 
     resize(DesignClient);
     Layout_.Apply(DesignClient);
+    Frame_ = std::make_unique<TWindowFrame>(this, [this] { FrameChanged(); });
+    Frame_->OnDragEnded([this] {
+        const QSize Now = Frame_->ServerSize();
+        if (Now.isValid() && Now != Good_ && !Frame_->SizedByState() && !Allows(Now))
+            Frame_->RequestSize(Good_);
+    });
 }
 
 TFormMain::~TFormMain() {
@@ -207,27 +213,17 @@ TFormMain::~TFormMain() {
 
 void TFormMain::showEvent(QShowEvent* Event) {
     QWidget::showEvent(Event);
-    // A window manager puts its frame around the window when it maps it, without
-    // moving or resizing the client area: the window learns of the frame only when
-    // it is exposed.
-    if (QWindow* Handle = windowHandle(); Handle && Handle != WatchedWindow_) {
-        Handle->installEventFilter(this);
-        WatchedWindow_ = Handle;
-    }
+    Frame_->Follow();
     if (!Event->spontaneous())
         FormShow(this);
 }
 
 void TFormMain::resizeEvent(QResizeEvent* Event) {
     QWidget::resizeEvent(Event);
+    if (!TakeSize(Event->size()))
+        return; // laid out again when the last good size is back
     Layout_.Apply(size());
     FormResize(this);
-    FormCanResize(this);
-}
-
-void TFormMain::moveEvent(QMoveEvent* Event) {
-    QWidget::moveEvent(Event);
-    FormCanResize(this);
 }
 
 void TFormMain::closeEvent(QCloseEvent* Event) {
@@ -237,8 +233,6 @@ void TFormMain::closeEvent(QCloseEvent* Event) {
 }
 
 bool TFormMain::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched == WatchedWindow_ && Event->type() == QEvent::Expose)
-        FormCanResize(this);
     if (Watched == EditCislo && Event->type() == QEvent::KeyPress) {
         auto* KeyEvent = static_cast<QKeyEvent*>(Event);
         int Key = KeyEvent->key();
@@ -250,30 +244,16 @@ bool TFormMain::eventFilter(QObject* Watched, QEvent* Event) {
 // ---- Handlers ------------------------------------------------------------------
 
 void TFormMain::FormShow(QObject*) {
-    FormCanResize(this);
-    resize(MinimumOuterSize - Frame_);
-    CenterOnScreen();
-    OuterSizeSet_ = true;
+    OpenAtSmallestSize();
     Hesovanie.reset();
     UkonciHesovanie();
 }
 
-// Qt cannot refuse one proposed size, so the rule "never smaller than 900 x 700
-// outside" goes to the window system as the minimum size of the client area. That
-// depends on the frame, which a window manager may put around the window only after
-// it has been shown: whenever the frame changes the minimum follows, and a window
-// that was at its smallest stays there (so it opens at exactly 900 x 700 outside).
-void TFormMain::FormCanResize(QObject*) {
-    const QSize Frame = FrameSize();
-    if (Frame == Frame_ && minimumSize() == MinimumOuterSize - Frame)
-        return;
-    const bool WasSmallest = OuterSizeSet_ && size() == MinimumOuterSize - Frame_;
-    Frame_ = Frame;
-    setMinimumSize(MinimumOuterSize - Frame_);
-    if (WasSmallest) {
-        resize(MinimumOuterSize - Frame_);
-        CenterOnScreen();
-    }
+// The proposed outer size is taken whole or refused whole.
+void TFormMain::FormCanResize(QObject*, int& NewWidth, int& NewHeight, bool& Resize) {
+    Resize = true;
+    if (NewWidth < MinimumOuterSize.width() || NewHeight < MinimumOuterSize.height())
+        Resize = false;
 }
 
 void TFormMain::FormResize(QObject*) {
@@ -390,8 +370,77 @@ void TFormMain::ObnovPoZmene() {
     FormPrecvicovanie->PoZmeneTabulky();
 }
 
-QSize TFormMain::FrameSize() const {
-    return frameGeometry().size() - size();
+// How the size rule is kept. A window cannot refuse a size on X11: the window
+// manager, or any client with a ConfigureRequest, sets it and the window learns of
+// it afterwards. A minimum size hint would make the window manager clamp each
+// direction on its own (a request for 850 x 800 from 1000 x 800 would give
+// 900 x 800), so the window gives no minimum at all. Every new size is put to
+// FormCanResize with the frame the window manager announced (TWindowFrame, always
+// at least as new as the size); a size it refuses is answered by asking for the
+// last size it took, in both directions, and the layout and the drawing wait for
+// that size to come back. While the user drags an edge, the window manager takes
+// no size from the window (it only answers with the size it has), so the window
+// waits: when the drag ends, a window left at a refused size asks again, and a
+// refused drag ends at the last good size. Nothing loops: a size is asked for only
+// in answer to a refused one, and a window manager that sets the same refused size
+// three times in a row (a tiled or constrained placement) gets its way. A maximised
+// or full-screen window has the size its state gives it; restoring it brings back
+// the last size the rule took.
+bool TFormMain::Allows(QSize Client) {
+    const QSize Outer = Client + Frame_->Size();
+    int NewWidth = Outer.width(), NewHeight = Outer.height();
+    bool Resize = true;
+    FormCanResize(this, NewWidth, NewHeight, Resize);
+    return Resize;
+}
+
+bool TFormMain::TakeSize(QSize Client) {
+    if (Frame_->SizedByState()) {
+        Opening_ = false;
+        return true;
+    }
+    if (!Good_.isValid())
+        return true;
+    bool Resize = Allows(Client);
+    if (!Resize && Frame_->Dragging())
+        return false; // asked for again when the drag ends
+    if (!Resize) {
+        Refusals_ = Client == Refused_ ? Refusals_ + 1 : 1;
+        Refused_ = Client;
+        Resize = Refusals_ > 3;
+    }
+    if (Resize) {
+        if (Client != Good_) {
+            Refusals_ = 0;
+            Opening_ = Opening_ && Client == MinimumOuterSize - Frame_->Size();
+        }
+        Good_ = Client;
+        return true;
+    }
+    resize(Good_);
+    return false;
+}
+
+// A window manager frames a window only as it maps it, and frames it differently
+// while it is maximised. The window that has just opened is given exactly
+// 900 x 700 outside, centred, with the frame it now has; any other keeps its
+// client size, as the window manager left it.
+void TFormMain::FrameChanged() {
+    if (!Opening_ || Frame_->SizedByState())
+        return;
+    OpenAtSmallestSize();
+    Opening_ = false;
+}
+
+void TFormMain::OpenAtSmallestSize() {
+    Opening_ = true;
+    Good_ = MinimumOuterSize - Frame_->Size();
+    resize(Good_);
+    CenterOnScreen();
+}
+
+QRect TFormMain::OuterGeometry() const {
+    return geometry().marginsAdded(Frame_->Margins());
 }
 
 // Centred on the screen's work area, but with the title bar never above or left of it.
@@ -400,9 +449,10 @@ void TFormMain::CenterOnScreen() {
     if (!Screen)
         return;
     const QRect Area = Screen->availableGeometry();
-    const QSize Outer = size() + Frame_;
-    move(std::max(Area.left(), Area.left() + (Area.width() - Outer.width()) / 2),
-         std::max(Area.top(), Area.top() + (Area.height() - Outer.height()) / 2));
+    const QSize Outer = size() + Frame_->Size();
+    PlaceOuter(this, *Frame_,
+               {std::max(Area.left(), Area.left() + (Area.width() - Outer.width()) / 2),
+                std::max(Area.top(), Area.top() + (Area.height() - Outer.height()) / 2)});
 }
 
 // ---- Plain steps shared by the handlers ------------------------------------------

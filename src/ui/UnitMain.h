@@ -2,7 +2,7 @@
 // start/end button and the status bar.
 //
 // The window is in one of two states. Not started: no table, the number field and
-// the four commands disabled, status panel 0 "nespustené". Started: one table in
+// the commands disabled, status panel 0 "nespustené". Started: one table in
 // Hesovanie, drawn in Image1, the commands enabled and the six status panels
 // describing it. SpustiHesovanie (called by the settings dialog's OK) enters the
 // started state, UkonciHesovanie leaves it. The steps shared by several handlers are
@@ -26,6 +26,7 @@ class QLineEdit;
 class QPushButton;
 class TImageView;
 class TStatusBar;
+class TWindowFrame;
 
 class TFormMain : public QWidget {
     Q_OBJECT
@@ -54,7 +55,7 @@ public:
 
     void ButtonVyberHesovanieClick(QObject* Sender);
     void FormResize(QObject* Sender);
-    void FormCanResize(QObject* Sender);
+    void FormCanResize(QObject* Sender, int& NewWidth, int& NewHeight, bool& Resize);
     void ButtonZavrietClick(QObject* Sender);
     void FormCloseQuery(QObject* Sender, bool& CanClose);
     void ButtonPridatClick(QObject* Sender);
@@ -74,6 +75,8 @@ public:
 
     // The smallest outer size of the window.
     static constexpr QSize MinimumOuterSize{900, 700};
+    // The window with the frame its window manager puts around it, on the screen.
+    QRect OuterGeometry() const;
 
     // Redraws the table and brings the changing status panels up to date.
     void ObnovPoZmene();
@@ -81,7 +84,6 @@ public:
 protected:
     void showEvent(QShowEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
-    void moveEvent(QMoveEvent* Event) override;
     void closeEvent(QCloseEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
@@ -89,14 +91,19 @@ private:
     enum class TPrikaz { Pridat, Odstranit, Najst };
     // Pridať, Odstrániť and Nájsť: check and read the number, then run the command.
     void VykonajPrikaz(TPrikaz Prikaz);
-    // The size of the frame the window system puts around the client area.
-    QSize FrameSize() const;
+    // The size rule for a new client size: true when it is taken.
+    bool TakeSize(QSize Client);
+    bool Allows(QSize Client);
+    void FrameChanged();
+    void OpenAtSmallestSize();
     void CenterOnScreen();
 
     TAnchorLayout Layout_;
-    QSize Frame_;                      // frame size the minimum size was last computed for
-    bool OuterSizeSet_ = false;        // the opening size has been given
-    QObject* WatchedWindow_ = nullptr; // the native window watched for its frame
+    std::unique_ptr<TWindowFrame> Frame_;
+    QSize Good_;           // the last client size the size rule took, not maximised
+    bool Opening_ = false; // still at the opening size: kept at 900 x 700 outside
+    QSize Refused_;        // the last proposal refused, and how often in a row
+    int Refusals_ = 0;
 };
 
 extern TFormMain* FormMain;

@@ -4,6 +4,7 @@
 #include "platform/SysUtils.h"
 #include "ui/UnitMain.h"
 #include "ui/WindowFont.h"
+#include "ui/WindowFrame.h"
 
 #include <QComboBox>
 #include <QGroupBox>
@@ -15,7 +16,6 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QStringList>
-#include <QWindow>
 #include <algorithm>
 
 TFormVolby* FormVolby = nullptr;
@@ -55,9 +55,9 @@ QPushButton* NewButton(QWidget* Parent, const char* Name, const QString& Caption
 } // namespace
 
 TFormVolby::TFormVolby(QWidget* Parent)
+    // A title bar with only the close box, and a fixed size.
     : QDialog(Parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("FormVolby"));
     setWindowTitle(QStringLiteral("Nastavenia hešovania"));
     setFont(WindowFont());
@@ -108,7 +108,16 @@ TFormVolby::TFormVolby(QWidget* Parent)
             [this] { ButtonZavrietClick(ButtonZavriet); });
     connect(ComboBoxForma, &QComboBox::currentIndexChanged, this,
             [this] { ComboBoxFormaChange(ComboBoxForma); });
+
+    // A window manager frames the dialog only as it maps it the first time: it is
+    // centred again with that frame. No user can have moved it before.
+    Frame_ = std::make_unique<TWindowFrame>(this, [this] {
+        if (isVisible())
+            CenterOverMainWindow();
+    });
 }
+
+TFormVolby::~TFormVolby() = default;
 
 void TFormVolby::ButtonOkClick(QObject*) {
     const int32_t Velkost = StrToIntDef(EditVelkost->text().toStdString(), -1);
@@ -143,22 +152,16 @@ void TFormVolby::ComboBoxFormaChange(QObject*) {
 }
 
 void TFormVolby::showEvent(QShowEvent* Event) {
+    Frame_->Follow();
+    // Qt asks the window manager for resizing too, whatever the flags: the dialog
+    // asks for moving and closing only, and for no resize handles, no minimise and
+    // no maximise box. Written before the window is mapped, which is when a window
+    // manager reads it.
+    Frame_->AskFor(TWindowFrame::FuncMove | TWindowFrame::FuncClose,
+                   TWindowFrame::DecorBorder | TWindowFrame::DecorTitle | TWindowFrame::DecorMenu);
     if (!Event->spontaneous())
         CenterOverMainWindow();
     QDialog::showEvent(Event);
-    // On the first showing a window manager adds its frame only as it maps the
-    // dialog; once exposed, the dialog is centred again with the frame counted.
-    if (QWindow* Handle = windowHandle(); Handle && Handle != WatchedWindow_) {
-        Handle->installEventFilter(this);
-        WatchedWindow_ = Handle;
-    }
-}
-
-bool TFormVolby::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched == WatchedWindow_ && Event->type() == QEvent::Expose &&
-        frameGeometry().size() != CenteredOuter_)
-        CenterOverMainWindow();
-    return QDialog::eventFilter(Watched, Event);
 }
 
 void TFormVolby::keyPressEvent(QKeyEvent* Event) {
@@ -179,11 +182,12 @@ void TFormVolby::keyPressEvent(QKeyEvent* Event) {
 void TFormVolby::CenterOverMainWindow() {
     if (!FormMain)
         return;
-    const QRect Main = FormMain->frameGeometry();
-    const QSize Outer = CenteredOuter_ = frameGeometry().size();
+    const QRect Main = FormMain->OuterGeometry();
+    const QSize Outer = size() + Frame_->Size();
     const QScreen* Screen =
         FormMain->screen() ? FormMain->screen() : QGuiApplication::primaryScreen();
     const QPoint Desktop = Screen ? Screen->virtualGeometry().topLeft() : QPoint(0, 0);
-    move(std::max(Desktop.x(), Main.x() + (Main.width() - Outer.width()) / 2),
-         std::max(Desktop.y(), Main.y() + (Main.height() - Outer.height()) / 2));
+    PlaceOuter(this, *Frame_,
+               {std::max(Desktop.x(), Main.x() + (Main.width() - Outer.width()) / 2),
+                std::max(Desktop.y(), Main.y() + (Main.height() - Outer.height()) / 2)});
 }

@@ -8,17 +8,20 @@
 #pragma once
 
 #include <QDialog>
+#include <memory>
 
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TWindowFrame;
 
 class TFormVolby : public QDialog {
     Q_OBJECT
 public:
     explicit TFormVolby(QWidget* Parent = nullptr);
+    ~TFormVolby() override;
 
     // Controls, each with its field name as object name.
     QGroupBox* GroupBoxVolby;
@@ -40,13 +43,11 @@ public:
 protected:
     void showEvent(QShowEvent* Event) override;
     void keyPressEvent(QKeyEvent* Event) override;
-    bool eventFilter(QObject* Watched, QEvent* Event) override;
 
 private:
     void CenterOverMainWindow();
 
-    QSize CenteredOuter_;              // the outer size the dialog was last centred with
-    QObject* WatchedWindow_ = nullptr; // the native window watched for its frame
+    std::unique_ptr<TWindowFrame> Frame_;
 };
 
 extern TFormVolby* FormVolby;

@@ -34,7 +34,7 @@ public:
             return "";
         }
         if (auto It = Ulozene.find(K); It != Ulozene.end())
-            return Duplikat + std::to_string(It->second.Slot) + "!";
+            return DuplikatNa(It->second.Slot);
         if (static_cast<int32_t>(Ulozene.size()) == M)
             return Plne;
         for (int32_t I = 0; I <= M; ++I) {

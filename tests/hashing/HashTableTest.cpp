@@ -4,16 +4,13 @@
 
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
 namespace {
 
 using namespace Spravy;
-
-std::string DuplikatNa(int Pozicia) {
-    return Duplikat + std::to_string(Pozicia) + "!";
-}
 
 // One step of a scenario: '+' add, '-' remove, '?' find (Najdene is the expected
 // result), with the warning it must show ("" for none).
@@ -50,6 +47,12 @@ void Vykonaj(THesovanie& T, TMessageRecorder& Zaznam, const std::vector<Krok>& K
             K.Sprava.empty() ? std::vector<std::string>{} : std::vector<std::string>{K.Sprava};
         EXPECT_EQ(Zaznam.Take(), Ocakavane);
     }
+}
+
+// A failing row prints as the scenario it is.
+void PrintTo(const ZatvorenyScenar& S, std::ostream* Os) {
+    *Os << S.Nazov << " (size " << S.Velkost << ", collision choice " << S.Kolizie << ", "
+        << S.Kroky.size() << " steps)";
 }
 
 class ClosedScenarios : public ::testing::TestWithParam<ZatvorenyScenar> {};
@@ -196,6 +199,10 @@ std::map<int32_t, std::vector<int32_t>> Retaze(const THesovanie& T) {
         for (const TZoznam* U = T.Zoznamy[S]; U; U = U->Dalsi)
             Vysledok[static_cast<int32_t>(S)].push_back(U->Hodnota);
     return Vysledok;
+}
+
+void PrintTo(const OtvorenyScenar& S, std::ostream* Os) {
+    *Os << S.Nazov << " (size " << S.Velkost << ", " << S.Kroky.size() << " steps)";
 }
 
 class OpenScenarios : public ::testing::TestWithParam<OtvorenyScenar> {};
@@ -349,16 +356,16 @@ void NaplnDlhyZoznam(THesovanie& T, int32_t Dlzka) {
 }
 
 TEST(HashTable, LongChainIsFreedWithoutDeepRecursion) {
-    {
-        THesovanie T(true, 1, MetodaDelenia, 0);
-        NaplnDlhyZoznam(T, 200000);
-    } // the destructor frees every node; LeakSanitizer checks none is left
     THesovanie T(true, 1, MetodaDelenia, 0);
     NaplnDlhyZoznam(T, 200000);
     T.Vyprazdni();
     EXPECT_EQ(T.Zoznamy[0], nullptr);
     EXPECT_EQ(T.Pocet, 0);
     EXPECT_EQ(T.NajdlhsiZoznam, 0);
+    // The destructor frees another such chain at the end: a recursion 200000 deep
+    // would overflow the stack, and LeakSanitizer sees any node left.
+    NaplnDlhyZoznam(T, 200000);
+    EXPECT_EQ(T.Pocet, 200000);
 }
 
 TEST(HashTable, WarningsAreModalWarningsWithOneOkButton) {

@@ -43,8 +43,11 @@ private:
     void Zapis(std::string Volanie) { Volania.push_back(std::move(Volanie)); }
     static std::string Cisla(std::initializer_list<int> Hodnoty) {
         std::string S;
-        for (int H : Hodnoty)
-            S += (S.empty() ? "" : ",") + std::to_string(H);
+        for (int H : Hodnoty) {
+            if (!S.empty())
+                S += ',';
+            S += std::to_string(H);
+        }
         return S;
     }
     std::string Stetec() const {

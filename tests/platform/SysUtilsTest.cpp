@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <optional>
+#include <ostream>
 
 namespace {
 
@@ -68,6 +69,15 @@ const Citanie Pripady[] = {
      "1",
      std::nullopt},
 };
+
+// A failing row prints as the text and what it should read as.
+void PrintTo(const Citanie& C, std::ostream* Os) {
+    *Os << C.Nazov << ": \"" << C.Text << "\" -> ";
+    if (C.Hodnota)
+        *Os << *C.Hodnota;
+    else
+        *Os << "not an integer";
+}
 
 class ReadingRule : public ::testing::TestWithParam<Citanie> {};
 

@@ -5,7 +5,10 @@
 
 namespace Spravy {
 
-inline const std::string Duplikat = "Číslo, ktoré chcete vložiť, sa v poli už nachádza na pozícii ";
+// A key stored already: closed hashing names the slot (this text, the slot, "!"),
+// open hashing does not.
+inline const std::string DuplikatZatvorene =
+    "Číslo, ktoré chcete vložiť, sa v poli už nachádza na pozícii ";
 inline const std::string Plne =
     "Bohužiaľ, číslo nie je možné pridať, pretože pole je už celé zaplnené!";
 inline const std::string BezMiesta =
@@ -16,7 +19,7 @@ inline const std::string DuplikatOtvorene = "Číslo, ktoré chcete vložiť, sa
 
 // The duplicate warning of closed hashing, which names the slot.
 inline std::string DuplikatNa(int Pozicia) {
-    return Duplikat + std::to_string(Pozicia) + "!";
+    return DuplikatZatvorene + std::to_string(Pozicia) + "!";
 }
 
 } // namespace Spravy

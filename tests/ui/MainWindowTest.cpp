@@ -38,8 +38,9 @@ private slots:
         QVERIFY(Jednofarebny(M.Image1->Bitmap(), qRgb(255, 255, 255)));
     }
 
-    // Centred on the screen's work area, but never with the title bar off its top-left
-    // (the offscreen screen is smaller than the window).
+    // Centred on the screen's work area, but never with the title bar off its top-left.
+    // The offscreen screen, 800 x 800, is narrower than the window, so only the
+    // vertical axis is centred here; the window-manager test checks both.
     void opensCentred() {
         const QRect Area = W->Main->screen()->availableGeometry();
         const QRect Frame = W->Main->frameGeometry();
@@ -124,18 +125,35 @@ private slots:
                               "ButtonZnova", "ButtonUlozit", "ButtonOtvorit"}));
     }
 
-    void smallerSizeIsRefused_data() {
-        QTest::addColumn<QSize>("Outer");
-        QTest::newRow("narrower") << QSize(899, 700);
-        QTest::newRow("lower") << QSize(900, 699);
-        QTest::newRow("much smaller") << QSize(300, 200);
+    // A proposal below 900 x 700 outside in either direction leaves the window as it
+    // was, in both directions, and laid out for that size; any other is taken.
+    void sizeIsTakenOrRefusedWhole_data() {
+        QTest::addColumn<QSize>("From");
+        QTest::addColumn<QSize>("Proposed");
+        QTest::addColumn<QSize>("Expected");
+        const QSize Large(1000, 800), Smallest(900, 700);
+        QTest::newRow("too narrow") << Large << QSize(850, 800) << Large;
+        QTest::newRow("too small both ways") << Large << QSize(700, 500) << Large;
+        QTest::newRow("one pixel too low") << Large << QSize(1000, 699) << Large;
+        QTest::newRow("one pixel too narrow") << Smallest << QSize(899, 700) << Smallest;
+        QTest::newRow("wider but too low") << Smallest << QSize(1200, 699) << Smallest;
+        QTest::newRow("much smaller") << Smallest << QSize(300, 200) << Smallest;
+        QTest::newRow("down to the smallest") << Large << Smallest << Smallest;
+        QTest::newRow("narrower, still large enough")
+            << Large << QSize(950, 720) << QSize(950, 720);
     }
-    void smallerSizeIsRefused() {
-        QFETCH(QSize, Outer);
+    void sizeIsTakenOrRefusedWhole() {
+        QFETCH(QSize, From);
+        QFETCH(QSize, Proposed);
+        QFETCH(QSize, Expected);
         TFormMain& M = *W->Main;
-        M.resize(Outer - (M.frameGeometry().size() - M.size()));
-        QCOMPARE(M.frameGeometry().size(), QSize(900, 700));
-        QCOMPARE(M.minimumSize() + (M.frameGeometry().size() - M.size()), QSize(900, 700));
+        const QSize Frame = M.frameGeometry().size() - M.size();
+        M.resize(From - Frame);
+        QCOMPARE(M.frameGeometry().size(), From);
+        M.resize(Proposed - Frame);
+        QCOMPARE(M.frameGeometry().size(), Expected);
+        QCOMPARE(M.Image1->geometry(), QRect(0, 1, M.width() + 2, M.height() - 1));
+        QCOMPARE(M.Image1->Bitmap().size(), M.Image1->size());
     }
 
     void growsAndMaximises() {
@@ -168,6 +186,42 @@ private slots:
             Left += Widths[I];
         }
         QVERIFY(!M.findChild<QSizeGrip*>());
+    }
+
+    // The bar pixel by pixel, on a window wide enough for every panel: each panel at
+    // the sum of the widths before it, one pixel narrower than its width so that its
+    // separator shows, the separator in that last column, the bar's edge along the
+    // top, and the text starting 3 pixels in.
+    void statusBarLayoutIsExact() {
+        TFormMain& M = *W->Main;
+        M.resize(QSize(1400, 800) - (M.frameGeometry().size() - M.size()));
+        SpustiHesovanie(false, 150, 2, 2);
+        TStatusBar& Bar = *M.StatusBar;
+        const QImage Pixels = Bar.grab().toImage();
+        const QRgb Line = Bar.palette().color(QPalette::Mid).rgb();
+        const QRgb Face = Pixels.pixel(1, 1);
+        for (int X = 0; X < Bar.width(); ++X)
+            QCOMPARE(Pixels.pixel(X, 0), Line);
+        const int Widths[] = {140, 120, 110, 110, 210, 210};
+        int Left = 0;
+        for (int I = 0; I < 6; ++I) {
+            const QByteArray Name = "panel " + QByteArray::number(I);
+            QCOMPARE(Bar.Panel(I)->geometry(), QRect(Left, 1, Widths[I] - 1, Bar.height() - 1));
+            const int Separator = Left + Widths[I] - 1;
+            for (int Y = 3; Y <= Bar.height() - 3; ++Y)
+                QVERIFY2(Pixels.pixel(Separator, Y) == Line, Name);
+            QVERIFY2(Pixels.pixel(Separator - 1, Bar.height() / 2) != Line, Name);
+            // The first column with ink: 3 pixels in, give or take the first letter's
+            // side bearing.
+            int Ink = -1;
+            for (int X = Left; X < Separator && Ink < 0; ++X)
+                for (int Y = 2; Y < Bar.height() - 1 && Ink < 0; ++Y)
+                    if (qGray(Pixels.pixel(X, Y)) < qGray(Face) - 60)
+                        Ink = X;
+            QVERIFY2(Ink >= Left + 3 && Ink <= Left + 4,
+                     Name + " ink at " + QByteArray::number(Ink));
+            Left += Widths[I];
+        }
     }
 
     // The bitmap takes the drawing area's new size and the table is laid out anew

@@ -16,13 +16,16 @@ const char* const Tlacidla[] = {"ButtonPridat", "ButtonOdstranit", "ButtonNajst"
                                 "ButtonVyprazdnit"};
 
 // One step of a round: what is typed (nullptr: the field is left as it is), the
-// button pressed, the message shown (nullptr: none) and panels 2 and 3 afterwards.
+// button pressed, the message shown (nullptr: none), panels 2 and 3 afterwards, and
+// the message's type: a warning unless the row says otherwise. Every message has the
+// one button OK and help context 0.
 struct TKrok {
     const char* Text;
     TTlacidlo Tlacidlo;
     const char* Sprava;
     const char* Panel2;
     const char* Panel3;
+    TMsgDlgType Typ = mtWarning;
 };
 
 } // namespace
@@ -46,19 +49,23 @@ private slots:
             {"25", Pridat, nullptr, "Zaplnenosť: 3", "Počet kolízií: 3"},
             {nullptr, Pridat, "Číslo, ktoré chcete vložiť, sa v poli už nachádza na pozícii 7!",
              "Zaplnenosť: 3", "Počet kolízií: 3"},
-            {"+015", Najst, "Číslo +015 nájdené na pozícii 6.", "Zaplnenosť: 3",
-             "Počet kolízií: 3"},
-            {"35", Najst, "Hľadané číslo nebolo nájdené!", "Zaplnenosť: 3", "Počet kolízií: 3"},
+            {"+015", Najst, "Číslo +015 nájdené na pozícii 6.", "Zaplnenosť: 3", "Počet kolízií: 3",
+             mtInformation},
+            {"35", Najst, "Hľadané číslo nebolo nájdené!", "Zaplnenosť: 3", "Počet kolízií: 3",
+             mtInformation},
             {"15", Odstranit, nullptr, "Zaplnenosť: 2", "Počet kolízií: 2"},
-            {"25", Najst, "Číslo 25 nájdené na pozícii 7.", "Zaplnenosť: 2", "Počet kolízií: 2"},
+            {"25", Najst, "Číslo 25 nájdené na pozícii 7.", "Zaplnenosť: 2", "Počet kolízií: 2",
+             mtInformation},
             {"15", Odstranit, "Číslo, ktoré chcete odstrániť sa v poli nenachádza!",
              "Zaplnenosť: 2", "Počet kolízií: 2"},
             {"$23", Pridat, nullptr, "Zaplnenosť: 3", "Počet kolízií: 3"}, // 35 takes slot 6
-            {"35", Najst, "Číslo 35 nájdené na pozícii 6.", "Zaplnenosť: 3", "Počet kolízií: 3"},
+            {"35", Najst, "Číslo 35 nájdené na pozícii 6.", "Zaplnenosť: 3", "Počet kolízií: 3",
+             mtInformation},
             {"abc", Pridat, "Musíte zadať nezáporné celé číslo.", "Zaplnenosť: 3",
              "Počet kolízií: 3"},
             {nullptr, Vyprazdnit, nullptr, "Zaplnenosť: 0", "Počet kolízií: 0"},
-            {"5", Najst, "Hľadané číslo nebolo nájdené!", "Zaplnenosť: 0", "Počet kolízií: 0"},
+            {"5", Najst, "Hľadané číslo nebolo nájdené!", "Zaplnenosť: 0", "Počet kolízií: 0",
+             mtInformation},
         };
         Prebehni(Kroky);
         QCOMPARE(W->Panel(5), QStringLiteral("Riešenie kolízií: Lineárne"));
@@ -77,13 +84,15 @@ private slots:
             {"25", Pridat, nullptr, "Zaplnenosť: 4", "Najdlhší zoznam: 3"},
             {"15", Pridat, "Číslo, ktoré chcete vložiť, sa v poli už nachádza!", "Zaplnenosť: 4",
              "Najdlhší zoznam: 3"},
-            {"25", Najst, "Číslo 25 nájdené na pozícii 5.", "Zaplnenosť: 4", "Najdlhší zoznam: 3"},
-            {" 7", Najst, "Číslo  7 nájdené na pozícii 7.", "Zaplnenosť: 4", "Najdlhší zoznam: 3"},
+            {"25", Najst, "Číslo 25 nájdené na pozícii 5.", "Zaplnenosť: 4", "Najdlhší zoznam: 3",
+             mtInformation},
+            {" 7", Najst, "Číslo  7 nájdené na pozícii 7.", "Zaplnenosť: 4", "Najdlhší zoznam: 3",
+             mtInformation},
             {"15", Odstranit, nullptr, "Zaplnenosť: 3", "Najdlhší zoznam: 2"},
             {nullptr, Odstranit, "Číslo, ktoré chcete odstrániť sa v poli nenachádza!",
              "Zaplnenosť: 3", "Najdlhší zoznam: 2"},
-            {nullptr, Najst, "Hľadané číslo nebolo nájdené!", "Zaplnenosť: 3",
-             "Najdlhší zoznam: 2"},
+            {nullptr, Najst, "Hľadané číslo nebolo nájdené!", "Zaplnenosť: 3", "Najdlhší zoznam: 2",
+             mtInformation},
             {"-3", Odstranit, "Musíte zadať nezáporné celé číslo.", "Zaplnenosť: 3",
              "Najdlhší zoznam: 2"},
             {"", Vyprazdnit, nullptr, "Zaplnenosť: 0", "Najdlhší zoznam: 0"},
@@ -106,7 +115,8 @@ private slots:
             {"Pridať", Pridat}, {"Odstrániť", Odstranit}, {"Nájsť", Najst}};
         for (const auto& [Nazov, Text] : Texty)
             for (const auto& [Prikaz, Tlacidlo] : Prikazy)
-                QTest::addRow("%s, %s", Nazov, Prikaz) << QString::fromUtf8(Text) << Tlacidlo;
+                QTest::newRow((QByteArray(Nazov) + ", " + Prikaz).constData())
+                    << QString::fromUtf8(Text) << Tlacidlo;
     }
     void invalidNumberOnlyWarns() {
         QFETCH(QString, Text);
@@ -190,7 +200,8 @@ private slots:
         for (const auto& [KeyName, Key] : Keys)
             for (const auto& [ModName, Mod] : Mods) {
                 const int Keypad = Key == Qt::Key_Enter ? int(Qt::KeypadModifier) : 0;
-                QTest::addRow("%s %s", KeyName, ModName) << Key << (Mod | Keypad);
+                QTest::newRow((QByteArray(KeyName) + " " + ModName).constData())
+                    << Key << (Mod | Keypad);
             }
     }
     void enterAddsTheNumber() {
@@ -245,10 +256,14 @@ private:
                 Napis(Edit, QString::fromUtf8(K.Text));
             const QString Typed = Edit->text();
             Klikni(W->Hlavne(Tlacidla[K.Tlacidlo]));
-            std::vector<std::string> Expected;
-            if (K.Sprava)
-                Expected.push_back(K.Sprava);
-            QVERIFY2(Recorder->Take() == Expected, Step);
+            QVERIFY2(Recorder->Messages.size() == (K.Sprava ? 1u : 0u), Step);
+            if (K.Sprava) {
+                const TSprava& M = Recorder->Messages.front();
+                QVERIFY2(M.Text == K.Sprava, Step + " " + QByteArray::fromStdString(M.Text));
+                QVERIFY2(M.Type == K.Typ, Step);
+                QVERIFY2(M.Buttons == TMsgDlgButtons({mbOK}) && M.HelpCtx == 0, Step);
+            }
+            Recorder->Messages.clear();
             QVERIFY2(W->Panel(2) == QString::fromUtf8(K.Panel2), Step + " " + W->Panel(2).toUtf8());
             QVERIFY2(W->Panel(3) == QString::fromUtf8(K.Panel3), Step + " " + W->Panel(3).toUtf8());
             QVERIFY2(Edit->text() == Typed, Step);

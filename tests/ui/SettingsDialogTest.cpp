@@ -1,6 +1,7 @@
 // The settings dialog: its shape, the size check, starting hashing, the memory of
 // its entries, its keys and its place on the screen.
 #include "UiFixture.h"
+#include "ui/UnitPriebeh.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -252,7 +253,8 @@ private slots:
             {"Return", Qt::Key_Return}, {"Enter", Qt::Key_Enter}, {"Esc", Qt::Key_Escape}};
         for (const char* Focus : {"EditVelkost", "ComboBoxForma", "ButtonOk", "ButtonZavriet"})
             for (const auto& [KeyName, Key] : Keys)
-                QTest::addRow("%s in %s", KeyName, Focus) << QString::fromLatin1(Focus) << Key;
+                QTest::newRow((QByteArray(KeyName) + " in " + Focus).constData())
+                    << QString::fromLatin1(Focus) << Key;
     }
     void enterAndEscDoNothing() {
         QFETCH(QString, Focus);
@@ -269,15 +271,38 @@ private slots:
         QCOMPARE(W->Volba<QLineEdit>("EditVelkost")->text(), QStringLiteral("20"));
     }
 
+    // The dialog is not shown anew: it stays where the user moved it, keeps its
+    // text and becomes the active window.
     void toggleOnlyRaisesAnOpenDialog() {
         Klikni(W->Hlavne("ButtonVyberHesovanie"));
         Napis(W->Volba<QLineEdit>("EditVelkost"), "9");
+        W->Volby->move(15, 25);
+        const QPoint Moved = W->Volby->pos();
         W->Main->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(W->Main.get()));
         Klikni(W->Hlavne("ButtonVyberHesovanie"));
         QVERIFY(W->Volby->isVisible());
         QVERIFY(!Hesovanie);
         QCOMPARE(W->Volba<QLineEdit>("EditVelkost")->text(), QStringLiteral("9"));
-        QCOMPARE(W->Main->findChildren<TFormVolby*>().size(), 1);
+        QCOMPARE(W->Volby->pos(), Moved);
+        QTRY_COMPARE(QApplication::activeWindow(), W->Volby.get());
+    }
+
+    // OK gives the main window the focus even when another window of the program,
+    // the trace window, was the active one.
+    void okActivatesTheMainWindowOverTheTraceWindow() {
+        Spusti(*W, "10");
+        Klikni(W->Hlavne("ButtonPriebeh"));
+        Klikni(W->Hlavne("ButtonVyberHesovanie")); // ends hashing
+        Klikni(W->Hlavne("ButtonVyberHesovanie")); // the dialog again
+        Napis(W->Volba<QLineEdit>("EditVelkost"), "12");
+        FormPriebeh->show();
+        FormPriebeh->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FormPriebeh));
+        Klikni(W->Volba("ButtonOk"));
+        QVERIFY(Hesovanie);
+        QTRY_COMPARE(QApplication::activeWindow(), W->Main.get());
+        QVERIFY(FormPriebeh->isVisible());
     }
 
     // Centred over the main window on every showing, but never left of or above the

@@ -2,8 +2,8 @@
 //
 // The box has the program's name as its title, the icon of the message's type and
 // one OK button (the program asks for no other), whose text comes from Qt's own
-// translation. It is modal to the window that is active, and returns mrOk once the
-// user has answered.
+// translation. It is application-modal: no window of the program takes input until
+// the user has answered, and then it returns mrOk.
 #pragma once
 
 #include "platform/Dialogs.h"

@@ -1,0 +1,282 @@
+#!/usr/bin/env bash
+# The program under a real X server and a real window manager: its own Xvfb on a
+# free display and openbox, the real program, and every check made from outside
+# with the X tools, as a user's desktop sees the windows.
+#
+#   window_manager_test.sh PROGRAM WM_PROBE [STARTS]     (STARTS defaults to 30)
+#
+# WM_PROBE is the small X client beside this script (WmProbe.cpp) that reads the
+# windows' geometry.
+#
+# Checked: the main window opens at 900 x 700 outside, centred on the work area,
+# on every start, and the settings dialog opens centred over it; a size proposed
+# by another client or by dragging a corner, below 900 x 700 in either direction,
+# leaves the window as it was, any other is taken; maximising and restoring gives back the size before; the dialog is
+# centred again after the main window has moved; the dialog asks the window
+# manager for move and close only and is offered neither resize nor maximise; its
+# close box hides it and the program goes on.
+set -uo pipefail
+export LC_ALL=C # window titles are not looked at: windows are found by process and class
+
+program=$(realpath "$1")
+probe=$(realpath "$2")
+starts=${3:-30}
+failures=0
+pids=()
+
+cleanup() {
+    local p
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        p=${pids[i]}
+        kill "$p" 2>/dev/null && wait "$p" 2>/dev/null
+    done
+    [ -n "${work:-}" ] && rm -rf "$work"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+die() {
+    echo "ERROR: $*"
+    exit 1
+}
+
+# Waits, at most $1 seconds, until the command in the remaining arguments succeeds.
+wait_for() {
+    local limit=$1
+    shift
+    local end=$((SECONDS + limit))
+    until "$@" >/dev/null 2>&1; do
+        [ "$SECONDS" -lt "$end" ] || return 1
+        sleep 0.05
+    done
+}
+
+for tool in Xvfb openbox xdotool xprop xdpyinfo; do
+    command -v "$tool" >/dev/null || die "$tool is not installed (scripts/setup installs it)"
+done
+
+work=$(mktemp -d)
+export XDG_RUNTIME_DIR=$work/runtime
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+# ---- A display of our own: the first free number from :140 on --------------------
+display=
+for ((n = 140; n < 200; n++)); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+    xvfb=$!
+    pids+=("$xvfb")
+    if wait_for 10 xdpyinfo -display ":$n" && kill -0 "$xvfb" 2>/dev/null; then
+        display=:$n
+        break
+    fi
+    kill "$xvfb" 2>/dev/null
+    wait "$xvfb" 2>/dev/null
+    unset 'pids[-1]'
+done
+[ -n "$display" ] || die "no free X display between :140 and :199"
+export DISPLAY=$display
+unset WAYLAND_DISPLAY QT_QPA_PLATFORM
+
+openbox --sm-disable >"$work/openbox.log" 2>&1 &
+pids+=($!)
+wm_ready() {
+    xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id' &&
+        xprop -root _NET_WORKAREA | grep -q '= [0-9]'
+}
+wait_for 10 wm_ready || die "openbox did not start on $DISPLAY"
+echo "display $DISPLAY, window manager openbox"
+
+read -r area_x area_y area_w area_h < <(xprop -root _NET_WORKAREA |
+    sed -n 's/.*= \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\).*/\1 \2 \3 \4/p')
+[ -n "${area_h:-}" ] || die "the window manager gives no work area"
+
+# ---- Reading windows from outside ---------------------------------------------------
+
+outer() { "$probe" outer "$1"; }
+# Prints the outer rectangle of window $1 once it has stayed the same for 300 ms.
+settled() { "$probe" settled "$1"; }
+client_size() { "$probe" client "$1"; }
+
+one_window() { # pid type: waits at most 10 seconds for it and prints its id
+    local w end=$((SECONDS + 10))
+    while [ "$SECONDS" -lt "$end" ]; do
+        w=$("$probe" find "$1" "$2" | head -n1)
+        [ -n "$w" ] && { echo "$w"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+
+start_program() {
+    "$program" >>"$work/program.log" 2>&1 &
+    app=$!
+    pids+=("$app")
+    main=$(one_window "$app" NORMAL) || die "the main window did not appear within 10 s"
+}
+stop_program() {
+    kill "$app" 2>/dev/null
+    wait "$app" 2>/dev/null
+    unset 'pids[-1]'
+}
+
+# Clicks a point of window $1 given in its client coordinates.
+click() {
+    xdotool mousemove --window "$1" "$2" "$3" click 1
+}
+# The start/end button, the lowest one in the right-hand column.
+toggle() {
+    local w h
+    read -r w h <<<"$(client_size "$main")"
+    click "$main" $((w - 60)) $((h - 46))
+}
+show_dialog() {
+    toggle
+    dialog=$(one_window "$app" DIALOG) || { fail "the settings dialog did not appear"; return 1; }
+}
+# Checks that the dialog's outer rectangle is centred on the main window's.
+dialog_centred() { # what
+    local mx my mw mh dx dy dw dh ex ey
+    read -r mx my mw mh <<<"$(settled "$main")"
+    read -r dx dy dw dh <<<"$(settled "$dialog")"
+    ex=$((mx + (mw - dw) / 2)) ey=$((my + (mh - dh) / 2))
+    ((ex < area_x)) && ex=$area_x
+    ((ey < area_y)) && ey=$area_y
+    [ "$dx $dy" = "$ex $ey" ] ||
+        fail "$1: dialog ${dw}x$dh at $dx,$dy, centred would be $ex,$ey (main ${mw}x$mh at $mx,$my)"
+}
+
+# ---- The desktop knows the windows by the desktop entry's name -----------------------
+start_program
+xprop -id "$main" WM_CLASS | grep -q '= "hesovanie", "hesovanie"$' ||
+    fail "WM_CLASS is $(xprop -id "$main" WM_CLASS), expected hesovanie, hesovanie"
+stop_program
+
+# ---- Every start: 900 x 700 outside, centred, and the dialog centred over it -------
+centre_x=$((area_x + (area_w - 900) / 2)) centre_y=$((area_y + (area_h - 700) / 2))
+for ((i = 1; i <= starts; i++)); do
+    start_program
+    got=$(settled "$main") || fail "start $i: the main window did not settle"
+    [ "$got" = "$centre_x $centre_y 900 700" ] ||
+        fail "start $i: main window outside (x y w h) $got, expected $centre_x $centre_y 900 700"
+    show_dialog && dialog_centred "start $i"
+    stop_program
+done
+echo "checked $starts starts"
+
+# ---- Sizes proposed from outside ----------------------------------------------------
+start_program
+read -r _ _ ow oh <<<"$(settled "$main")"
+read -r cw ch <<<"$(client_size "$main")"
+fw=$((ow - cw)) fh=$((oh - ch)) # the frame's share of the outer size
+
+# propose OUTER-W OUTER-H EXPECTED-W EXPECTED-H: asks for an outer size as any other
+# client may, with a ConfigureRequest, and checks the outer size that results.
+propose() {
+    local got
+    xdotool windowsize "$main" $(($1 - fw)) $(($2 - fh))
+    sleep 0.2
+    got=$(settled "$main" | cut -d' ' -f3-)
+    [ "$got" = "$3 $4" ] || fail "asked for $1 x $2 outside: got ${got/ / x }, expected $3 x $4"
+}
+propose 1000 800 1000 800 # larger: taken
+propose 850 800 1000 800  # too narrow: refused as a whole
+propose 700 500 1000 800  # too small both ways: refused, not clamped to 900 x 700
+propose 1000 699 1000 800 # one pixel too low
+propose 899 750 1000 800  # one pixel too narrow
+propose 900 700 900 700   # the smallest size: taken
+propose 1200 699 900 700  # refused from the smallest size too
+propose 950 720 950 720
+
+# ---- Dragging a corner (openbox's Alt + right-button drag): the same rule ------------
+dragged() { # dx dy expected-w expected-h
+    local x y w h px py got
+    read -r x y w h <<<"$(outer "$main")"
+    px=$((x + w - 40)) py=$((y + h - 40))
+    xdotool mousemove "$px" "$py" sleep 0.1 keydown alt mousedown 3 sleep 0.1 \
+        mousemove $((px + $1 / 2)) $((py + $2 / 2)) sleep 0.2 \
+        mousemove $((px + $1)) $((py + $2)) sleep 0.3 mouseup 3 keyup alt
+    sleep 0.3
+    got=$(settled "$main" | cut -d' ' -f3-)
+    [ "$got" = "$3 $4" ] || fail "dragged the corner by $1, $2: outside ${got/ / x }, expected $3 x $4"
+}
+propose 1000 800 1000 800
+dragged -150 -50 1000 800 # too narrow where the drag ends: refused whole
+dragged -30 -20 970 780
+dragged -20 -100 970 780  # too low
+dragged 50 40 1020 820
+
+# ---- Maximise, then restore: back to the size before, at the same place -----------
+# A double click on the title bar is openbox's maximise and restore.
+title_click() {
+    local x y w h t
+    read -r x y w h <<<"$(outer "$main")"
+    t=$(xprop -id "$main" _NET_FRAME_EXTENTS | sed -n 's/.*= //p' | cut -d, -f3)
+    xdotool mousemove $((x + w / 2)) $((y + ${t:-20} / 2)) click --repeat 2 --delay 80 1
+}
+maximised() { xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_VERT; }
+for size in "900 700" "1000 800"; do
+    read -r w h <<<"$size"
+    propose "$w" "$h" "$w" "$h"
+    before=$(settled "$main")
+    title_click
+    if wait_for 5 maximised; then
+        got=$(settled "$main")
+        [ "$got" = "$area_x $area_y $area_w $area_h" ] ||
+            fail "maximised from $w x $h: outside $got, expected the work area $area_x $area_y $area_w $area_h"
+        sleep 0.6 # openbox's double-click time must pass
+        title_click
+        wait_for 5 bash -c "! xprop -id $main _NET_WM_STATE | grep -q MAXIMIZED_VERT" ||
+            fail "the window could not be restored"
+        got=$(settled "$main")
+        [ "$got" = "$before" ] || fail "restored from maximised: outside $got, expected $before"
+    else
+        fail "the title bar's double click did not maximise the window"
+    fi
+    sleep 0.6
+done
+
+# ---- The dialog: centred after a move, its hints, its close box ----------------------
+xdotool windowmove "$main" 37 41
+sleep 0.3
+settled "$main" >/dev/null
+show_dialog && dialog_centred "after the main window moved"
+
+if [ -n "${dialog:-}" ]; then
+    # Motif hints: flags functions and decorations; functions move (4) and close (32)
+    # only; decorations without resize handles (4), minimise (32) or maximise (64).
+    read -r flags functions decorations < <(xprop -id "$dialog" _MOTIF_WM_HINTS |
+        sed -n 's/.*= \([^,]*\), \([^,]*\), \([^,]*\),.*/\1 \2 \3/p')
+    if [ -z "${decorations:-}" ]; then
+        fail "the dialog sets no _MOTIF_WM_HINTS"
+    else
+        ((flags & 3)) || fail "_MOTIF_WM_HINTS flags $flags do not cover functions and decorations"
+        ((functions == 0x24)) || fail "_MOTIF_WM_HINTS functions $functions, expected move and close (0x24)"
+        ((decorations & 0x64)) && fail "_MOTIF_WM_HINTS decorations $decorations ask for resizing, minimise or maximise"
+    fi
+    actions=$(xprop -id "$dialog" _NET_WM_ALLOWED_ACTIONS)
+    for a in RESIZE MAXIMIZE_HORZ MAXIMIZE_VERT; do
+        grep -q "_NET_WM_ACTION_$a" <<<"$actions" && fail "the dialog is offered _NET_WM_ACTION_$a"
+    done
+    grep -q _NET_WM_ACTION_CLOSE <<<"$actions" || fail "the dialog is offered no close action"
+
+    # The close box, the rightmost button of openbox's title bar, only hides it.
+    read -r dx dy dw _ <<<"$(outer "$dialog")"
+    xdotool mousemove $((dx + dw - 10)) $((dy + 10)) click 1
+    dialog_hidden() { [ -z "$("$probe" find "$app" DIALOG)" ]; }
+    wait_for 5 dialog_hidden || fail "the dialog's close box did not hide it"
+    kill -0 "$app" 2>/dev/null || fail "closing the dialog ended the program"
+    # Shown again: centred again.
+    show_dialog && dialog_centred "second showing"
+fi
+stop_program
+
+if [ "$failures" -gt 0 ]; then
+    echo "$failures check(s) failed"
+    exit 1
+fi
+echo "all checks passed"
