@@ -34,6 +34,9 @@ TQtCanvas::~TQtCanvas() {
 void TQtCanvas::SetTarget(QImage* Target) {
     Flush();
     Target_ = Target;
+    // What the caches keep was checked against one pixel format.
+    if (Target_ && !Pisma_.empty() && Pisma_.front().second->Format() != Target_->format())
+        Pisma_.clear();
 }
 
 void TQtCanvas::Flush() {
@@ -64,8 +67,14 @@ void TQtCanvas::ApplyFont(QPainter& P) {
     QFont F; // the application's default face
     F.setPixelSize(PixelSize(Font.Size));
     P.setFont(F);
-    Metrics_.emplace(P.font());
     FontSizeApplied_ = Font.Size;
+    for (auto& [Velkost, Cache] : Pisma_)
+        if (Velkost == Font.Size) {
+            Pismo_ = Cache.get();
+            return;
+        }
+    Pisma_.emplace_back(Font.Size, std::make_unique<TQtTextCache>(P.font(), Target_->format()));
+    Pismo_ = Pisma_.back().second.get();
 }
 
 void TQtCanvas::Vypln(QPainter& P, long long L, long long T, long long R, long long B,
@@ -118,26 +127,13 @@ void TQtCanvas::TextOut(int X, int Y, const std::string& Text) {
     ApplyFont(*P);
     // A cell that starts past the right or bottom edge, or ends above the top, shows nothing.
     if (X >= Target_->width() || Y >= Target_->height() ||
-        static_cast<long long>(Y) + Metrics_->height() <= 0)
+        static_cast<long long>(Y) + Pismo_->Vyska() <= 0)
         return;
-    std::string Kluc = std::to_string(Font.Size);
-    Kluc += ':';
-    Kluc += Text;
-    auto It = Texty_.find(Kluc);
-    if (It == Texty_.end()) {
-        // Bounded: a table's redraw writes at most some thousand texts.
-        if (Texty_.size() >= 4096)
-            Texty_.clear();
-        QStaticText T(QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size())));
-        T.setTextFormat(Qt::PlainText);
-        T.prepare(QTransform(), P->font());
-        It = Texty_.emplace(std::move(Kluc), std::move(T)).first;
-    }
+    const TQtTextCache::TNapis& N = Pismo_->Napis(Text);
     if (Brush.Style == bsSolid)
-        P->fillRect(QRect(X, Y, Metrics_->horizontalAdvance(It->second.text()), Metrics_->height()),
-                    ToQColor(Brush.Color));
+        P->fillRect(QRect(X, Y, N.Sirka, Pismo_->Vyska()), ToQColor(Brush.Color));
     // A laid-out text is placed by the top of its line, which is the top of the cell.
-    P->drawStaticText(QPoint(X, Y), It->second);
+    Pismo_->Kresli(*P, QPoint(X, Y), N);
 }
 
 void TQtCanvas::MoveTo(int X, int Y) {

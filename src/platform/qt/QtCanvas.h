@@ -9,18 +9,16 @@
 #pragma once
 
 #include "platform/Graphics.h"
+#include "platform/qt/QtTextCache.h"
 
 #include <QColor>
-#include <QFont>
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
-#include <QStaticText>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 class TQtCanvas : public TCanvas {
 public:
@@ -51,11 +49,11 @@ private:
     QImage* Target_ = nullptr;
     std::unique_ptr<QPainter> Painter_;
     QPoint PenPos_;
-    std::optional<int> FontSizeApplied_;  // Font.Size the painter's font was set from
-    std::optional<QFontMetrics> Metrics_; // of that font
-    // Laid-out texts by font size and text: a redraw writes mostly the same numbers
-    // again, and laying a text out costs far more than drawing it.
-    std::unordered_map<std::string, QStaticText> Texty_;
+    std::optional<int> FontSizeApplied_; // Font.Size the painter's font was set from
+    // Texts kept between redraws, one cache per font size; a redraw writes mostly the
+    // same numbers again.
+    std::vector<std::pair<int, std::unique_ptr<TQtTextCache>>> Pisma_;
+    TQtTextCache* Pismo_ = nullptr; // the one of the painter's font
 };
 
 class TBitmapImage : public TImage { // a bitmap the size of the image widget
