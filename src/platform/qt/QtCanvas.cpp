@@ -44,6 +44,7 @@ void TQtCanvas::Flush() {
         Painter_->end();
         Painter_.reset();
     }
+    Pixely_ = nullptr;
     FontSizeApplied_.reset();
 }
 
@@ -52,6 +53,16 @@ QPainter* TQtCanvas::Painter() {
         return Painter_.get();
     if (!Target_ || Target_->isNull())
         return nullptr;
+    // Small plain fills of 32-bit pixels are written straight into the image: for an
+    // opaque colour that is exactly what the painter would write, at a fraction of the
+    // cost of a painter call. The painter draws on the same memory, in the order of the calls.
+    const QImage::Format F = Target_->format();
+    Pixely_ = nullptr;
+    if (F == QImage::Format_RGB32 || F == QImage::Format_ARGB32 ||
+        F == QImage::Format_ARGB32_Premultiplied) {
+        Pixely_ = Target_->bits(); // unshared first, so the painter draws here too
+        Riadok_ = Target_->bytesPerLine();
+    }
     Painter_ = std::make_unique<QPainter>(Target_);
     // Hard pixels: every outline and line lands on whole pixels, one pixel wide.
     Painter_->setRenderHint(QPainter::Antialiasing, false);
@@ -64,15 +75,17 @@ QPainter* TQtCanvas::Painter() {
 void TQtCanvas::ApplyFont(QPainter& P) {
     if (FontSizeApplied_ == Font.Size)
         return;
-    QFont F; // the application's default face
-    F.setPixelSize(PixelSize(Font.Size));
-    P.setFont(F);
     FontSizeApplied_ = Font.Size;
+    // The painter's font is only needed where Qt draws a text itself, and the cache
+    // sets it then; switching fonts for every text would cost more than the text.
     for (auto& [Velkost, Cache] : Pisma_)
         if (Velkost == Font.Size) {
             Pismo_ = Cache.get();
             return;
         }
+    QFont F; // the application's default face
+    F.setPixelSize(PixelSize(Font.Size));
+    P.setFont(F);
     Pisma_.emplace_back(Font.Size, std::make_unique<TQtTextCache>(P.font(), Target_->format()));
     Pismo_ = Pisma_.back().second.get();
 }
@@ -84,10 +97,20 @@ void TQtCanvas::Vypln(QPainter& P, long long L, long long T, long long R, long l
     T = std::max(T, 0LL);
     R = std::min(R, static_cast<long long>(Target_->width()));
     B = std::min(B, static_cast<long long>(Target_->height()));
-    if (R > L && B > T)
-        P.fillRect(QRect(static_cast<int>(L), static_cast<int>(T), static_cast<int>(R - L),
-                         static_cast<int>(B - T)),
-                   Farba);
+    if (R <= L || B <= T)
+        return;
+    // Larger areas go to the painter, whose fill is vectorised.
+    if (Pixely_ && Farba.alpha() == 255 && (R - L) * (B - T) <= 128) {
+        const QRgb Hodnota = Farba.rgba();
+        for (long long Y = T; Y < B; ++Y) {
+            QRgb* Riadok = reinterpret_cast<QRgb*>(Pixely_ + Y * Riadok_);
+            std::fill(Riadok + L, Riadok + R, Hodnota);
+        }
+        return;
+    }
+    P.fillRect(QRect(static_cast<int>(L), static_cast<int>(T), static_cast<int>(R - L),
+                     static_cast<int>(B - T)),
+               Farba);
 }
 
 void TQtCanvas::FillRect(const TRect& Rect) {
@@ -191,8 +214,8 @@ void TQtCanvas::LineTo(int X, int Y) {
     for (long long k = Od_k; k <= Po_k; ++k)
         Body.append(QPoint(static_cast<int>(Od.x() + Zaokruhli(Dx, k)),
                            static_cast<int>(Od.y() + Zaokruhli(Dy, k))));
-    if (!Body.isEmpty())
-        P->drawPoints(Body.constData(), static_cast<int>(Body.size()));
+    for (const QPoint& B : Body) // one by one: cheaper than the painter's points
+        Vypln(*P, B.x(), B.y(), B.x() + 1LL, B.y() + 1LL, Pero);
 }
 
 TBitmapImage::TBitmapImage(int Width, int Height)

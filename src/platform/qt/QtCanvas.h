@@ -48,6 +48,8 @@ private:
 
     QImage* Target_ = nullptr;
     std::unique_ptr<QPainter> Painter_;
+    uchar* Pixely_ = nullptr; // the target's pixels while painting, where fills go directly
+    qsizetype Riadok_ = 0;    // bytes per line of them
     QPoint PenPos_;
     std::optional<int> FontSizeApplied_; // Font.Size the painter's font was set from
     // Texts kept between redraws, one cache per font size; a redraw writes mostly the

@@ -145,8 +145,11 @@ void TQtTextCache::Kresli(QPainter& P, QPoint Bunka, const TNapis& N) {
     if (N.Prazdny)
         return;
     // The pictures hold black ink; a text in another colour is left to Qt.
-    if (N.Atrament.isNull() || P.pen().color() != QColor(Qt::black))
-        P.drawStaticText(Bunka, N.Text);
-    else
+    if (!N.Atrament.isNull() && P.pen().color() == QColor(Qt::black)) {
         P.drawImage(Bunka + N.Posun, N.Atrament);
+        return;
+    }
+    if (P.font() != Font_)
+        P.setFont(Font_);
+    P.drawStaticText(Bunka, N.Text);
 }

@@ -40,7 +40,7 @@ public:
     // The text, laid out on first use. The reference holds until the next call.
     const TNapis& Napis(const std::string& Text);
     // Draws N with its cell's top-left corner at Bunka, the pixels that P.drawStaticText
-    // gives; P must have the cache's font set.
+    // gives in the cache's font; sets that font on P when Qt has to draw the text.
     void Kresli(QPainter& P, QPoint Bunka, const TNapis& N);
 
 private:
