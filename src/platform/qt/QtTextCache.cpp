@@ -5,8 +5,11 @@
 #include <QRect>
 #include <QString>
 #include <QTransform>
+#include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -64,7 +67,7 @@ const TQtTextCache::TNapis& TQtTextCache::Napis(const std::string& Text) {
     return Napisy_.emplace(Text, Priprav(Text, SObrazkom)).first->second;
 }
 
-TQtTextCache::TNapis TQtTextCache::Priprav(const std::string& Text, bool SObrazkom) const {
+TQtTextCache::TNapis TQtTextCache::Priprav(const std::string& Text, bool SObrazkom) {
     TNapis N;
     const QString S = QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
     N.Text.setText(S);
@@ -73,72 +76,83 @@ TQtTextCache::TNapis TQtTextCache::Priprav(const std::string& Text, bool SObrazk
     N.Sirka = Metriky_.horizontalAdvance(S);
     if (!SObrazkom)
         return N;
-    // Ink may reach outside the cell; a margin of a whole cell height catches it.
-    const int Okraj = Vyska_;
-    QImage Obraz(N.Sirka + 2 * Okraj, Vyska_ + 2 * Okraj, QImage::Format_ARGB32_Premultiplied);
-    if (Obraz.isNull())
-        return N;
-    Obraz.fill(Qt::transparent);
-    {
-        QPainter P(&Obraz);
-        Nastav(P, Font_);
-        P.drawStaticText(QPoint(Okraj, Okraj), N.Text);
+    // The text is drawn on a scratch image kept with its painter, as laying out a new
+    // image and painter for every text would cost more than the text.
+    const int W = N.Sirka + 2 * Okraj, H = Vyska_ + 2 * Okraj;
+    if (Plocha_.width() < W || Plocha_.height() < H) {
+        Kreslic_.reset();
+        Plocha_ = QImage(std::max(W, 2 * Plocha_.width()), std::max(H, Plocha_.height()),
+                         QImage::Format_ARGB32_Premultiplied);
+        if (Plocha_.isNull())
+            return N;
+        Pixely_ = Plocha_.bits();
+        Kreslic_ = std::make_unique<QPainter>(&Plocha_);
+        Nastav(*Kreslic_, Font_);
     }
+    const qsizetype Riadok = Plocha_.bytesPerLine();
+    const auto Pixely = [&](int Y) {
+        return reinterpret_cast<std::uint32_t*>(Pixely_ + Y * Riadok);
+    };
+    for (int Y = 0; Y < H; ++Y)
+        std::fill(Pixely(Y), Pixely(Y) + W, 0u);
+    Kreslic_->drawStaticText(QPoint(Okraj, Okraj), N.Text);
     QRect Rozsah;
-    for (int Y = 0; Y < Obraz.height(); ++Y) {
-        const auto* Riadok = reinterpret_cast<const std::uint32_t*>(Obraz.constScanLine(Y));
-        int Od = -1, Po = -1;
-        for (int X = 0; X < Obraz.width(); ++X)
-            if (Riadok[X] != 0) {
-                if (Od < 0)
-                    Od = X;
-                Po = X;
-            }
-        if (Od >= 0)
+    for (int Y = 0; Y < H; ++Y) {
+        const std::uint32_t* R = Pixely(Y);
+        int Od = 0, Po = W - 1;
+        while (Od < W && R[Od] == 0)
+            ++Od;
+        while (Po > Od && R[Po] == 0)
+            --Po;
+        if (Od < W)
             Rozsah |= QRect(QPoint(Od, Y), QPoint(Po, Y));
     }
     if (Rozsah.isEmpty()) {
         N.Prazdny = true;
         return N;
     }
-    if (!QRect(1, 1, Obraz.width() - 2, Obraz.height() - 2).contains(Rozsah))
+    if (!QRect(1, 1, W - 2, H - 2).contains(Rozsah))
         return N; // the ink may go on beyond the margin: leave this one to Qt
-    N.Atrament = Obraz.copy(Rozsah);
+    N.Atrament = Plocha_.copy(Rozsah);
     N.Posun = Rozsah.topLeft() - QPoint(Okraj, Okraj);
     return N;
 }
 
-bool TQtTextCache::SkladaSaPresne() const {
-    std::uint32_t Stav = 12345; // a fixed noise, the same every time
+bool TQtTextCache::SkladaSaPresne() {
+    // All samples in rows of one image, drawn once by Qt and once from the pictures.
+    std::vector<TNapis> Napisy;
+    int W = 0;
     for (const QString& Vzorka : Vzorky()) {
-        const TNapis N = Priprav(Vzorka.toStdString(), true);
-        if (N.Atrament.isNull())
+        Napisy.push_back(Priprav(Vzorka.toStdString(), true));
+        if (Napisy.back().Atrament.isNull())
             return false;
-        const int Okraj = Vyska_;
-        QImage Sum(N.Sirka + 2 * Okraj, Vyska_ + 2 * Okraj, QImage::Format_RGB32);
-        for (int Y = 0; Y < Sum.height(); ++Y) {
-            auto* Riadok = reinterpret_cast<std::uint32_t*>(Sum.scanLine(Y));
-            for (int X = 0; X < Sum.width(); ++X) {
-                Stav = Stav * 1664525u + 1013904223u;
-                Riadok[X] = 0xFF000000u | (Stav >> 8);
-            }
-        }
-        QImage Priamo = Sum.convertToFormat(Format_);
-        QImage Zobrazka = Priamo.copy();
-        {
-            QPainter P(&Priamo);
-            Nastav(P, Font_);
-            P.drawStaticText(QPoint(Okraj, Okraj), N.Text);
-        }
-        {
-            QPainter P(&Zobrazka);
-            Nastav(P, Font_);
-            P.drawImage(QPoint(Okraj, Okraj) + N.Posun, N.Atrament);
-        }
-        if (Priamo != Zobrazka)
-            return false;
+        W = std::max(W, Napisy.back().Sirka + 2 * Okraj);
     }
-    return true;
+    const int H = Vyska_ + 2 * Okraj;
+    QImage Sum(W, H * static_cast<int>(Napisy.size()), QImage::Format_RGB32);
+    if (Sum.isNull())
+        return false;
+    std::uint32_t Stav = 12345; // a fixed noise, the same every time
+    for (int Y = 0; Y < Sum.height(); ++Y) {
+        auto* Riadok = reinterpret_cast<std::uint32_t*>(Sum.scanLine(Y));
+        for (int X = 0; X < W; ++X) {
+            Stav = Stav * 1664525u + 1013904223u;
+            Riadok[X] = 0xFF000000u | (Stav >> 8);
+        }
+    }
+    QImage Priamo = Sum.convertToFormat(Format_);
+    QImage Zobrazky = Priamo.copy();
+    {
+        QPainter P(&Priamo), Z(&Zobrazky);
+        Nastav(P, Font_);
+        Nastav(Z, Font_);
+        for (std::size_t I = 0; I < Napisy.size(); ++I) {
+            const QPoint Bunka(Okraj, static_cast<int>(I) * H + Okraj);
+            P.drawStaticText(Bunka, Napisy[I].Text);
+            Z.drawImage(Bunka + Napisy[I].Posun, Napisy[I].Atrament);
+        }
+    }
+    return Priamo == Zobrazky;
 }
 
 void TQtTextCache::Kresli(QPainter& P, QPoint Bunka, const TNapis& N) {

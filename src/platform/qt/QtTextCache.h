@@ -17,6 +17,7 @@
 #include <QPainter>
 #include <QPoint>
 #include <QStaticText>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -44,8 +45,10 @@ public:
     void Kresli(QPainter& P, QPoint Bunka, const TNapis& N);
 
 private:
-    TNapis Priprav(const std::string& Text, bool SObrazkom) const;
-    bool SkladaSaPresne() const;
+    TNapis Priprav(const std::string& Text, bool SObrazkom);
+    bool SkladaSaPresne();
+
+    static constexpr int Okraj = 3; // around the cell on the scratch image, for ink beyond it
 
     QFont Font_;
     QImage::Format Format_;
@@ -53,4 +56,7 @@ private:
     int Vyska_;
     std::optional<bool> Presne_; // pictures give Qt's own pixels; checked on first need
     std::unordered_map<std::string, TNapis> Napisy_;
+    QImage Plocha_;                     // scratch where a new text is drawn
+    uchar* Pixely_ = nullptr;           // its pixels
+    std::unique_ptr<QPainter> Kreslic_; // open on it
 };
