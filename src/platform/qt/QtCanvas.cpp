@@ -100,8 +100,8 @@ void TQtCanvas::Vypln(QPainter& P, long long L, long long T, long long R, long l
     if (R <= L || B <= T)
         return;
     // Larger areas go to the painter, whose fill is vectorised.
-    if (Pixely_ && Farba.alpha() == 255 && (R - L) * (B - T) <= 128) {
-        const QRgb Hodnota = Farba.rgba();
+    const QRgb Hodnota = Farba.rgba();
+    if (Pixely_ && qAlpha(Hodnota) == 255 && (R - L) * (B - T) <= 128) {
         for (long long Y = T; Y < B; ++Y) {
             QRgb* Riadok = reinterpret_cast<QRgb*>(Pixely_ + Y * Riadok_);
             std::fill(Riadok + L, Riadok + R, Hodnota);
