@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -61,7 +63,7 @@ const TQtTextCache::TNapis& TQtTextCache::Napis(const std::string& Text) {
     bool SObrazkom = JeCislo(Text);
     if (SObrazkom) {
         if (!Presne_)
-            Presne_ = SkladaSaPresne();
+            Presne_ = Overene();
         SObrazkom = *Presne_;
     }
     return Napisy_.emplace(Text, Priprav(Text, SObrazkom)).first->second;
@@ -116,6 +118,24 @@ TQtTextCache::TNapis TQtTextCache::Priprav(const std::string& Text, bool SObrazk
     N.Atrament = Plocha_.copy(Rozsah);
     N.Posun = Rozsah.topLeft() - QPoint(Okraj, Okraj);
     return N;
+}
+
+bool TQtTextCache::Overene() {
+    // Once per font and pixel format in the program: every canvas, and a new bitmap
+    // after a resize, can rely on what an earlier one found.
+    static std::mutex Zamok;
+    static std::vector<std::tuple<QString, QImage::Format, bool>> Zistene;
+    const QString Kluc = Font_.key();
+    {
+        const std::lock_guard<std::mutex> Z(Zamok);
+        for (const auto& [K, F, Presne] : Zistene)
+            if (K == Kluc && F == Format_)
+                return Presne;
+    }
+    const bool Presne = SkladaSaPresne();
+    const std::lock_guard<std::mutex> Z(Zamok);
+    Zistene.emplace_back(Kluc, Format_, Presne);
+    return Presne;
 }
 
 bool TQtTextCache::SkladaSaPresne() {

@@ -46,6 +46,7 @@ public:
 
 private:
     TNapis Priprav(const std::string& Text, bool SObrazkom);
+    bool Overene(); // whether pictures give Qt's pixels, found out once
     bool SkladaSaPresne();
 
     static constexpr int Okraj = 3; // around the cell on the scratch image, for ink beyond it
