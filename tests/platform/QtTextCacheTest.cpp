@@ -86,7 +86,9 @@ TEST_P(TextCacheMatchesQt, OverNoiseAndAcrossEdges) {
             S.setTextFormat(Qt::PlainText);
             Qt_.drawStaticText(Bunka, S);
             const TQtTextCache::TNapis& N = Cache.Napis(T);
-            EXPECT_EQ(N.Sirka, QFontMetrics(F).horizontalAdvance(QString::fromStdString(T))) << T;
+            EXPECT_EQ(Cache.SirkaBunky(N),
+                      QFontMetrics(F).horizontalAdvance(QString::fromStdString(T)))
+                << T;
             EXPECT_EQ(!N.Atrament.isNull(), P.Obrazky) << T;
             Cache.Kresli(C, Bunka, N);
             if (Kolo == 0 && K == 1)

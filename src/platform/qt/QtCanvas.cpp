@@ -154,7 +154,7 @@ void TQtCanvas::TextOut(int X, int Y, const std::string& Text) {
         return;
     const TQtTextCache::TNapis& N = Pismo_->Napis(Text);
     if (Brush.Style == bsSolid)
-        P->fillRect(QRect(X, Y, N.Sirka, Pismo_->Vyska()), ToQColor(Brush.Color));
+        P->fillRect(QRect(X, Y, Pismo_->SirkaBunky(N), Pismo_->Vyska()), ToQColor(Brush.Color));
     // A laid-out text is placed by the top of its line, which is the top of the cell.
     Pismo_->Kresli(*P, QPoint(X, Y), N);
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTransform>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -75,12 +76,12 @@ TQtTextCache::TNapis TQtTextCache::Priprav(const std::string& Text, bool SObrazk
     N.Text.setText(S);
     N.Text.setTextFormat(Qt::PlainText);
     N.Text.prepare(QTransform(), Font_);
-    N.Sirka = Metriky_.horizontalAdvance(S);
     if (!SObrazkom)
         return N;
     // The text is drawn on a scratch image kept with its painter, as laying out a new
     // image and painter for every text would cost more than the text.
-    const int W = N.Sirka + 2 * Okraj, H = Vyska_ + 2 * Okraj;
+    const int W = static_cast<int>(std::ceil(N.Text.size().width())) + 2 * Okraj;
+    const int H = Vyska_ + 2 * Okraj;
     if (Plocha_.width() < W || Plocha_.height() < H) {
         Kreslic_.reset();
         Plocha_ = QImage(std::max(W, 2 * Plocha_.width()), std::max(H, Plocha_.height()),
@@ -146,7 +147,7 @@ bool TQtTextCache::SkladaSaPresne() {
         Napisy.push_back(Priprav(Vzorka.toStdString(), true));
         if (Napisy.back().Atrament.isNull())
             return false;
-        W = std::max(W, Napisy.back().Sirka + 2 * Okraj);
+        W = std::max(W, static_cast<int>(std::ceil(Napisy.back().Text.size().width())) + 2 * Okraj);
     }
     const int H = Vyska_ + 2 * Okraj;
     QImage Sum(W, H * static_cast<int>(Napisy.size()), QImage::Format_RGB32);
@@ -173,6 +174,12 @@ bool TQtTextCache::SkladaSaPresne() {
         }
     }
     return Priamo == Zobrazky;
+}
+
+int TQtTextCache::SirkaBunky(const TNapis& N) const {
+    if (N.Sirka < 0)
+        N.Sirka = Metriky_.horizontalAdvance(N.Text.text());
+    return N.Sirka;
 }
 
 void TQtTextCache::Kresli(QPainter& P, QPoint Bunka, const TNapis& N) {

@@ -25,11 +25,11 @@
 class TQtTextCache {
 public:
     struct TNapis {
-        QStaticText Text;     // laid out in the cache's font
-        int Sirka = 0;        // width of the text cell
-        QImage Atrament;      // the ink on transparent, cut to its extent; null: draw Text
-        QPoint Posun;         // of Atrament's top-left corner from the cell's
-        bool Prazdny = false; // the text leaves no ink at all
+        QStaticText Text;       // laid out in the cache's font
+        mutable int Sirka = -1; // width of the text cell once asked for; see SirkaBunky
+        QImage Atrament;        // the ink on transparent, cut to its extent; null: draw Text
+        QPoint Posun;           // of Atrament's top-left corner from the cell's
+        bool Prazdny = false;   // the text leaves no ink at all
     };
 
     // Font as set on the painter that will draw; Format of the image drawn on.
@@ -40,6 +40,8 @@ public:
 
     // The text, laid out on first use. The reference holds until the next call.
     const TNapis& Napis(const std::string& Text);
+    // Width of N's cell. Laid out only when asked for, as only texts over a brush need it.
+    int SirkaBunky(const TNapis& N) const;
     // Draws N with its cell's top-left corner at Bunka, the pixels that P.drawStaticText
     // gives in the cache's font; sets that font on P when Qt has to draw the text.
     void Kresli(QPainter& P, QPoint Bunka, const TNapis& N);
