@@ -1,6 +1,7 @@
 #include "platform/qt/QtCanvas.h"
 
 #include <QColor>
+#include <QFont>
 #include <QPen>
 #include <QRect>
 #include <QString>

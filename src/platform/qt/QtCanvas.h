@@ -5,7 +5,8 @@
 // keep the font's smoothing), a one-pixel solid black pen, exclusive right/bottom
 // edges, and fonts in points at 96 dots per inch whatever the screen reports. It keeps one QPainter
 // open between calls for speed; Flush() ends it, and it must be called before the pixels are read
-// or the image is resized.
+// or the image is resized. Small fills go straight into the image's pixels, and numbers are drawn
+// from the pictures that TQtTextCache keeps (see there), both giving the painter's own pixels.
 #pragma once
 
 #include "platform/Graphics.h"
