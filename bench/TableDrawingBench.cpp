@@ -43,6 +43,34 @@ void BM_ClosedFull150(benchmark::State& State) {
     Prekresluj(State, T);
 }
 
+// After every command one number is new: Enter on a key never drawn before.
+void BM_ClosedFull150NewKeyEveryRedraw(benchmark::State& State) {
+    THesovanie T(false, 150, MetodaDelenia, 0);
+    for (int32_t K = 0; K < 150; ++K)
+        T.Pridaj(1000000050 + K);
+    TBitmapImage Img(Sirka, Vyska);
+    int32_t Novy = 1000000200;
+    for (auto _ : State) {
+        T.Odstran(Novy - 150);
+        T.Pridaj(Novy++);
+        T.Vykresli(Img);
+        benchmark::DoNotOptimize(Img.Bitmap().constBits());
+    }
+}
+
+// A new bitmap every time, so nothing drawn before is of any help: the first picture
+// of a window, or one after a resize of the program.
+void BM_ClosedFull150OnNewBitmap(benchmark::State& State) {
+    THesovanie T(false, 150, MetodaDelenia, 0);
+    for (int32_t K = 0; K < 150; ++K)
+        T.Pridaj(1000000050 + K);
+    for (auto _ : State) {
+        TBitmapImage Img(Sirka, Vyska);
+        T.Vykresli(Img);
+        benchmark::DoNotOptimize(Img.Bitmap().constBits());
+    }
+}
+
 void BM_Open150Slots10000Keys(benchmark::State& State) {
     THesovanie T(true, 150, MetodaDelenia, 0);
     for (int32_t K = 0; K < 10000; ++K)
@@ -64,6 +92,8 @@ void BM_Open1SlotShortChainAcrossImage(benchmark::State& State) {
 }
 
 BENCHMARK(BM_ClosedFull150)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClosedFull150NewKeyEveryRedraw)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ClosedFull150OnNewBitmap)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Open150Slots10000Keys)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Open1Slot100000Keys)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Open1SlotShortChainAcrossImage)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #include "platform/qt/QtCanvas.h"
 
 #include <QColor>
+#include <QFont>
 #include <QPen>
 #include <QRect>
 #include <QString>
@@ -34,6 +35,9 @@ TQtCanvas::~TQtCanvas() {
 void TQtCanvas::SetTarget(QImage* Target) {
     Flush();
     Target_ = Target;
+    // What the caches keep was checked against one pixel format.
+    if (Target_ && !Pisma_.empty() && Pisma_.front().second->Format() != Target_->format())
+        Pisma_.clear();
 }
 
 void TQtCanvas::Flush() {
@@ -41,6 +45,7 @@ void TQtCanvas::Flush() {
         Painter_->end();
         Painter_.reset();
     }
+    Pixely_ = nullptr;
     FontSizeApplied_.reset();
 }
 
@@ -49,6 +54,16 @@ QPainter* TQtCanvas::Painter() {
         return Painter_.get();
     if (!Target_ || Target_->isNull())
         return nullptr;
+    // Small plain fills of 32-bit pixels are written straight into the image: for an
+    // opaque colour that is exactly what the painter would write, at a fraction of the
+    // cost of a painter call. The painter draws on the same memory, in the order of the calls.
+    const QImage::Format F = Target_->format();
+    Pixely_ = nullptr;
+    if (F == QImage::Format_RGB32 || F == QImage::Format_ARGB32 ||
+        F == QImage::Format_ARGB32_Premultiplied) {
+        Pixely_ = Target_->bits(); // unshared first, so the painter draws here too
+        Riadok_ = Target_->bytesPerLine();
+    }
     Painter_ = std::make_unique<QPainter>(Target_);
     // Hard pixels: every outline and line lands on whole pixels, one pixel wide.
     Painter_->setRenderHint(QPainter::Antialiasing, false);
@@ -61,11 +76,19 @@ QPainter* TQtCanvas::Painter() {
 void TQtCanvas::ApplyFont(QPainter& P) {
     if (FontSizeApplied_ == Font.Size)
         return;
+    FontSizeApplied_ = Font.Size;
+    // The painter's font is only needed where Qt draws a text itself, and the cache
+    // sets it then; switching fonts for every text would cost more than the text.
+    for (auto& [Velkost, Cache] : Pisma_)
+        if (Velkost == Font.Size) {
+            Pismo_ = Cache.get();
+            return;
+        }
     QFont F; // the application's default face
     F.setPixelSize(PixelSize(Font.Size));
     P.setFont(F);
-    Metrics_.emplace(P.font());
-    FontSizeApplied_ = Font.Size;
+    Pisma_.emplace_back(Font.Size, std::make_unique<TQtTextCache>(P.font(), Target_->format()));
+    Pismo_ = Pisma_.back().second.get();
 }
 
 void TQtCanvas::Vypln(QPainter& P, long long L, long long T, long long R, long long B,
@@ -75,10 +98,20 @@ void TQtCanvas::Vypln(QPainter& P, long long L, long long T, long long R, long l
     T = std::max(T, 0LL);
     R = std::min(R, static_cast<long long>(Target_->width()));
     B = std::min(B, static_cast<long long>(Target_->height()));
-    if (R > L && B > T)
-        P.fillRect(QRect(static_cast<int>(L), static_cast<int>(T), static_cast<int>(R - L),
-                         static_cast<int>(B - T)),
-                   Farba);
+    if (R <= L || B <= T)
+        return;
+    // Larger areas go to the painter, whose fill is vectorised.
+    const QRgb Hodnota = Farba.rgba();
+    if (Pixely_ && qAlpha(Hodnota) == 255 && (R - L) * (B - T) <= 128) {
+        for (long long Y = T; Y < B; ++Y) {
+            QRgb* Riadok = reinterpret_cast<QRgb*>(Pixely_ + Y * Riadok_);
+            std::fill(Riadok + L, Riadok + R, Hodnota);
+        }
+        return;
+    }
+    P.fillRect(QRect(static_cast<int>(L), static_cast<int>(T), static_cast<int>(R - L),
+                     static_cast<int>(B - T)),
+               Farba);
 }
 
 void TQtCanvas::FillRect(const TRect& Rect) {
@@ -119,26 +152,13 @@ void TQtCanvas::TextOut(int X, int Y, const std::string& Text) {
     ApplyFont(*P);
     // A cell that starts past the right or bottom edge, or ends above the top, shows nothing.
     if (X >= Target_->width() || Y >= Target_->height() ||
-        static_cast<long long>(Y) + Metrics_->height() <= 0)
+        static_cast<long long>(Y) + Pismo_->Vyska() <= 0)
         return;
-    std::string Kluc = std::to_string(Font.Size);
-    Kluc += ':';
-    Kluc += Text;
-    auto It = Texty_.find(Kluc);
-    if (It == Texty_.end()) {
-        // Bounded: a table's redraw writes at most some thousand texts.
-        if (Texty_.size() >= 4096)
-            Texty_.clear();
-        QStaticText T(QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size())));
-        T.setTextFormat(Qt::PlainText);
-        T.prepare(QTransform(), P->font());
-        It = Texty_.emplace(std::move(Kluc), std::move(T)).first;
-    }
+    const TQtTextCache::TNapis& N = Pismo_->Napis(Text);
     if (Brush.Style == bsSolid)
-        P->fillRect(QRect(X, Y, Metrics_->horizontalAdvance(It->second.text()), Metrics_->height()),
-                    ToQColor(Brush.Color));
+        P->fillRect(QRect(X, Y, Pismo_->SirkaBunky(N), Pismo_->Vyska()), ToQColor(Brush.Color));
     // A laid-out text is placed by the top of its line, which is the top of the cell.
-    P->drawStaticText(QPoint(X, Y), It->second);
+    Pismo_->Kresli(*P, QPoint(X, Y), N);
 }
 
 void TQtCanvas::MoveTo(int X, int Y) {
@@ -198,16 +218,9 @@ void TQtCanvas::LineTo(int X, int Y) {
     for (long long k = Od_k; k <= Po_k; ++k)
         Body.append(QPoint(static_cast<int>(Od.x() + Zaokruhli(Dx, k)),
                            static_cast<int>(Od.y() + Zaokruhli(Dy, k))));
-    if (W > 1) {
-        for (const QPoint& B : Body)
-            Vypln(*P, B.x() - O, B.y() - O, B.x() - O + W, B.y() - O + W, Pero);
-        return;
-    }
-    if (!Body.isEmpty()) {
-        if (P->pen().color() != Pero)
-            P->setPen(QPen(Pero, 1));
-        P->drawPoints(Body.constData(), static_cast<int>(Body.size()));
-    }
+    // Square dots one by one, straight into the pixels: cheaper than the painter's points.
+    for (const QPoint& B : Body)
+        Vypln(*P, B.x() - O, B.y() - O, B.x() - O + W, B.y() - O + W, Pero);
 }
 
 TBitmapImage::TBitmapImage(int Width, int Height)

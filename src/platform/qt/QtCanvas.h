@@ -5,22 +5,21 @@
 // keep the font's smoothing), a one-pixel solid black pen, exclusive right/bottom
 // edges, and fonts in points at 96 dots per inch whatever the screen reports. It keeps one QPainter
 // open between calls for speed; Flush() ends it, and it must be called before the pixels are read
-// or the image is resized.
+// or the image is resized. Small fills go straight into the image's pixels, and numbers are drawn
+// from the pictures that TQtTextCache keeps (see there), both giving the painter's own pixels.
 #pragma once
 
 #include "platform/Graphics.h"
+#include "platform/qt/QtTextCache.h"
 
 #include <QColor>
-#include <QFont>
-#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
 #include <QPoint>
-#include <QStaticText>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 class TQtCanvas : public TCanvas {
 public:
@@ -50,12 +49,14 @@ private:
 
     QImage* Target_ = nullptr;
     std::unique_ptr<QPainter> Painter_;
+    uchar* Pixely_ = nullptr; // the target's pixels while painting, where fills go directly
+    qsizetype Riadok_ = 0;    // bytes per line of them
     QPoint PenPos_;
-    std::optional<int> FontSizeApplied_;  // Font.Size the painter's font was set from
-    std::optional<QFontMetrics> Metrics_; // of that font
-    // Laid-out texts by font size and text: a redraw writes mostly the same numbers
-    // again, and laying a text out costs far more than drawing it.
-    std::unordered_map<std::string, QStaticText> Texty_;
+    std::optional<int> FontSizeApplied_; // Font.Size the painter's font was set from
+    // Texts kept between redraws, one cache per font size; a redraw writes mostly the
+    // same numbers again.
+    std::vector<std::pair<int, std::unique_ptr<TQtTextCache>>> Pisma_;
+    TQtTextCache* Pismo_ = nullptr; // the one of the painter's font
 };
 
 class TBitmapImage : public TImage { // a bitmap the size of the image widget
