@@ -9,7 +9,8 @@
 #include "ui/PriebehText.h"
 #include "ui/UnitPriebeh.h"
 
-#include <QTreeWidget>
+#include <QAbstractItemModel>
+#include <QTableView>
 #include <QUndoStack>
 #include <QtTest>
 
@@ -26,9 +27,10 @@ struct TObraz {
 QStringList TextPriebehu() {
     QStringList T{FormPriebeh->LabelNadpis->text(), FormPriebeh->LabelUvod->text(),
                   FormPriebeh->LabelVysledok->text(), FormPriebeh->LabelNaplnenie->text()};
-    for (int I = 0; I < FormPriebeh->ListKroky->topLevelItemCount(); ++I)
-        for (int S = 0; S < FormPriebeh->ListKroky->columnCount(); ++S)
-            T << FormPriebeh->ListKroky->topLevelItem(I)->text(S);
+    const QAbstractItemModel& Riadky = *FormPriebeh->ListKroky->model();
+    for (int I = 0; I < Riadky.rowCount(); ++I)
+        for (int S = 0; S < Riadky.columnCount(); ++S)
+            T << Riadky.index(I, S).data().toString();
     return T;
 }
 
@@ -59,7 +61,7 @@ private slots:
         QCOMPARE(Spat->geometry(), QRect(Stlpec, 276, 50, 25));
         QCOMPARE(Znova->geometry(), QRect(Stlpec + 53, 276, 50, 25));
         QVERIFY(!Spat->accessibleName().isEmpty() && !Spat->toolTip().isEmpty());
-        QCOMPARE(W->Hlavne("ButtonPriebeh")->nextInFocusChain(), static_cast<QWidget*>(Spat));
+        QCOMPARE(W->Hlavne("ButtonExperiment")->nextInFocusChain(), static_cast<QWidget*>(Spat));
         QCOMPARE(Spat->nextInFocusChain(), static_cast<QWidget*>(Znova));
         QVERIFY(!Spat->isEnabled() && !Znova->isEnabled());
 
