@@ -25,17 +25,9 @@ THesovaciaFunkcia FunkciaPokusu(int32_t Volba, uint64_t Nahoda) {
     case 1:
         return MetodaNasobenia;
     case 2:
-        // The same four, in the same order, as the program's universal choice.
-        switch (Nahoda % 4) {
-        case 0:
-            return MetodaDelenia;
-        case 1:
-            return MetodaNasobenia;
-        case 2:
-            return SekundarnaFunkcia;
-        default:
-            return NasobokSiedmich;
-        }
+        // One of the four the program's universal choice draws from, drawn here from
+        // the table's own seed rather than the clock, so a run can be repeated.
+        return UniverzalnaPodla(static_cast<int32_t>(Nahoda % 4));
     default:
         return MetodaDelenia;
     }

@@ -79,16 +79,22 @@ THesovaciaFunkcia UniverzalnaFunkcia() {
     static std::mt19937_64 Generator;
     const auto Teraz = std::chrono::high_resolution_clock::now().time_since_epoch().count();
     Generator.seed(Zamiesaj(static_cast<uint64_t>(Teraz) ^ Zamiesaj(Volania++)));
-    std::uniform_int_distribution<int> Rozdelenie(0, 3);
-    switch (Rozdelenie(Generator)) {
+    std::uniform_int_distribution<int32_t> Rozdelenie(0, 3);
+    return UniverzalnaPodla(Rozdelenie(Generator));
+}
+
+THesovaciaFunkcia UniverzalnaPodla(int32_t Index) {
+    switch (Index) {
     case 0:
         return MetodaDelenia;
     case 1:
         return MetodaNasobenia;
     case 2:
         return SekundarnaFunkcia;
-    default:
+    case 3:
         return NasobokSiedmich;
+    default:
+        return nullptr;
     }
 }
 

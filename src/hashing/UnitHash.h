@@ -49,6 +49,10 @@ int64_t SekundarnaFunkciaR(int32_t Cislo);
 
 // Draws one of the four functions at random, reseeding from the clock on every call.
 THesovaciaFunkcia UniverzalnaFunkcia();
+// The four functions universal hashing draws from, by their index in its draw:
+// 0 division, 1 multiplication, 2 the secondary function, 3 seven times the key;
+// nullptr for any other index.
+THesovaciaFunkcia UniverzalnaPodla(int32_t Index);
 
 // Function choice: 0 division, 1 multiplication, 2 universal hashing (a fresh draw).
 THesovaciaFunkcia VyberFunkciu(int32_t Volba);

@@ -85,21 +85,6 @@ int32_t IndexUniverzalnej(THesovaciaFunkcia Funkcia) {
     return -1;
 }
 
-THesovaciaFunkcia UniverzalnaPodla(int32_t Index) {
-    switch (Index) {
-    case 0:
-        return MetodaDelenia;
-    case 1:
-        return MetodaNasobenia;
-    case 2:
-        return SekundarnaFunkcia;
-    case 3:
-        return NasobokSiedmich;
-    default:
-        return nullptr;
-    }
-}
-
 THesovaciaFunkcia FunkciaNastavenia(const TNastavenie& N) {
     switch (N.VolbaFunkcie) {
     case 0:

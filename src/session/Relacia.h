@@ -37,10 +37,9 @@ struct TRelacia {
     bool operator==(const TRelacia&) const = default;
 };
 
-// The functions universal hashing draws from, by their index in its draw (0 division,
-// 1 multiplication, 2 the secondary function, 3 seven times the key); -1 for others.
+// The index of a function in universal hashing's draw (see UniverzalnaPodla); -1 for
+// others.
 int32_t IndexUniverzalnej(THesovaciaFunkcia Funkcia);
-THesovaciaFunkcia UniverzalnaPodla(int32_t Index);
 // The primary function of a table with this configuration.
 THesovaciaFunkcia FunkciaNastavenia(const TNastavenie& Nastavenie);
 // The configuration of an existing table created with the given function choice.
