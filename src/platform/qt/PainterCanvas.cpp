@@ -1,5 +1,7 @@
 #include "platform/qt/PainterCanvas.h"
 
+#include "platform/qt/CanvasUnits.h"
+
 #include <QFont>
 #include <QFontMetrics>
 #include <QLineF>
@@ -7,20 +9,6 @@
 #include <QRectF>
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-QColor ToQColor(TColor Color) {
-    return QColor(static_cast<int>((Color >> 16) & 0xFF), static_cast<int>((Color >> 8) & 0xFF),
-                  static_cast<int>(Color & 0xFF));
-}
-
-// The same pixel sizes as the raster canvas: points at 96 dots per inch.
-int PixelSize(int Points) {
-    return std::max(1, static_cast<int>(std::lround(Points * 96.0 / 72.0)));
-}
-
-} // namespace
 
 TPainterCanvas::TPainterCanvas(QPainter& Painter) : P_(Painter) {}
 

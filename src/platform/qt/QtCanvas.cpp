@@ -1,5 +1,7 @@
 #include "platform/qt/QtCanvas.h"
 
+#include "platform/qt/CanvasUnits.h"
+
 #include <QColor>
 #include <QFont>
 #include <QPen>
@@ -10,21 +12,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <utility>
-
-namespace {
-
-QColor ToQColor(TColor Color) {
-    return QColor(static_cast<int>((Color >> 16) & 0xFF), static_cast<int>((Color >> 8) & 0xFF),
-                  static_cast<int>(Color & 0xFF));
-}
-
-// Points at 96 dots per inch, rounded to the nearest pixel as the classic desktop does
-// (10 pt is 13 px, 8 pt is 11 px), so the picture does not depend on the screen.
-int PixelSize(int Points) {
-    return std::max(1, static_cast<int>(std::lround(Points * 96.0 / 72.0)));
-}
-
-} // namespace
 
 TQtCanvas::TQtCanvas(QImage* Target) : Target_(Target) {}
 
