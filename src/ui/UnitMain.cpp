@@ -143,6 +143,9 @@ TFormMain::TFormMain(QWidget* Parent) : QWidget(Parent), Layout_(DesignClient) {
     FormPriebeh->PripojObraz(Image1); // its current step is shown on the drawing
 
     ButtonPrecvicovanie = NewButton(this, "ButtonPrecvicovanie", QStringLiteral("Precvičovanie…"));
+    ButtonPrecvicovanie->setAccessibleName(QStringLiteral("Precvičovanie"));
+    ButtonPrecvicovanie->setToolTip(
+        QStringLiteral("Predpovedajte každú skúšku operácie, program ju hneď skontroluje"));
     Layout_.Add(ButtonPrecvicovanie, QRect(ColumnLeft, Top + 62, ColumnWidth, ButtonHeight),
                 akTop | akRight);
     FormPrecvicovanie = new TFormPrecvicovanie(this);
