@@ -6,13 +6,13 @@
 //
 // Each iteration adds one new key (the whole chain is compared, so the trace has N
 // rows) and then, untimed, takes it out of the table again.
+#include "hashing/PopisPriebehu.h"
 #include "hashing/Priebeh.h"
 #include "platform/Dialogs.h"
-#include "ui/ImageView.h"
-#include "ui/PriebehText.h"
-#include "ui/UnitMain.h"
-#include "ui/UnitPriebeh.h"
-#include "ui/UnitVolby.h"
+#include "ui/main/UnitMain.h"
+#include "ui/picture/ImageView.h"
+#include "ui/settings/UnitVolby.h"
+#include "ui/trace/UnitPriebeh.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 // proportionally longer.
 //
 //   experiment_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
-#include "experiment/UnitExperiment.h"
+#include "experiment/Experiment.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,10 +1,10 @@
 // Hešovanie: starts the application with its main window and settings dialog.
 #include "platform/Dialogs.h"
 #include "platform/qt/QtMessageDlg.h"
-#include "ui/QtTexts.h"
-#include "ui/Relacie.h"
-#include "ui/UnitMain.h"
-#include "ui/UnitVolby.h"
+#include "ui/main/UnitMain.h"
+#include "ui/session/Relacie.h"
+#include "ui/settings/UnitVolby.h"
+#include "ui/widgets/QtTexts.h"
 
 #include <QApplication>
 #include <QTimer>

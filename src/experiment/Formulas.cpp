@@ -1,4 +1,4 @@
-#include "experiment/UnitExperiment.h"
+#include "experiment/Experiment.h"
 
 #include <cmath>
 #include <limits>

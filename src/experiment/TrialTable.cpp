@@ -1,5 +1,5 @@
+#include "experiment/Experiment.h"
 #include "experiment/Nahoda.h"
-#include "experiment/UnitExperiment.h"
 #include "hashing/Priebeh.h"
 
 #include <algorithm>

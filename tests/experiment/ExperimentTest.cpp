@@ -1,7 +1,8 @@
 // The experiment: what it measures against the exact expectations, that it never asks
 // for a message box, that a seed fixes its numbers whatever the threads, cancelling,
 // and its data file.
-#include "experiment/UnitExperiment.h"
+#include "experiment/Experiment.h"
+
 #include "support/MessageRecorder.h"
 
 #include <atomic>

@@ -1,6 +1,6 @@
 // The exact formulas against every case of tiny tables, and the large-table formulas
 // as their limit.
-#include "experiment/UnitExperiment.h"
+#include "experiment/Experiment.h"
 
 #include <algorithm>
 #include <cmath>

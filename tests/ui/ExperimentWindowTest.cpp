@@ -1,7 +1,7 @@
 // The experiment window: its button, its controls, a run drawn in both charts, saving
 // the chart and the data, and cancelling.
 #include "UiFixture.h"
-#include "ui/FormExperiment.h"
+#include "ui/experiment/UnitExperiment.h"
 
 #include <QAreaSeries>
 #include <QChart>

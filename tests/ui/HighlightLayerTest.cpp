@@ -3,7 +3,7 @@
 #include "UiFixture.h"
 #include "hashing/Rozlozenie.h"
 #include "hashing/Zvyraznenie.h"
-#include "ui/ImageView.h"
+#include "ui/picture/ImageView.h"
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -1,13 +1,13 @@
 // Späť and Znova in the main window: their places and states, the shortcuts, and the
 // window after every undo and redo against a table built directly to that point.
 #include "UiFixture.h"
+#include "hashing/PopisPriebehu.h"
 #include "platform/SysUtils.h"
 #include "session/Zmeny.h"
 #include "support/TableState.h"
-#include "ui/Historia.h"
-#include "ui/ImageView.h"
-#include "ui/PriebehText.h"
-#include "ui/UnitPriebeh.h"
+#include "ui/picture/ImageView.h"
+#include "ui/state/Historia.h"
+#include "ui/trace/UnitPriebeh.h"
 
 #include <QAbstractItemModel>
 #include <QTableView>

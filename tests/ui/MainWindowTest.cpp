@@ -2,7 +2,7 @@
 // size rule, the drawing's bitmap on resize, ending hashing and closing.
 #include "UiFixture.h"
 #include "platform/qt/QtCanvas.h"
-#include "ui/ImageView.h"
+#include "ui/picture/ImageView.h"
 
 #include <QApplication>
 #include <QScreen>

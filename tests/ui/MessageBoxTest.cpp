@@ -1,7 +1,7 @@
 // The desktop program's message boxes and Qt's own texts in Slovak. Here a real
 // modal box runs; a timer answers it from inside its event loop.
 #include "platform/qt/QtMessageDlg.h"
-#include "ui/QtTexts.h"
+#include "ui/widgets/QtTexts.h"
 
 #include <QAbstractButton>
 #include <QApplication>

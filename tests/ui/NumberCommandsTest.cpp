@@ -2,7 +2,7 @@
 // number field, with their messages, the redraw and the status panels.
 #include "UiFixture.h"
 #include "platform/qt/QtCanvas.h"
-#include "ui/ImageView.h"
+#include "ui/picture/ImageView.h"
 
 #include <QApplication>
 #include <QSignalSpy>

@@ -2,8 +2,8 @@
 // boxes and keys, the clipboard gets the bitmap, and a file that cannot be written
 // gets a warning and leaves nothing behind.
 #include "UiFixture.h"
-#include "ui/ImageView.h"
-#include "ui/ObrazokMenu.h"
+#include "ui/picture/ImageView.h"
+#include "ui/picture/ObrazokMenu.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -3,9 +3,9 @@
 #include "UiFixture.h"
 #include "hashing/Rozlozenie.h"
 #include "support/EngineMessages.h"
-#include "ui/ImageView.h"
-#include "ui/UnitPrecvicovanie.h"
-#include "ui/UnitPriebeh.h"
+#include "ui/picture/ImageView.h"
+#include "ui/practice/UnitPrecvicovanie.h"
+#include "ui/trace/UnitPriebeh.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -1,8 +1,8 @@
 // The trace window: its button, and what it shows after the number commands.
 #include "UiFixture.h"
 #include "hashing/Rozlozenie.h"
-#include "ui/ImageView.h"
-#include "ui/UnitPriebeh.h"
+#include "ui/picture/ImageView.h"
+#include "ui/trace/UnitPriebeh.h"
 
 #include <QAbstractItemModel>
 #include <QApplication>

@@ -4,11 +4,11 @@
 #include "UiFixture.h"
 #include "session/Relacia.h"
 #include "support/TableState.h"
-#include "ui/Historia.h"
-#include "ui/ImageView.h"
-#include "ui/RelaciaSubor.h"
-#include "ui/Relacie.h"
-#include "ui/UnitPriebeh.h"
+#include "ui/picture/ImageView.h"
+#include "ui/session/RelaciaSubor.h"
+#include "ui/session/Relacie.h"
+#include "ui/state/Historia.h"
+#include "ui/trace/UnitPriebeh.h"
 
 #include <QDir>
 #include <QFile>

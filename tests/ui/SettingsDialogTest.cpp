@@ -1,7 +1,7 @@
 // The settings dialog: its shape, the size check, starting hashing, the memory of
 // its entries, its keys and its place on the screen.
 #include "UiFixture.h"
-#include "ui/UnitPriebeh.h"
+#include "ui/trace/UnitPriebeh.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -6,9 +6,9 @@
 #include "platform/Dialogs.h"
 #include "platform/qt/QtCanvas.h"
 #include "support/MessageRecorder.h"
-#include "ui/StatusBar.h"
-#include "ui/UnitMain.h"
-#include "ui/UnitVolby.h"
+#include "ui/main/StatusBar.h"
+#include "ui/main/UnitMain.h"
+#include "ui/settings/UnitVolby.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -1,0 +1,105 @@
+// The window "Experiment": fills many fresh tables of one configuration to a series
+// of load factors and draws what searching in them cost, beside the textbook curves.
+//
+// The computation (experiment/Experiment.h) runs on a thread of its own, which
+// touches no widget and no table of the main window: it reports progress and hands
+// its result back by queued signals, so the window stays responsive. Zrušiť stops
+// it at once and throws away what was done. The window is modeless, owned by the
+// main window, and only hidden when closed, so it keeps its settings and charts.
+#pragma once
+
+#include "experiment/Experiment.h"
+
+#include <QWidget>
+#include <array>
+#include <atomic>
+#include <memory>
+#include <thread>
+
+class QChart;
+class QChartView;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QProgressBar;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+
+using TVysledokPtr = std::shared_ptr<const TVysledokExperimentu>;
+
+class TFormExperiment : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormExperiment(QWidget* Parent = nullptr);
+    ~TFormExperiment() override;
+
+    // Controls, each with its field name as object name.
+    QComboBox* ComboBoxForma;
+    QComboBox* ComboBoxFunkcia;
+    QComboBox* ComboBoxKolizie;
+    QSpinBox* SpinBoxVelkost;
+    QComboBox* ComboBoxKluce;
+    QSpinBox* SpinBoxTabulky;
+    QLabel* LabelNaplnenia; // the load factors measured
+    QLineEdit* EditZrno;
+    QPushButton* ButtonNoveZrno;
+    QPushButton* ButtonSpustit;
+    QPushButton* ButtonZrusit;
+    QProgressBar* ProgressBarPostup;
+    QLabel* LabelStav;
+    QTabWidget* TabGrafy;
+    QChartView* ChartViewNaklady; // search costs
+    QChartView* ChartViewZhluky;  // longest cluster or chain, refused share
+    QLabel* LabelVysvetlenie;     // what is counted, one sentence each
+    QPushButton* ButtonUlozitGraf;
+    QPushButton* ButtonUlozitUdaje;
+    QPushButton* ButtonZavriet;
+
+    // Brings the window up. Aktualna is the main window's table, if any: a table the
+    // window has not seen yet gives its configuration to the settings.
+    void Ukaz(const THesovanie* Aktualna, int32_t VolbaFunkcie);
+
+    // The settings as the controls give them, the seed included.
+    TNastaveniaExperimentu Nastavenia() const;
+    // The last finished result, or null.
+    const TVysledokExperimentu* Vysledok() const { return Vysledok_.get(); }
+    bool Bezi() const { return Vlakno_.joinable(); }
+
+    // Saves the shown chart (PNG, or SVG by the name's ending) or the data (CSV); a file
+    // that cannot be written gets one warning and changes nothing. True when saved.
+    bool UlozGraf(const QString& Subor);
+    bool UlozUdaje(const QString& Subor);
+
+    void ButtonSpustitClick(QObject* Sender);
+    void ButtonZrusitClick(QObject* Sender);
+    void ButtonUlozitGrafClick(QObject* Sender);
+    void ButtonUlozitUdajeClick(QObject* Sender);
+    void ButtonNoveZrnoClick(QObject* Sender);
+    void ComboBoxFormaChange(QObject* Sender);
+
+signals:
+    // Sent from the worker thread, received on the window's thread.
+    void PostupExperimentu(quint64 Beh, int Promile);
+    void KoniecExperimentu(quint64 Beh, TVysledokPtr Vysledok);
+
+private:
+    void PrevezmiPostup(quint64 Beh, int Promile);
+    void PrevezmiVysledok(quint64 Beh, TVysledokPtr Vysledok);
+    void ZastavVypocet();
+    void NastavBeh(bool Bezi);
+    void ZobrazVysledok();
+
+    std::thread Vlakno_;
+    std::atomic<bool> Zrusit_{false};
+    quint64 Beh_ = 0; // number of the current run; reports of older runs are dropped
+    TVysledokPtr Vysledok_;
+    QChart* GrafNaklady_;
+    QChart* GrafZhluky_;
+    // The configuration of the main window's table last adopted: form, size, function
+    // choice and collision method.
+    std::array<int32_t, 4> VidenaTabulka_{-1, -1, -1, -1};
+    bool Umiestnene_ = false;
+};
+
+extern TFormExperiment* FormExperiment;

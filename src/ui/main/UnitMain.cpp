@@ -1,0 +1,522 @@
+#include "ui/main/UnitMain.h"
+
+#include "hashing/Priebeh.h"
+#include "platform/Dialogs.h"
+#include "platform/SysUtils.h"
+#include "ui/experiment/UnitExperiment.h"
+#include "ui/main/StatusBar.h"
+#include "ui/picture/ImageView.h"
+#include "ui/picture/ObrazokMenu.h"
+#include "ui/practice/UnitPrecvicovanie.h"
+#include "ui/session/Relacie.h"
+#include "ui/settings/UnitVolby.h"
+#include "ui/state/Historia.h"
+#include "ui/trace/UnitPriebeh.h"
+#include "ui/widgets/AppIcon.h"
+#include "ui/widgets/WindowFont.h"
+#include "ui/widgets/WindowFrame.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QShowEvent>
+#include <algorithm>
+#include <initializer_list>
+#include <utility>
+
+TFormMain* FormMain = nullptr;
+std::unique_ptr<THesovanie> Hesovanie;
+
+namespace {
+
+// The function choice the current table was created with: the trace shows the home
+// slot's computation for it (universal hashing shows only the slot).
+int32_t VolbaFunkcie = 0;
+
+// The client size the layout below was made for.
+constexpr QSize DesignClient{884, 662};
+
+// The right-hand column: 103 pixels wide, 8 from the client area's right edge.
+constexpr int ColumnLeft = 773;
+constexpr int ColumnWidth = 103;
+constexpr int ButtonHeight = 25;
+
+QString Text(const std::string& Utf8) {
+    return QString::fromStdString(Utf8);
+}
+std::string Text(const QLineEdit* Edit) {
+    return Edit->text().toStdString();
+}
+
+QPushButton* NewButton(QWidget* Parent, const char* Name, const QString& Caption) {
+    auto* Button = new QPushButton(Caption, Parent);
+    Button->setObjectName(QString::fromLatin1(Name));
+    return Button;
+}
+
+// The status panels that change with every change of the table: the number of
+// stored keys and the table's statistic.
+void ObnovStatus() {
+    const TStatistika Statistika = Hesovanie->DajStatistiku();
+    FormMain->StatusBar->SetPanelText(2, Text("Zaplnenosť: " + IntToStr(Hesovanie->Pocet)));
+    FormMain->StatusBar->SetPanelText(3,
+                                      Text(Statistika.Nazov + ": " + IntToStr(Statistika.Hodnota)));
+}
+
+// The controls that work only while hashing is started, in the order they are
+// enabled and disabled.
+void PovolPrikazy(bool Povolit) {
+    const TFormMain& F = *FormMain;
+    for (QWidget* Control :
+         std::initializer_list<QWidget*>{F.EditCislo, F.ButtonPridat, F.ButtonOdstranit,
+                                         F.ButtonNajst, F.ButtonVyprazdnit, F.ButtonPriebeh})
+        Control->setEnabled(Povolit);
+    F.ButtonPrecvicovanie->setEnabled(Povolit);
+}
+
+} // namespace
+
+TFormMain::TFormMain(QWidget* Parent) : QWidget(Parent), Layout_(DesignClient) {
+    setObjectName(QStringLiteral("FormMain"));
+    setWindowTitle(QStringLiteral("Hešovanie"));
+    setWindowIcon(AppIcon());
+    setFont(WindowFont());
+
+    // Created from the bottom of the stack up: the label is painted over the
+    // drawing, the buttons, the field and the status bar over both.
+    Image1 = new TImageView(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Layout_.Add(Image1, QRect(0, 1, 886, 661), akAll);
+    Image1->NastavZdrojTabulky([] { return Hesovanie.get(); }); // for highlights over it
+
+    LabelCislo = new QLabel(QStringLiteral("Číslo:"), this);
+    LabelCislo->setObjectName(QStringLiteral("LabelCislo"));
+    LabelCislo->setAutoFillBackground(true);
+    QPalette White = LabelCislo->palette();
+    White.setColor(QPalette::Window, Qt::white);
+    LabelCislo->setPalette(White);
+    // The label sizes itself to its caption, as far as it needs.
+    Layout_.Add(LabelCislo, QRect(ColumnLeft, 13, std::max(26, LabelCislo->sizeHint().width()), 13),
+                akTop | akRight);
+
+    ButtonVyberHesovanie =
+        NewButton(this, "ButtonVyberHesovanie", QStringLiteral("Spustiť hešovanie"));
+    Layout_.Add(ButtonVyberHesovanie, QRect(ColumnLeft, 604, ColumnWidth, ButtonHeight),
+                akRight | akBottom);
+    ButtonZavriet = NewButton(this, "ButtonZavriet", QStringLiteral("Zavrieť"));
+    Layout_.Add(ButtonZavriet, QRect(ColumnLeft, 573, ColumnWidth, ButtonHeight),
+                akRight | akBottom);
+
+    EditCislo = new QLineEdit(this);
+    EditCislo->setObjectName(QStringLiteral("EditCislo"));
+    EditCislo->setMaxLength(10);
+    EditCislo->installEventFilter(this);
+    Layout_.Add(EditCislo, QRect(ColumnLeft, 32, ColumnWidth, 21), akTop | akRight);
+
+    // The number commands, one under another, 31 pixels apart.
+    ButtonPridat = NewButton(this, "ButtonPridat", QStringLiteral("Pridať"));
+    ButtonOdstranit = NewButton(this, "ButtonOdstranit", QStringLiteral("Odstrániť"));
+    ButtonNajst = NewButton(this, "ButtonNajst", QStringLiteral("Nájsť"));
+    int Top = 59;
+    for (QPushButton* Button : {ButtonPridat, ButtonOdstranit, ButtonNajst}) {
+        Layout_.Add(Button, QRect(ColumnLeft, Top, ColumnWidth, ButtonHeight), akTop | akRight);
+        Top += 31;
+    }
+
+    StatusBar = new TStatusBar({140, 120, 110, 110, 210, 210}, this);
+    StatusBar->setObjectName(QStringLiteral("StatusBar"));
+    Layout_.Add(StatusBar, QRect(0, 640, 884, 22), akLeft | akRight | akBottom);
+
+    ButtonVyprazdnit = NewButton(this, "ButtonVyprazdnit", QStringLiteral("Vyprázdniť pole"));
+    Layout_.Add(ButtonVyprazdnit, QRect(ColumnLeft, Top, ColumnWidth, ButtonHeight),
+                akTop | akRight);
+
+    ButtonPriebeh = NewButton(this, "ButtonPriebeh", QStringLiteral("Priebeh…"));
+    Layout_.Add(ButtonPriebeh, QRect(ColumnLeft, Top + 31, ColumnWidth, ButtonHeight),
+                akTop | akRight);
+    // A window of its own, owned by this one so it never outlives it.
+    FormPriebeh = new TFormPriebeh(this);
+    FormPriebeh->PripojObraz(Image1); // its current step is shown on the drawing
+
+    ButtonPrecvicovanie = NewButton(this, "ButtonPrecvicovanie", QStringLiteral("Precvičovanie…"));
+    ButtonPrecvicovanie->setAccessibleName(QStringLiteral("Precvičovanie"));
+    ButtonPrecvicovanie->setToolTip(
+        QStringLiteral("Predpovedajte každú skúšku operácie, program ju hneď skontroluje"));
+    Layout_.Add(ButtonPrecvicovanie, QRect(ColumnLeft, Top + 62, ColumnWidth, ButtonHeight),
+                akTop | akRight);
+    FormPrecvicovanie = new TFormPrecvicovanie(this);
+
+    ButtonExperiment = NewButton(this, "ButtonExperiment", QStringLiteral("Experiment…"));
+    ButtonExperiment->setAccessibleName(QStringLiteral("Experiment"));
+    ButtonExperiment->setToolTip(
+        QStringLiteral("Naplní veľa tabuliek a porovná namerané hľadanie so vzorcami"));
+    Layout_.Add(ButtonExperiment, QRect(ColumnLeft, 245, ColumnWidth, ButtonHeight),
+                akTop | akRight);
+    FormExperiment = new TFormExperiment(this);
+
+    // Two half-width buttons per row: Späť · Znova, then Uložiť… · Otvoriť….
+    ButtonSpat = NewButton(this, "ButtonSpat", QStringLiteral("Späť"));
+    ButtonZnova = NewButton(this, "ButtonZnova", QStringLiteral("Znova"));
+    ButtonUlozit = NewButton(this, "ButtonUlozit", QStringLiteral("Uložiť…"));
+    ButtonOtvorit = NewButton(this, "ButtonOtvorit", QStringLiteral("Otvoriť…"));
+    Layout_.Add(ButtonSpat, QRect(ColumnLeft, 276, 50, ButtonHeight), akTop | akRight);
+    Layout_.Add(ButtonZnova, QRect(ColumnLeft + 53, 276, 50, ButtonHeight), akTop | akRight);
+    Layout_.Add(ButtonUlozit, QRect(ColumnLeft, 307, 50, ButtonHeight), akTop | akRight);
+    Layout_.Add(ButtonOtvorit, QRect(ColumnLeft + 53, 307, 50, ButtonHeight), akTop | akRight);
+    new TRelacie(*this);
+    new TObrazokMenu(*Image1);
+
+    // Tab order; the status bar takes no focus.
+    QWidget* TabOrder[] = {ButtonVyberHesovanie, ButtonZavriet,    EditCislo,        ButtonPridat,
+                           ButtonOdstranit,      ButtonNajst,      ButtonVyprazdnit, ButtonPriebeh,
+                           ButtonPrecvicovanie,  ButtonExperiment, ButtonSpat,       ButtonZnova,
+                           ButtonUlozit,         ButtonOtvorit};
+    for (std::size_t I = 1; I < std::size(TabOrder); ++I)
+        setTabOrder(TabOrder[I - 1], TabOrder[I]);
+
+    connect(ButtonVyberHesovanie, &QPushButton::clicked, this,
+            [this] { ButtonVyberHesovanieClick(ButtonVyberHesovanie); });
+    connect(ButtonZavriet, &QPushButton::clicked, this,
+            [this] { ButtonZavrietClick(ButtonZavriet); });
+    connect(ButtonPridat, &QPushButton::clicked, this, [this] { ButtonPridatClick(ButtonPridat); });
+    connect(ButtonOdstranit, &QPushButton::clicked, this,
+            [this] { ButtonOdstranitClick(ButtonOdstranit); });
+    connect(ButtonNajst, &QPushButton::clicked, this, [this] { ButtonNajstClick(ButtonNajst); });
+    connect(ButtonVyprazdnit, &QPushButton::clicked, this,
+            [this] { ButtonVyprazdnitClick(ButtonVyprazdnit); });
+    connect(ButtonPriebeh, &QPushButton::clicked, this,
+            [this] { ButtonPriebehClick(ButtonPriebeh); });
+    connect(ButtonPrecvicovanie, &QPushButton::clicked, this,
+            [this] { ButtonPrecvicovanieClick(ButtonPrecvicovanie); });
+    connect(ButtonExperiment, &QPushButton::clicked, this,
+            [this] { ButtonExperimentClick(ButtonExperiment); });
+
+    resize(DesignClient);
+    Layout_.Apply(DesignClient);
+    Frame_ = std::make_unique<TWindowFrame>(this, [this] { FrameChanged(); });
+    Frame_->OnDragEnded([this] {
+        const QSize Now = Frame_->ServerSize();
+        if (Now.isValid() && Now != Good_ && !Frame_->SizedByState() && !Allows(Now))
+            Frame_->RequestSize(Good_);
+    });
+}
+
+TFormMain::~TFormMain() {
+    if (FormMain == this) {
+        Hesovanie.reset();
+        FormMain = nullptr;
+    }
+}
+
+// ---- Window events -------------------------------------------------------------
+
+void TFormMain::showEvent(QShowEvent* Event) {
+    QWidget::showEvent(Event);
+    Frame_->Follow();
+    if (!Event->spontaneous())
+        FormShow(this);
+}
+
+void TFormMain::resizeEvent(QResizeEvent* Event) {
+    QWidget::resizeEvent(Event);
+    if (!TakeSize(Event->size()))
+        return; // laid out again when the last good size is back
+    Layout_.Apply(size());
+    FormResize(this);
+}
+
+void TFormMain::closeEvent(QCloseEvent* Event) {
+    bool CanClose = true;
+    FormCloseQuery(this, CanClose);
+    Event->setAccepted(CanClose);
+}
+
+bool TFormMain::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == EditCislo && Event->type() == QEvent::KeyPress) {
+        auto* KeyEvent = static_cast<QKeyEvent*>(Event);
+        int Key = KeyEvent->key();
+        EditCisloKeyDown(EditCislo, Key, KeyEvent->modifiers());
+    }
+    return QWidget::eventFilter(Watched, Event); // the key goes on to the field
+}
+
+// ---- Handlers ------------------------------------------------------------------
+
+void TFormMain::FormShow(QObject*) {
+    OpenAtSmallestSize();
+    Hesovanie.reset();
+    UkonciHesovanie();
+}
+
+// The proposed outer size is taken whole or refused whole.
+void TFormMain::FormCanResize(QObject*, int& NewWidth, int& NewHeight, bool& Resize) {
+    Resize = true;
+    if (NewWidth < MinimumOuterSize.width() || NewHeight < MinimumOuterSize.height())
+        Resize = false;
+}
+
+void TFormMain::FormResize(QObject*) {
+    Image1->SetBitmapSize(Image1->Width(), Image1->Height());
+    if (Hesovanie)
+        Hesovanie->Vykresli(*Image1);
+}
+
+void TFormMain::FormCloseQuery(QObject*, bool&) {
+    Hesovanie.reset();
+}
+
+void TFormMain::ButtonZavrietClick(QObject*) {
+    close();
+}
+
+void TFormMain::ButtonVyberHesovanieClick(QObject*) {
+    if (Hesovanie) {
+        UkonciHesovanie();
+        return;
+    }
+    FormVolby->show();
+    FormVolby->raise();
+    FormVolby->activateWindow();
+}
+
+void TFormMain::ButtonPridatClick(QObject*) {
+    VykonajPrikaz(TPrikaz::Pridat);
+}
+void TFormMain::ButtonOdstranitClick(QObject*) {
+    VykonajPrikaz(TPrikaz::Odstranit);
+}
+void TFormMain::ButtonNajstClick(QObject*) {
+    VykonajPrikaz(TPrikaz::Najst);
+}
+
+void TFormMain::ButtonVyprazdnitClick(QObject*) {
+    // Emptying needs no number: whatever the field holds is not looked at.
+    const TZmena Zmena{TDruhZmeny::Vyprazdnenie, 0};
+    const bool Zmeni = ZmeniTabulku(*Hesovanie, Zmena);
+    Hesovanie->Vyprazdni();
+    if (Zmeni)
+        Historia->Zaznamenaj(Zmena, {});
+    ObnovPoZmene();
+    FormPriebeh->Vycisti();
+}
+
+void TFormMain::ButtonPriebehClick(QObject*) {
+    FormPriebeh->Ukaz();
+}
+
+void TFormMain::ButtonPrecvicovanieClick(QObject*) {
+    FormPrecvicovanie->Ukaz();
+}
+
+void TFormMain::ButtonExperimentClick(QObject*) {
+    FormExperiment->Ukaz(Hesovanie.get(), VolbaFunkcie);
+}
+
+void TFormMain::EditCisloKeyDown(QObject*, int& Key, Qt::KeyboardModifiers) {
+    // Enter on either key, whatever Shift or Ctrl, adds the number.
+    if (Key == Qt::Key_Return || Key == Qt::Key_Enter)
+        ButtonPridatClick(EditCislo);
+}
+
+// ---- Helpers -------------------------------------------------------------------
+
+void TFormMain::VykonajPrikaz(TPrikaz Prikaz) {
+    const TOperacia Operacia = Prikaz == TPrikaz::Pridat      ? TOperacia::Pridanie
+                               : Prikaz == TPrikaz::Odstranit ? TOperacia::Odstranenie
+                                                              : TOperacia::Hladanie;
+    if (!SkontrolujCislo()) {
+        FormPriebeh->Zobraz(PopisNeplatnehoCisla(Operacia, Text(EditCislo)));
+        return;
+    }
+    VykonajOperaciu(Operacia, Text(EditCislo));
+}
+
+void TFormMain::VykonajOperaciu(TOperacia Operacia, const std::string& Zadane) {
+    const int32_t Cislo = StrToInt(Zadane);
+    // Traced before the table acts, from the same rules, so it tells what happens.
+    TPriebeh Priebeh = ZistiPriebeh(*Hesovanie, Operacia, Cislo);
+    switch (Operacia) {
+    case TOperacia::Pridanie:
+        Hesovanie->Pridaj(Cislo);
+        ObnovPoZmene();
+        if (Priebeh.Vysledok == TVysledok::Ulozene)
+            Historia->Zaznamenaj({TDruhZmeny::Pridanie, Cislo}, Zadane);
+        break;
+    case TOperacia::Odstranenie:
+        Hesovanie->Odstran(Cislo);
+        ObnovPoZmene();
+        if (Priebeh.Vysledok == TVysledok::Odstranene)
+            Historia->Zaznamenaj({TDruhZmeny::Odstranenie, Cislo}, Zadane);
+        break;
+    case TOperacia::Hladanie: {
+        // Finding changes nothing, so nothing is redrawn. The message quotes the
+        // number as it was typed.
+        const int32_t Pozicia = Hesovanie->Najdi(Cislo);
+        if (Pozicia < 0)
+            MessageDlg("Hľadané číslo nebolo nájdené!", mtInformation, {mbOK}, 0);
+        else
+            MessageDlg("Číslo " + Zadane + " nájdené na pozícii " + IntToStr(Pozicia) + ".",
+                       mtInformation, {mbOK}, 0);
+        break;
+    }
+    }
+    FormPriebeh->Zobraz(PopisPriebehu(std::move(Priebeh), *Hesovanie, VolbaFunkcie, Zadane));
+}
+
+void TFormMain::ObnovPoZmene() {
+    Hesovanie->Vykresli(*Image1);
+    ObnovStatus();
+    FormPrecvicovanie->PoZmeneTabulky();
+}
+
+// How the size rule is kept. A window cannot refuse a size on X11: the window
+// manager, or any client with a ConfigureRequest, sets it and the window learns of
+// it afterwards. A minimum size hint would make the window manager clamp each
+// direction on its own (a request for 850 x 800 from 1000 x 800 would give
+// 900 x 800), so the window gives no minimum at all. Every new size is put to
+// FormCanResize with the frame the window manager announced (TWindowFrame, always
+// at least as new as the size); a size it refuses is answered by asking for the
+// last size it took, in both directions, and the layout and the drawing wait for
+// that size to come back. While the user drags an edge, the window manager takes
+// no size from the window (it only answers with the size it has), so the window
+// waits: when the drag ends, a window left at a refused size asks again, and a
+// refused drag ends at the last good size. Nothing loops: a size is asked for only
+// in answer to a refused one, and a window manager that sets the same refused size
+// three times in a row (a tiled or constrained placement) gets its way. A maximised
+// or full-screen window has the size its state gives it; restoring it brings back
+// the last size the rule took.
+bool TFormMain::Allows(QSize Client) {
+    const QSize Outer = Client + Frame_->Size();
+    int NewWidth = Outer.width(), NewHeight = Outer.height();
+    bool Resize = true;
+    FormCanResize(this, NewWidth, NewHeight, Resize);
+    return Resize;
+}
+
+bool TFormMain::TakeSize(QSize Client) {
+    if (Frame_->SizedByState()) {
+        Opening_ = false;
+        return true;
+    }
+    if (!Good_.isValid())
+        return true;
+    bool Resize = Allows(Client);
+    if (!Resize && Frame_->Dragging())
+        return false; // asked for again when the drag ends
+    if (!Resize) {
+        Refusals_ = Client == Refused_ ? Refusals_ + 1 : 1;
+        Refused_ = Client;
+        Resize = Refusals_ > 3;
+    }
+    if (Resize) {
+        if (Client != Good_) {
+            Refusals_ = 0;
+            Opening_ = Opening_ && Client == MinimumOuterSize - Frame_->Size();
+        }
+        Good_ = Client;
+        return true;
+    }
+    resize(Good_);
+    return false;
+}
+
+// A window manager frames a window only as it maps it, and frames it differently
+// while it is maximised. The window that has just opened is given exactly
+// 900 x 700 outside, centred, with the frame it now has; any other keeps its
+// client size, as the window manager left it.
+void TFormMain::FrameChanged() {
+    if (!Opening_ || Frame_->SizedByState())
+        return;
+    OpenAtSmallestSize();
+    Opening_ = false;
+}
+
+void TFormMain::OpenAtSmallestSize() {
+    Opening_ = true;
+    Good_ = MinimumOuterSize - Frame_->Size();
+    resize(Good_);
+    CenterOnScreen();
+}
+
+QRect TFormMain::OuterGeometry() const {
+    return geometry().marginsAdded(Frame_->Margins());
+}
+
+// Centred on the screen's work area, but with the title bar never above or left of it.
+void TFormMain::CenterOnScreen() {
+    const QScreen* Screen = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!Screen)
+        return;
+    const QRect Area = Screen->availableGeometry();
+    const QSize Outer = size() + Frame_->Size();
+    PlaceOuter(this, *Frame_,
+               {std::max(Area.left(), Area.left() + (Area.width() - Outer.width()) / 2),
+                std::max(Area.top(), Area.top() + (Area.height() - Outer.height()) / 2)});
+}
+
+// ---- Plain steps shared by the handlers ------------------------------------------
+
+void UkonciHesovanie() {
+    Hesovanie.reset();
+    TCanvas& Canvas = FormMain->Image1->Canvas();
+    Canvas.Brush.Style = bsSolid;
+    Canvas.Brush.Color = clWhite;
+    Canvas.FillRect({0, 0, FormMain->Image1->Width(), FormMain->Image1->Height()});
+    FormMain->ButtonVyberHesovanie->setText(QStringLiteral("Spustiť hešovanie"));
+    FormMain->EditCislo->clear();
+    PovolPrikazy(false);
+    FormMain->StatusBar->SetPanelText(0, QStringLiteral("nespustené"));
+    for (int I = 1; I < FormMain->StatusBar->PanelCount(); ++I)
+        FormMain->StatusBar->SetPanelText(I, QString());
+    FormPriebeh->Vycisti();
+    FormPrecvicovanie->Vycisti();
+    Historia->Zabudni();
+}
+
+void SpustiHesovanie(bool Otvorene, int32_t Velkost, int32_t Funkcia, int32_t Kolizie) {
+    SpustiHesovanie(std::make_unique<THesovanie>(Otvorene, Velkost, VyberFunkciu(Funkcia), Kolizie),
+                    Funkcia);
+}
+
+void SpustiHesovanie(std::unique_ptr<THesovanie> Tabulka, int32_t Funkcia) {
+    Hesovanie = std::move(Tabulka);
+    const bool Otvorene = Hesovanie->Otvorene;
+    const int32_t Velkost = Hesovanie->Velkost;
+    const int32_t Kolizie = Hesovanie->Kolizie;
+    Hesovanie->Vykresli(*FormMain->Image1);
+    FormMain->ButtonVyberHesovanie->setText(QStringLiteral("Ukončiť hešovanie"));
+    FormMain->EditCislo->clear();
+    PovolPrikazy(true);
+
+    TStatusBar& Status = *FormMain->StatusBar;
+    if (Otvorene) {
+        Status.SetPanelText(0, QStringLiteral("Otvorené hešovanie"));
+    } else {
+        Status.SetPanelText(0, QStringLiteral("Zatvorené hešovanie"));
+        Status.SetPanelText(5, Text("Riešenie kolízií: " + NazovRieseniaKolizii(Kolizie)));
+    }
+    Status.SetPanelText(1, Text("Veľkosť poľa: " + IntToStr(Velkost)));
+    ObnovStatus();
+    Status.SetPanelText(4, Text("Hešovanie: " + NazovFunkcie(Funkcia)));
+
+    VolbaFunkcie = Funkcia;
+    FormPriebeh->Vycisti(PopisKonfiguracie(Otvorene, Velkost, Funkcia, Kolizie));
+    FormPrecvicovanie->Vycisti();
+    Historia->Zacni(Funkcia);
+}
+
+int32_t VolbaFunkcieTabulky() {
+    return VolbaFunkcie;
+}
+
+bool SkontrolujCislo() {
+    if (StrToIntDef(Text(FormMain->EditCislo), -1) < 0) {
+        MessageDlg("Musíte zadať nezáporné celé číslo.", mtWarning, {mbOK}, 0);
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,124 @@
+// The main window: the drawing of the current table, the number commands, the
+// start/end button and the status bar.
+//
+// The window is in one of two states. Not started: no table, the number field and
+// the commands disabled, status panel 0 "nespustené". Started: one table in
+// Hesovanie, drawn in Image1, the commands enabled and the six status panels
+// describing it. SpustiHesovanie (called by the settings dialog's OK) enters the
+// started state, UkonciHesovanie leaves it. The steps shared by several handlers are
+// plain functions that reach the controls through the global FormMain.
+//
+// The controls are laid out by anchors from their places at the design client size
+// (884 x 662), so the layout follows whatever client size the window system gives.
+#pragma once
+
+#include "hashing/Priebeh.h"
+#include "hashing/UnitHash.h"
+#include "ui/widgets/AnchorLayout.h"
+
+#include <QSize>
+#include <QWidget>
+#include <cstdint>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class TImageView;
+class TStatusBar;
+class TWindowFrame;
+
+class TFormMain : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormMain(QWidget* Parent = nullptr);
+    ~TFormMain() override;
+
+    // Controls, each with its field name as object name.
+    QPushButton* ButtonVyberHesovanie;
+    TImageView* Image1;
+    QPushButton* ButtonZavriet;
+    QLineEdit* EditCislo;
+    QPushButton* ButtonPridat;
+    QPushButton* ButtonOdstranit;
+    QPushButton* ButtonNajst;
+    QLabel* LabelCislo;
+    TStatusBar* StatusBar;
+    QPushButton* ButtonVyprazdnit;
+    QPushButton* ButtonPriebeh;       // shows the trace window of the last command
+    QPushButton* ButtonPrecvicovanie; // shows the practice window
+    QPushButton* ButtonExperiment;    // shows the experiment window; needs no table
+    QPushButton* ButtonSpat;          // undo, redo and sessions (ui/session/Relacie.h)
+    QPushButton* ButtonZnova;
+    QPushButton* ButtonUlozit;
+    QPushButton* ButtonOtvorit;
+
+    void ButtonVyberHesovanieClick(QObject* Sender);
+    void FormResize(QObject* Sender);
+    void FormCanResize(QObject* Sender, int& NewWidth, int& NewHeight, bool& Resize);
+    void ButtonZavrietClick(QObject* Sender);
+    void FormCloseQuery(QObject* Sender, bool& CanClose);
+    void ButtonPridatClick(QObject* Sender);
+    void ButtonOdstranitClick(QObject* Sender);
+    void ButtonNajstClick(QObject* Sender);
+    void FormShow(QObject* Sender);
+    void ButtonVyprazdnitClick(QObject* Sender);
+    void EditCisloKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void ButtonPriebehClick(QObject* Sender);
+    void ButtonPrecvicovanieClick(QObject* Sender);
+    void ButtonExperimentClick(QObject* Sender);
+
+    // Pridať, Odstrániť or Nájsť of a number already checked, Zadane being its text as
+    // typed: the table acts, the window redraws and the trace follows, exactly as for
+    // the command buttons, which come here too.
+    void VykonajOperaciu(TOperacia Operacia, const std::string& Zadane);
+
+    // The smallest outer size of the window.
+    static constexpr QSize MinimumOuterSize{900, 700};
+    // The window with the frame its window manager puts around it, on the screen.
+    QRect OuterGeometry() const;
+
+    // Redraws the table and brings the changing status panels up to date.
+    void ObnovPoZmene();
+
+protected:
+    void showEvent(QShowEvent* Event) override;
+    void resizeEvent(QResizeEvent* Event) override;
+    void closeEvent(QCloseEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+private:
+    enum class TPrikaz { Pridat, Odstranit, Najst };
+    // Pridať, Odstrániť and Nájsť: check and read the number, then run the command.
+    void VykonajPrikaz(TPrikaz Prikaz);
+    // The size rule for a new client size: true when it is taken.
+    bool TakeSize(QSize Client);
+    bool Allows(QSize Client);
+    void FrameChanged();
+    void OpenAtSmallestSize();
+    void CenterOnScreen();
+
+    TAnchorLayout Layout_;
+    std::unique_ptr<TWindowFrame> Frame_;
+    QSize Good_;           // the last client size the size rule took, not maximised
+    bool Opening_ = false; // still at the opening size: kept at 900 x 700 outside
+    QSize Refused_;        // the last proposal refused, and how often in a row
+    int Refusals_ = 0;
+};
+
+extern TFormMain* FormMain;
+// The current table, empty while hashing is not started.
+extern std::unique_ptr<THesovanie> Hesovanie;
+
+// Back to the not-started state: frees any table and clears the drawing.
+void UkonciHesovanie();
+// Into the started state with a new, empty table. Funkcia and Kolizie are the
+// choice indices of the settings dialog's lists.
+void SpustiHesovanie(bool Otvorene, int32_t Velkost, int32_t Funkcia, int32_t Kolizie);
+// The same with a table made elsewhere (an opened session), created with the function
+// choice Funkcia.
+void SpustiHesovanie(std::unique_ptr<THesovanie> Tabulka, int32_t Funkcia);
+// True when the number field holds an integer of at least 0; otherwise warns.
+bool SkontrolujCislo();
+// The function choice the current table was created with (2: universal hashing).
+int32_t VolbaFunkcieTabulky();

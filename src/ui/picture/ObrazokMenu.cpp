@@ -1,0 +1,115 @@
+#include "ui/picture/ObrazokMenu.h"
+
+#include "platform/Dialogs.h"
+#include "platform/qt/PainterCanvas.h"
+#include "ui/main/UnitMain.h"
+#include "ui/picture/ImageView.h"
+#include "ui/session/RelaciaSubor.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImageWriter>
+#include <QMenu>
+#include <QPainter>
+#include <QShortcut>
+#include <QSvgGenerator>
+
+namespace {
+
+bool JeSvg(const QString& Cesta) {
+    return QFileInfo(Cesta).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QByteArray SvgTabulky(int Width, int Height) {
+    QByteArray Data;
+    QBuffer Buffer(&Data);
+    Buffer.open(QIODevice::WriteOnly);
+    QSvgGenerator Svg;
+    Svg.setOutputDevice(&Buffer);
+    Svg.setSize(QSize(Width, Height));
+    Svg.setViewBox(QRect(0, 0, Width, Height));
+    Svg.setResolution(96);
+    Svg.setTitle(QStringLiteral("Hešovanie"));
+    QPainter Painter(&Svg);
+    TPainterImage Image(Painter, Width, Height);
+    if (Hesovanie)
+        Hesovanie->Vykresli(Image);
+    Painter.end();
+    return Data;
+}
+
+TObrazokMenu::TObrazokMenu(TImageView& Obrazok)
+    : QObject(&Obrazok), Obrazok_(Obrazok), Menu_(new QMenu(&Obrazok)) {
+    setObjectName(QStringLiteral("ObrazokMenu"));
+    Menu_->setObjectName(QStringLiteral("MenuObrazok"));
+    QAction* Ulozit = Menu_->addAction(QStringLiteral("Uložiť obrázok…"));
+    Ulozit->setObjectName(QStringLiteral("ActionUlozitObrazok"));
+    Ulozit->setToolTip(QStringLiteral("Uloží obrázok tabuľky ako PNG alebo SVG"));
+    QAction* Kopirovat = Menu_->addAction(QStringLiteral("Kopírovať obrázok"));
+    Kopirovat->setObjectName(QStringLiteral("ActionKopirovatObrazok"));
+    Kopirovat->setToolTip(QStringLiteral("Skopíruje obrázok tabuľky do schránky"));
+    connect(Ulozit, &QAction::triggered, this, [this] { UlozitObrazokClick(); });
+    connect(Kopirovat, &QAction::triggered, this, [this] { KopirovatObrazokClick(); });
+
+    Obrazok.setContextMenuPolicy(Qt::CustomContextMenu);
+    Obrazok.setAccessibleName(QStringLiteral("Obrázok tabuľky"));
+    connect(&Obrazok, &QWidget::customContextMenuRequested, this, [this](const QPoint& Bod) {
+        const bool Tabulka = Hesovanie != nullptr;
+        for (QAction* A : Menu_->actions())
+            A->setEnabled(Tabulka);
+        Menu_->popup(Obrazok_.mapToGlobal(Bod));
+    });
+    // From the keyboard: Shift+F10 anywhere in the window opens the same menu.
+    auto* Klaves = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F10), Obrazok.window());
+    Klaves->setObjectName(QStringLiteral("SkratkaMenuObrazka"));
+    connect(Klaves, &QShortcut::activated, this,
+            [this] { emit Obrazok_.customContextMenuRequested(QPoint(20, 20)); });
+}
+
+void TObrazokMenu::UlozitObrazokClick() {
+    if (!Hesovanie)
+        return;
+    QString Filter;
+    QString Cesta = QFileDialog::getSaveFileName(
+        Obrazok_.window(), QStringLiteral("Uložiť obrázok"),
+        QDir(Priecinok_.isEmpty() ? QDir::homePath() : Priecinok_).filePath("tabulka.png"),
+        QStringLiteral("Obrázok PNG (*.png);;Vektorový obrázok SVG (*.svg)"), &Filter);
+    if (Cesta.isEmpty())
+        return;
+    if (QFileInfo(Cesta).suffix().isEmpty())
+        Cesta +=
+            Filter.contains(QLatin1String("svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
+    if (Uloz(Cesta))
+        Priecinok_ = QFileInfo(Cesta).absolutePath();
+}
+
+void TObrazokMenu::KopirovatObrazokClick() {
+    if (Hesovanie)
+        QGuiApplication::clipboard()->setImage(Obrazok_.Bitmap());
+}
+
+bool TObrazokMenu::Uloz(const QString& Cesta) {
+    QByteArray Data;
+    if (JeSvg(Cesta)) {
+        Data = SvgTabulky(Obrazok_.Bitmap().width(), Obrazok_.Bitmap().height());
+    } else {
+        QBuffer Buffer(&Data);
+        Buffer.open(QIODevice::WriteOnly);
+        QImageWriter Writer(&Buffer, "png");
+        Writer.write(Obrazok_.Bitmap());
+    }
+    const QString Chyba =
+        ZapisSubor(Cesta, [&Data](QIODevice& Subor) { return Subor.write(Data) == Data.size(); });
+    if (Chyba.isEmpty())
+        return true;
+    MessageDlg((QStringLiteral("Obrázok sa nepodarilo uložiť. ") + Chyba).toStdString(), mtWarning,
+               {mbOK}, 0);
+    return false;
+}

@@ -1,0 +1,158 @@
+#include "ui/session/RelaciaSubor.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+namespace {
+
+TJson ZQt(const QJsonValue& V) {
+    TJson J;
+    switch (V.type()) {
+    case QJsonValue::Bool:
+        J.Druh = TJson::Bool;
+        J.Pravda = V.toBool();
+        break;
+    case QJsonValue::Double:
+        J = TJson::Z(V.toDouble());
+        break;
+    case QJsonValue::String:
+        J = TJson::Z(V.toString().toStdString());
+        break;
+    case QJsonValue::Array:
+        J = TJson::NovyZoznam();
+        for (const QJsonValue& Prvok : V.toArray())
+            J.Pridaj(ZQt(Prvok));
+        break;
+    case QJsonValue::Object: {
+        J = TJson::NovyObjekt();
+        const QJsonObject O = V.toObject();
+        for (auto It = O.begin(); It != O.end(); ++It)
+            J.Pridaj(It.key().toStdString(), ZQt(It.value()));
+        break;
+    }
+    default:
+        break;
+    }
+    return J;
+}
+
+QJsonValue DoQt(const TJson& J) {
+    switch (J.Druh) {
+    case TJson::Bool:
+        return J.Pravda;
+    case TJson::Cislo:
+        return J.Hodnota;
+    case TJson::Text:
+        return QString::fromStdString(J.Retazec);
+    case TJson::Zoznam: {
+        QJsonArray A;
+        for (const TJson& P : J.Prvky)
+            A.append(DoQt(P));
+        return A;
+    }
+    case TJson::Objekt: {
+        QJsonObject O;
+        for (std::size_t I = 0; I < J.Kluce.size(); ++I)
+            O.insert(QString::fromStdString(J.Kluce[I]), DoQt(J.Prvky[I]));
+        return O;
+    }
+    case TJson::Null:
+        break;
+    }
+    return QJsonValue();
+}
+
+TProblem Citanie(const std::string& Sprava) {
+    return {TChyba::Citanie, Sprava};
+}
+
+} // namespace
+
+TProblem NacitajRelaciu(const QString& Cesta, TRelacia& Relacia) {
+    const QFileInfo Info(Cesta);
+    if (!Info.exists())
+        return Citanie("Súbor neexistuje.");
+    if (Info.isDir())
+        return Citanie("Je to priečinok, nie súbor relácie.");
+    if (Info.size() > NajvacsiSubor)
+        return ProblemSVelkostou();
+    QFile Subor(Cesta);
+    if (!Subor.open(QIODevice::ReadOnly))
+        return Citanie(Subor.error() == QFileDevice::PermissionsError
+                           ? "Súbor sa nedá čítať: chýba oprávnenie."
+                           : "Súbor sa nedá otvoriť na čítanie.");
+    // Read one byte more than allowed: a file that grew meanwhile is still refused.
+    const QByteArray Obsah = Subor.read(NajvacsiSubor + 1);
+    if (Obsah.size() > NajvacsiSubor)
+        return ProblemSVelkostou();
+    if (Subor.error() != QFileDevice::NoError)
+        return Citanie("Súbor sa nepodarilo prečítať celý.");
+    QJsonParseError Chyba{};
+    const QJsonDocument Dokument = QJsonDocument::fromJson(Obsah, &Chyba);
+    if (Chyba.error != QJsonParseError::NoError || !Dokument.isObject())
+        return ProblemSNeJson();
+    return CitajRelaciu(ZQt(Dokument.object()), Relacia);
+}
+
+QByteArray TextRelacie(const TRelacia& Relacia) {
+    const QJsonDocument Dokument(DoQt(ZapisRelaciu(Relacia)).toObject());
+    // Long sessions compact, so that every session this program writes stays far below
+    // the size it accepts; short ones indented, for reading.
+    return Dokument.toJson(Relacia.Zmeny.size() > 10000 ? QJsonDocument::Compact
+                                                        : QJsonDocument::Indented);
+}
+
+QString ZapisSubor(const QString& Cesta, const std::function<bool(QIODevice&)>& Zapis) {
+    const QFileInfo Info(Cesta);
+    if (Info.isDir())
+        return QStringLiteral("„%1“ je priečinok; zvoľte meno súboru.").arg(Info.fileName());
+    if (!Info.absoluteDir().exists())
+        return QStringLiteral("Priečinok „%1“ neexistuje.").arg(Info.absolutePath());
+    QSaveFile Subor(Cesta);
+    if (!Subor.open(QIODevice::WriteOnly))
+        return Subor.error() == QFileDevice::PermissionsError ||
+                       !QFileInfo(Info.absolutePath()).isWritable()
+                   ? QStringLiteral("Do priečinka „%1“ nemáte oprávnenie zapisovať.")
+                         .arg(Info.absolutePath())
+                   : QStringLiteral("Súbor „%1“ sa nedá vytvoriť.").arg(Info.fileName());
+    const bool Zapisane = Zapis(Subor);
+    if (!Zapisane || Subor.error() != QFileDevice::NoError) {
+        const bool Miesto = Subor.error() == QFileDevice::ResourceError;
+        Subor.cancelWriting();
+        return Miesto ? QStringLiteral("Na disku nie je dosť miesta; súbor „%1“ nebol uložený.")
+                            .arg(Info.fileName())
+                      : QStringLiteral("Zápis súboru „%1“ zlyhal; súbor nebol uložený.")
+                            .arg(Info.fileName());
+    }
+    if (!Subor.commit())
+        return Subor.error() == QFileDevice::ResourceError
+                   ? QStringLiteral("Na disku nie je dosť miesta; súbor „%1“ nebol uložený.")
+                         .arg(Info.fileName())
+                   : QStringLiteral("Súbor „%1“ sa nepodarilo dokončiť; nebol uložený.")
+                         .arg(Info.fileName());
+    return {};
+}
+
+QString PriecinokPrikladov() {
+    QStringList Kandidati{
+        QDir(QCoreApplication::applicationDirPath()).filePath("../share/hesovanie/examples")};
+    const QString Nainstalovane = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                         QStringLiteral("hesovanie/examples"),
+                                                         QStandardPaths::LocateDirectory);
+    if (!Nainstalovane.isEmpty())
+        Kandidati << Nainstalovane;
+#ifdef HES_PRIKLADY_V_ZDROJOCH
+    Kandidati << QStringLiteral(HES_PRIKLADY_V_ZDROJOCH); // run from the build tree
+#endif
+    for (const QString& K : Kandidati)
+        if (QFileInfo(K).isDir())
+            return QDir::cleanPath(QFileInfo(K).absoluteFilePath());
+    return QDir::homePath();
+}

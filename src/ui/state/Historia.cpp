@@ -1,0 +1,128 @@
+#include "ui/state/Historia.h"
+
+#include "hashing/PopisPriebehu.h"
+#include "platform/SysUtils.h"
+#include "ui/main/UnitMain.h"
+#include "ui/trace/UnitPriebeh.h"
+
+#include <QApplication>
+#include <QUndoCommand>
+#include <QUndoStack>
+
+THistoria* Historia = nullptr;
+
+namespace {
+
+class TKrok : public QUndoCommand {
+public:
+    TKrok(THistoria& H, const TZmena& Zmena, std::string ZadanyText, std::size_t Poradie)
+        : H_(H), Zmena_(Zmena), Text_(std::move(ZadanyText)), Poradie_(Poradie) {
+        setText(Popis());
+    }
+
+    void redo() override {
+        if (Vykonane_)
+            return; // pushed right after the table carried it out
+        Vykonane_ = true;
+        H_.Ukaz(Poradie_ + 1);
+    }
+    void undo() override {
+        Vykonane_ = false;
+        H_.Ukaz(Poradie_);
+    }
+
+    const TZmena& Zmena() const { return Zmena_; }
+    const std::string& ZadanyText() const { return Text_; }
+
+private:
+    QString Popis() const {
+        switch (Zmena_.Druh) {
+        case TDruhZmeny::Pridanie:
+            return QStringLiteral("pridanie %1").arg(Zmena_.Cislo);
+        case TDruhZmeny::Odstranenie:
+            return QStringLiteral("odstránenie %1").arg(Zmena_.Cislo);
+        case TDruhZmeny::Vyprazdnenie:
+            break;
+        }
+        return QStringLiteral("vyprázdnenie poľa");
+    }
+
+    THistoria& H_;
+    TZmena Zmena_;
+    std::string Text_;
+    std::size_t Poradie_;
+    bool Vykonane_ = true;
+};
+
+const TKrok& Krok(const QUndoStack& Zasobnik, int Index) {
+    return static_cast<const TKrok&>(*Zasobnik.command(Index));
+}
+
+} // namespace
+
+THistoria::THistoria(QObject* Parent) : QObject(Parent), Zasobnik_(new QUndoStack(this)) {
+    Zasobnik_->setObjectName(QStringLiteral("HistoriaZmien"));
+}
+
+THistoria::~THistoria() {
+    if (Historia == this)
+        Historia = nullptr;
+}
+
+void THistoria::Zacni(int32_t VolbaFunkcie) {
+    Zasobnik_->clear();
+    VolbaFunkcie_ = VolbaFunkcie;
+    emit Spustene(true);
+}
+
+void THistoria::Zabudni() {
+    Zasobnik_->clear();
+    emit Spustene(false);
+}
+
+void THistoria::Zaznamenaj(const TZmena& Zmena, const std::string& ZadanyText) {
+    Zasobnik_->push(
+        new TKrok(*this, Zmena, ZadanyText, static_cast<std::size_t>(Zasobnik_->index())));
+}
+
+void THistoria::Nacitaj(const std::vector<TZmena>& Zmeny) {
+    for (const TZmena& Z : Zmeny)
+        Zaznamenaj(Z, Z.Druh == TDruhZmeny::Vyprazdnenie ? std::string() : IntToStr(Z.Cislo));
+}
+
+std::vector<TZmena> THistoria::Zmeny() const {
+    std::vector<TZmena> Vysledok;
+    Vysledok.reserve(static_cast<std::size_t>(Zasobnik_->index()));
+    for (int I = 0; I < Zasobnik_->index(); ++I)
+        Vysledok.push_back(Krok(*Zasobnik_, I).Zmena());
+    return Vysledok;
+}
+
+void THistoria::Ukaz(std::size_t Pocet) {
+    if (!Hesovanie)
+        return;
+    std::vector<TZmena> Kroky;
+    Kroky.reserve(Pocet);
+    for (std::size_t I = 0; I < Pocet; ++I)
+        Kroky.push_back(Krok(*Zasobnik_, static_cast<int>(I)).Zmena());
+    TPriebeh Posledny{};
+    // Long histories of long chains take a while to replay.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool Stopa = Obnov(*Hesovanie, Kroky.data(), Kroky.size(), &Posledny);
+    QApplication::restoreOverrideCursor();
+    UkazStav(Pocet, Stopa ? &Posledny : nullptr);
+}
+
+void THistoria::UkazStav(std::size_t Pocet, const TPriebeh* Posledny) {
+    FormMain->ObnovPoZmene();
+    // The trace window as the last of those steps left it.
+    if (Posledny)
+        FormPriebeh->Zobraz(
+            PopisPriebehu(*Posledny, *Hesovanie, VolbaFunkcie_,
+                          Krok(*Zasobnik_, static_cast<int>(Pocet - 1)).ZadanyText()));
+    else if (Pocet == 0)
+        FormPriebeh->Vycisti(PopisKonfiguracie(Hesovanie->Otvorene, Hesovanie->Velkost,
+                                               VolbaFunkcie_, Hesovanie->Kolizie));
+    else
+        FormPriebeh->Vycisti();
+}

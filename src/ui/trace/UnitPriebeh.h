@@ -1,0 +1,99 @@
+// The trace window "Priebeh operácie": every step of the last Pridať, Odstrániť or
+// Nájsť on the main window's table, so students see which slots a probe sequence
+// visited and why it ended where it did, and step through them at their own pace.
+//
+// The current step is the selected row of the list. While the window is visible, the
+// main window's drawing shows it as a highlight layer (ZvyraznenieKroku): the box of
+// the step framed, the earlier ones paler, the outcome on the last step. Hiding the
+// window, a new trace or an empty one remove that highlight; only a highlight the
+// window set itself is ever removed.
+//
+// The window is modeless, created hidden with the main window and only ever hidden
+// and shown again, so it keeps its place and size. The main window feeds it after
+// every command whether it is visible or not, so it is current whenever it appears.
+#pragma once
+
+#include "hashing/PopisPriebehu.h"
+
+#include <QWidget>
+#include <cstdint>
+
+class QCheckBox;
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+class QTimer;
+class QTableView;
+class TImageView;
+class TModelPriebehu;
+
+class TFormPriebeh : public QWidget {
+    Q_OBJECT
+public:
+    explicit TFormPriebeh(QWidget* Parent = nullptr);
+    ~TFormPriebeh() override;
+
+    QLabel* LabelNadpis;   // the operation and the number as typed
+    QLabel* LabelUvod;     // the home slot with its computation
+    QTableView* ListKroky; // one row per step; the selected row is the current step
+    QPushButton* ButtonPrvy;
+    QPushButton* ButtonPredosly;
+    QPushButton* ButtonDalsi;
+    QPushButton* ButtonPosledny;
+    QPushButton* ButtonPrehrat;      // "Prehrať" / "Zastaviť"
+    QDoubleSpinBox* SpinBoxRychlost; // seconds per step while playing
+    QCheckBox* CheckBoxPrehravat;    // play every new trace from its first step
+    QPushButton* ButtonKopirovat;    // the trace as text to the clipboard
+    QPushButton* ButtonUlozit;       // the trace into a CSV file
+    QLabel* LabelVysledok;           // the outcome
+    QLabel* LabelNaplnenie;          // the load factor
+    QTimer* TimerPrehravanie;
+
+    // Shows the trace of one operation; its current step is the last (the outcome),
+    // or the first with play started when CheckBoxPrehravat is ticked.
+    void Zobraz(const TPopisPriebehu& Popis);
+    void Zobraz(TPopisPriebehu&& Popis);
+    // Empties the window and shows Oznam (may be empty) as its only text.
+    void Vycisti(const std::string& Oznam = {});
+    const TPopisPriebehu& Popis() const;
+
+    // The drawing the current step is shown on.
+    void PripojObraz(TImageView* Obraz);
+
+    int AktualnyKrok() const; // the current row, or -1
+    int PocetKrokov() const;
+    void ChodNaKrok(int Krok); // clamped to the rows there are
+    void Prehraj();
+    void Zastav();
+    bool Prehrava() const;
+
+    void Kopiruj();
+    // Writes the trace as CSV (UTF-8); a file that cannot be written gets one warning
+    // and is left as it was. Returns whether the file was written.
+    bool UlozCsv(const QString& Cesta);
+
+    // Brings the window up (or to the front) without moving it once it has a place.
+    void Ukaz();
+
+protected:
+    void keyPressEvent(QKeyEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+    void showEvent(QShowEvent* Event) override;
+    void hideEvent(QHideEvent* Event) override;
+
+private:
+    // Space, Left, Right, Home and End; true when the key was one of them.
+    bool Klavesa(int Key);
+    void DalsiKrokPrehravania();
+    void PoZmeneKroku();
+    void ObnovOvladanie();
+    // Shows the current step on the drawing, or removes this window's highlight.
+    void ObnovZvyraznenie(bool Viditelne);
+
+    TModelPriebehu* Model_;
+    TImageView* Obraz_ = nullptr;
+    std::uint64_t MojaVrstva_ = 0; // the highlight this window set, 0 for none
+    bool Umiestnene_ = false;
+};
+
+extern TFormPriebeh* FormPriebeh;
