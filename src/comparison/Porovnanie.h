@@ -116,7 +116,7 @@ std::vector<TKrok> KrokyZHistorie(const std::vector<TZmena>& Zmeny);
 
 struct TNastavenieNahody {
     int32_t Pocet = 10; // steps, at most NajviacKrokov
-    int32_t Od = 0;     // keys from Od to Do, both included, 0 <= Od <= Do
+    int32_t Od = 0;     // keys from Od to Do, both included; none negative
     int32_t Do = 99;
     int32_t Odstranenia = 0; // percent of the steps that remove a key added before
     uint64_t Zrno = 1;

@@ -150,7 +150,9 @@ std::vector<TKrok> KrokyZHistorie(const std::vector<TZmena>& Zmeny) {
 
 std::vector<TKrok> NahodnyZoznam(const TNastavenieNahody& N) {
     TNahoda G(N.Zrno);
-    const uint64_t Rozsah = static_cast<uint64_t>(N.Do) - static_cast<uint64_t>(N.Od) + 1;
+    // Keys are never negative, and a range given backwards is still that range.
+    const int32_t Od = std::max(0, std::min(N.Od, N.Do)), Do = std::max({0, N.Od, N.Do});
+    const uint64_t Rozsah = static_cast<uint64_t>(Do) - static_cast<uint64_t>(Od) + 1;
     const std::size_t Pocet =
         std::min<std::size_t>(static_cast<std::size_t>(std::max(N.Pocet, 0)), NajviacKrokov);
     std::vector<TKrok> Kroky;
@@ -164,7 +166,7 @@ std::vector<TKrok> NahodnyZoznam(const TNastavenieNahody& N) {
             Pridane.pop_back();
             continue;
         }
-        const int32_t Kluc = static_cast<int32_t>(N.Od + static_cast<int64_t>(G.Pod(Rozsah)));
+        const int32_t Kluc = static_cast<int32_t>(Od + static_cast<int64_t>(G.Pod(Rozsah)));
         Kroky.push_back({TDruhKroku::Pridanie, Kluc});
         Pridane.push_back(Kluc);
     }
