@@ -1,0 +1,104 @@
+#include "comparison/Porovnanie.h"
+
+#include "experiment/Nahoda.h"
+
+#include <algorithm>
+
+TPorovnanie::TPorovnanie(uint64_t Zrno) : Zrno_(Zrno) {
+    for (int32_t Kolizie = 0; Kolizie < 3; ++Kolizie)
+        Stlpce_.push_back(NovyStlpec({false, 0, Kolizie, 0}, Vylosuj()));
+}
+
+int32_t TPorovnanie::Vylosuj() {
+    // Each lane created draws afresh, and the same seed draws the same lanes again.
+    return static_cast<int32_t>(Zamiesaj(Zrno_ ^ Zamiesaj(Losovania_++)) % 4);
+}
+
+std::unique_ptr<TStlpec> TPorovnanie::NovyStlpec(const TNastavenieStlpca& N,
+                                                 int32_t Univerzalna) const {
+    auto S = std::make_unique<TStlpec>(N, N.Velkost > 0 ? N.Velkost : Velkost_, Univerzalna);
+    S->ChodNa(Kroky_, Pozicia_);
+    return S;
+}
+
+bool TPorovnanie::PridajStlpec() {
+    return PridajStlpec(Stlpce_.back()->Nastavenie());
+}
+
+bool TPorovnanie::PridajStlpec(const TNastavenieStlpca& N) {
+    if (Stlpce_.size() >= NajviacStlpcov)
+        return false;
+    Stlpce_.push_back(NovyStlpec(N, Vylosuj()));
+    return true;
+}
+
+bool TPorovnanie::OdoberStlpec(std::size_t I) {
+    if (Stlpce_.size() <= NajmenejStlpcov || I >= Stlpce_.size())
+        return false;
+    Stlpce_.erase(Stlpce_.begin() + static_cast<std::ptrdiff_t>(I));
+    return true;
+}
+
+void TPorovnanie::NastavStlpec(std::size_t I, const TNastavenieStlpca& N) {
+    Stlpce_.at(I) = NovyStlpec(N, Vylosuj());
+}
+
+void TPorovnanie::NastavVelkost(int32_t Velkost) {
+    Velkost_ = std::clamp(Velkost, 1, 150);
+    for (std::unique_ptr<TStlpec>& S : Stlpce_)
+        if (S->Nastavenie().Velkost == 0) // a new size keeps the lane's drawn function
+            S = NovyStlpec(S->Nastavenie(), std::max(S->Univerzalna(), 0));
+}
+
+bool TPorovnanie::RozneVelkosti() const {
+    for (const std::unique_ptr<TStlpec>& S : Stlpce_)
+        if (S->Velkost() != Stlpce_.front()->Velkost())
+            return true;
+    return false;
+}
+
+void TPorovnanie::RychlaVolbaMetod() {
+    // The first lane's function, its draw too, so only the method differs.
+    const TStlpec& Prvy = *Stlpce_.front();
+    const int32_t Funkcia = Prvy.Nastavenie().Funkcia;
+    const int32_t Univerzalna = Funkcia == 2 ? Prvy.Univerzalna() : 0;
+    std::vector<std::unique_ptr<TStlpec>> Nove;
+    for (int32_t Kolizie = 0; Kolizie < 3; ++Kolizie)
+        Nove.push_back(NovyStlpec({false, Funkcia, Kolizie, 0}, Univerzalna));
+    Stlpce_ = std::move(Nove);
+}
+
+void TPorovnanie::RychlaVolbaFunkcii() {
+    const TStlpec& Prvy = *Stlpce_.front();
+    const TNastavenieStlpca& N = Prvy.Nastavenie();
+    const int32_t Univerzalna = N.Funkcia == 2 ? Prvy.Univerzalna() : Vylosuj();
+    std::vector<std::unique_ptr<TStlpec>> Nove;
+    for (int32_t Funkcia = 0; Funkcia < 3; ++Funkcia)
+        Nove.push_back(NovyStlpec({N.Otvorene, Funkcia, N.Kolizie, 0}, Univerzalna));
+    Stlpce_ = std::move(Nove);
+}
+
+void TPorovnanie::NastavKroky(std::vector<TKrok> Kroky) {
+    if (Kroky.size() > NajviacKrokov)
+        Kroky.resize(NajviacKrokov);
+    Kroky_ = std::move(Kroky);
+    Pozicia_ = 0;
+    for (std::unique_ptr<TStlpec>& S : Stlpce_)
+        S->Zabudni();
+}
+
+void TPorovnanie::ChodNa(std::size_t Pozicia) {
+    Pozicia_ = std::min(Pozicia, Kroky_.size());
+    for (std::unique_ptr<TStlpec>& S : Stlpce_)
+        S->ChodNa(Kroky_, Pozicia_);
+}
+
+TTabulkaCisel TPorovnanie::TabulkaCisel() const {
+    std::vector<TCislaStlpca> Cisla;
+    std::vector<std::string> Hlavicky;
+    for (const std::unique_ptr<TStlpec>& S : Stlpce_) {
+        Cisla.push_back(S->Cisla());
+        Hlavicky.push_back(S->Nazov());
+    }
+    return ::TabulkaCisel(Cisla, Hlavicky);
+}

@@ -1,0 +1,304 @@
+// The comparison: one ordered list of changes played into two to four tables at once,
+// step by step, with what each table's searches cost beside the textbook values.
+//
+// How the pieces meet (the window "Porovnanie" is a thin layer over this):
+//
+//   TPorovnanie                the whole comparison; it owns the lanes and the list.
+//     Stlpec(i)                lane i: its configuration (TNastavenieStlpca), its real
+//                              THesovanie (Tabulka()), and where the current step went.
+//     Kroky()                  the shared list of TKrok (add, remove, find, empty).
+//     Pozicia() in 0 .. Koniec()   how many of the steps have been played.
+//     ChodNa(p), Dopredu(), Dozadu(), NaZaciatok(), NaKoniec()
+//                              move every lane; any position gives the same lanes as
+//                              playing from the start.
+//     TabulkaCisel()           the numbers, a row per figure and a column per lane.
+//
+// Building the list: RozoberZoznam(text) reads typed text ("5 18 31", "+5 -18 ?31", "!"
+// empties) and returns the steps with a note for every token it could not read (the
+// token, its order and its place in the text, in characters); KrokyZHistorie takes the
+// changes of the main window's table; NahodnyZoznam draws one from a seed. Whatever the
+// list, NastavKroky(list) puts it in and goes back to position 0. TextZoznamu writes a
+// list back as text that RozoberZoznam reads again.
+//
+// Each lane applies a step through the engine itself: the probe trace (ZistiPriebeh)
+// of the step is taken first, on the table as it is, and the table is asked to carry
+// the step out only when the trace says it will store or remove the key. So a lane's
+// table never shows a warning, a refused step only counts as refused, and every lane
+// goes on. After a move, Stlpec(i).Priebeh() is the trace of the step just played
+// (none at position 0 or after emptying) and Odmietnuta() tells whether the table
+// refused it. The window words it and highlights it with the trace window's own code:
+//
+//   TPopisPriebehu D = PopisPriebehu(*S.Priebeh(), S.Tabulka(), S.Nastavenie().Funkcia,
+//                                    TextCisla(krok));
+//   D.Vysledok                                   the outcome in the trace's words, e.g.
+//                                                "Odmietnuté: postupnosť 14 skúšok (m + 1)
+//                                                nenašla voľné miesto, ..."
+//   ZvyraznenieKroku(D, D.PocetRiadkov() - 1)   the whole probe sequence, the outcome last
+//
+// and draws the table with S.Tabulka().Vykresli(image) under that highlight.
+//
+// Lanes: 2 to 4 (PridajStlpec copies the last lane, OdoberStlpec, NastavStlpec). A lane
+// uses the shared size Velkost() unless its configuration gives its own; RozneVelkosti()
+// says when the lanes' load factors are not comparable. A lane with universal hashing
+// draws its function once, when it is created, from the comparison's seed, and
+// Univerzalna() / Nazov() tell which of the four it drew; a new size keeps the draw.
+// Changing a lane (or the shared size) rebuilds it at the current position.
+//
+// The numbers share the experiment's counting definitions and formulas
+// (experiment/UnitExperiment.h): successful search is PriemerUspesnehoHladania, the
+// longest run NajdlhsiUsek, the cost of one Nájsť PreskumaneHladanim, the textbook
+// values AsymptotickyUspesne / AsymptotickyNeuspesne of ModelMetody. The unsuccessful
+// search is the mean over the m home slots (linear and quadratic probing) or over the
+// keys 0 .. 9 999 with the table's two functions (double hashing) of the slots examined
+// up to and including the first never-used slot, m + 1 when the probes find none;
+// chaining examines the whole chain of the home slot, n / m on average. TextTabulky
+// gives the table as tab-separated text, CsvTabulky as CSV.
+//
+// Standard C++ only, and single-threaded: a lane keeps caches that its const numbers
+// fill in.
+#pragma once
+
+#include "experiment/UnitExperiment.h"
+#include "hashing/Priebeh.h"
+#include "hashing/UnitHash.h"
+#include "session/Zmeny.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+// ---- The list of steps -----------------------------------------------------------
+
+enum class TDruhKroku { Pridanie, Odstranenie, Hladanie, Vyprazdnenie };
+
+struct TKrok {
+    TDruhKroku Druh = TDruhKroku::Pridanie;
+    int32_t Cislo = 0; // unused for emptying
+    bool operator==(const TKrok&) const = default;
+};
+
+// The longest list the comparison takes, as long as the longest session.
+constexpr std::size_t NajviacKrokov = 100000;
+
+// A token of typed text that is not a step.
+struct TPoznamka {
+    std::size_t Poradie;  // the token's order among all tokens, from 1
+    std::size_t Zaciatok; // where it starts in the text, in characters from 0
+    std::size_t Dlzka;    // its length in characters
+    std::string Polozka;  // the token itself
+    std::string Text;     // the note, in Slovak, naming the token and its order
+    bool operator==(const TPoznamka&) const = default;
+};
+
+struct TRozborZoznamu {
+    std::vector<TKrok> Kroky;
+    std::vector<TPoznamka> Poznamky; // empty when every token was a step
+};
+
+// Tokens are separated by blanks, commas or semicolons. A token is a key (add it), or a
+// key after "+" (add), "-" (remove) or "?" (find), or "!" (empty the table). A key is a
+// number >= 0 read by the program's rule for numbers (platform/SysUtils.h). A token
+// that is none of these is left out and noted; tokens past NajviacKrokov steps too.
+TRozborZoznamu RozoberZoznam(const std::string& Text);
+
+// "5", "-18", "?31", "!": what RozoberZoznam reads back as the same step.
+std::string TextKroku(const TKrok& Krok);
+// The steps separated by single spaces.
+std::string TextZoznamu(const std::vector<TKrok>& Kroky);
+// The key of a step as a number, for the trace's heading ("" for emptying).
+std::string TextCisla(const TKrok& Krok);
+
+// The changes of a table's history, in order, as steps.
+std::vector<TKrok> KrokyZHistorie(const std::vector<TZmena>& Zmeny);
+
+struct TNastavenieNahody {
+    int32_t Pocet = 10; // steps, at most NajviacKrokov
+    int32_t Od = 0;     // keys from Od to Do, both included; none negative
+    int32_t Do = 99;
+    int32_t Odstranenia = 0; // percent of the steps that remove a key added before
+    uint64_t Zrno = 1;
+};
+
+// The same seed gives the same list on every machine. A removal takes one of the keys
+// the list has added and not yet removed (an addition when there is none).
+std::vector<TKrok> NahodnyZoznam(const TNastavenieNahody& Nastavenie);
+
+// ---- The numbers -----------------------------------------------------------------
+
+struct TCislaStlpca {
+    int32_t Pocet = 0;      // n
+    int32_t Velkost = 0;    // m
+    double Alfa = 0;        // n / m
+    TStatistika Statistika; // what the status bar shows: collisions, or the longest chain
+    int32_t NajdlhsiUsek = 0;
+    int32_t NajviacSkusok = 0; // the most slots (nodes) a Nájsť of a stored key examines
+    int32_t Odmietnute = 0;    // steps refused up to the current position
+    double Uspesne = 0;        // measured, 0 for an empty table
+    double Neuspesne = 0;      // measured
+    TModel Model = TModel::Linearne;
+    double UspesneVzorec = 0;   // NaN where the formula has no value
+    double NeuspesneVzorec = 0; // NaN where the formula has no value
+};
+
+struct TBunkaCisel {
+    double Hodnota = 0; // NaN: no value
+    std::string Text;   // as the window shows it, with a decimal comma; "—" for no value
+    std::string Popis;  // the tooltip: what this cell counts
+};
+
+struct TRiadokCisel {
+    std::string Nazov;              // the row's name
+    std::vector<TBunkaCisel> Bunky; // one per lane
+};
+
+struct TTabulkaCisel {
+    std::vector<std::string> Hlavicky; // one per lane: its Nazov()
+    std::vector<TRiadokCisel> Riadky;
+};
+
+// The rows in this order: n, α, the status bar's figure, the longest run or chain, the
+// most probes, refused steps, successful search measured and by the formula,
+// unsuccessful search measured and by the formula.
+TTabulkaCisel TabulkaCisel(const std::vector<TCislaStlpca>& Stlpce,
+                           const std::vector<std::string>& Hlavicky);
+
+// A title row ("Ukazovateľ" and the headings), then a row per figure. Tab-separated
+// shows the cells' texts; CSV gives plain numbers with a decimal point, quoted where
+// needed, a field left empty where there is no value.
+std::string TextTabulky(const TTabulkaCisel& Tabulka);
+std::string CsvTabulky(const TTabulkaCisel& Tabulka);
+
+// The formula of a model in words, e.g. "½ (1 + 1 / (1 − α))".
+std::string VzorecUspesne(TModel Model);
+std::string VzorecNeuspesne(TModel Model);
+
+// ---- One lane --------------------------------------------------------------------
+
+struct TNastavenieStlpca {
+    bool Otvorene = false;
+    int32_t Funkcia = 0; // 0 division, 1 multiplication, 2 universal hashing
+    int32_t Kolizie = 0; // 0 linear, 1 quadratic, 2 double hashing (closed only)
+    int32_t Velkost = 0; // 1 .. 150, or 0 for the comparison's shared size
+    bool operator==(const TNastavenieStlpca&) const = default;
+};
+
+// The name of one of the four functions universal hashing draws from (0 .. 3).
+std::string NazovUniverzalnej(int32_t Index);
+
+class TStlpec {
+public:
+    // Univerzalna: the drawn function's index 0 .. 3, used when Funkcia is 2.
+    TStlpec(const TNastavenieStlpca& Nastavenie, int32_t Velkost, int32_t Univerzalna);
+    TStlpec(const TStlpec&) = delete;
+    TStlpec& operator=(const TStlpec&) = delete;
+
+    const TNastavenieStlpca& Nastavenie() const { return Nastavenie_; }
+    int32_t Velkost() const { return Tabulka_->Velkost; }
+    // The drawn function of universal hashing, 0 .. 3; -1 for the other choices.
+    int32_t Univerzalna() const { return Nastavenie_.Funkcia == 2 ? Univerzalna_ : -1; }
+    // "zatvorené · delenie · lineárne · m = 13"; universal hashing names its draw.
+    std::string Nazov() const;
+
+    const THesovanie& Tabulka() const { return *Tabulka_; }
+    std::size_t Pozicia() const { return Pozicia_; }
+    // The trace of the step before Pozicia(); nullptr at 0 or when that step emptied.
+    const TPriebeh* Priebeh() const { return Priebeh_ ? &*Priebeh_ : nullptr; }
+    // Whether the table refused the step before Pozicia().
+    bool Odmietnuta() const;
+    // Steps refused among the first Pozicia().
+    int32_t Odmietnute() const { return OdmietnutePred_[Pozicia_]; }
+
+    TCislaStlpca Cisla() const;
+
+    // The table after the first Pozicia steps of Kroky. The lane remembers how the steps
+    // it has played ended, so it must be told with Zabudni when Kroky change.
+    void ChodNa(const std::vector<TKrok>& Kroky, std::size_t Pozicia);
+    // Back to position 0 of a new list.
+    void Zabudni();
+
+private:
+    void Krok(const TKrok& Krok, bool SoStopou);
+    double NeuspesneZatvorene() const;
+
+    TNastavenieStlpca Nastavenie_;
+    int32_t Univerzalna_;
+    std::unique_ptr<THesovanie> Tabulka_;
+    std::size_t Pozicia_ = 0;
+    std::optional<TPriebeh> Priebeh_;
+    // How each step played so far ended (Odstranene for emptying), and the refused steps
+    // before each position: valid for the list since the last Zabudni.
+    std::vector<TVysledok> Vysledky_;
+    std::vector<int32_t> OdmietnutePred_{0};
+
+    // The probe sequences an unsuccessful search follows, filled in as far as a count
+    // needed them: one per home slot (linear, quadratic), or one per distinct pair of
+    // home slot and step among the keys 0 .. 9 999 (double hashing), with how many of
+    // those keys follow it.
+    std::unique_ptr<THesovanie> Sonda_; // the lane's probe rule over home slots
+    std::vector<int32_t> Zastupca_;
+    std::vector<int32_t> Vaha_;
+    int64_t VahaSpolu_ = 0;
+    mutable std::vector<std::vector<uint8_t>> Postupnosti_;
+};
+
+// ---- The comparison --------------------------------------------------------------
+
+constexpr std::size_t NajmenejStlpcov = 2, NajviacStlpcov = 4;
+
+class TPorovnanie {
+public:
+    // Three lanes over m = 13: closed division hashing, linear, quadratic and double.
+    explicit TPorovnanie(uint64_t Zrno = 1);
+
+    std::size_t PocetStlpcov() const { return Stlpce_.size(); }
+    const TStlpec& Stlpec(std::size_t I) const { return *Stlpce_.at(I); }
+    // A copy of the last lane; false when there are four already.
+    bool PridajStlpec();
+    bool PridajStlpec(const TNastavenieStlpca& Nastavenie);
+    // False when only two are left.
+    bool OdoberStlpec(std::size_t I);
+    // A new lane in place of lane I (a new draw for universal hashing).
+    void NastavStlpec(std::size_t I, const TNastavenieStlpca& Nastavenie);
+
+    int32_t Velkost() const { return Velkost_; }
+    // The shared size, 1 .. 150; the lanes that use it are rebuilt.
+    void NastavVelkost(int32_t Velkost);
+    bool RozneVelkosti() const;
+
+    // Three lanes of the shared size with the first lane's function: closed, linear,
+    // quadratic and double hashing.
+    void RychlaVolbaMetod();
+    // Three lanes of the shared size with the first lane's form and method: division,
+    // multiplication and universal hashing.
+    void RychlaVolbaFunkcii();
+
+    const std::vector<TKrok>& Kroky() const { return Kroky_; }
+    // At most NajviacKrokov are kept. Back to position 0.
+    void NastavKroky(std::vector<TKrok> Kroky);
+
+    std::size_t Pozicia() const { return Pozicia_; }
+    std::size_t Koniec() const { return Kroky_.size(); }
+    // Clamped to 0 .. Koniec().
+    void ChodNa(std::size_t Pozicia);
+    void Dopredu() { ChodNa(Pozicia_ + 1); }
+    void Dozadu() { ChodNa(Pozicia_ == 0 ? 0 : Pozicia_ - 1); }
+    void NaZaciatok() { ChodNa(0); }
+    void NaKoniec() { ChodNa(Koniec()); }
+
+    TTabulkaCisel TabulkaCisel() const;
+
+private:
+    std::unique_ptr<TStlpec> NovyStlpec(const TNastavenieStlpca& Nastavenie,
+                                        int32_t Univerzalna) const;
+    int32_t Vylosuj();
+
+    uint64_t Zrno_;
+    uint64_t Losovania_ = 0;
+    int32_t Velkost_ = 13;
+    std::vector<std::unique_ptr<TStlpec>> Stlpce_;
+    std::vector<TKrok> Kroky_;
+    std::size_t Pozicia_ = 0;
+};

@@ -1,0 +1,210 @@
+#include "comparison/Porovnanie.h"
+
+#include <algorithm>
+
+namespace {
+
+// Keys whose searches stand for an unsuccessful search under double hashing, where the
+// probe sequence depends on the key and not on its home slot alone.
+constexpr int32_t KluceNeuspesnych = 10000;
+
+TOperacia Operacia(TDruhKroku Druh) {
+    switch (Druh) {
+    case TDruhKroku::Odstranenie:
+        return TOperacia::Odstranenie;
+    case TDruhKroku::Hladanie:
+        return TOperacia::Hladanie;
+    default:
+        return TOperacia::Pridanie;
+    }
+}
+
+// A step the table turned down: an insertion it could not make, a removal of a key it
+// does not hold. A search finds or does not, and emptying always empties.
+bool JeOdmietnutie(TDruhKroku Druh, TVysledok V) {
+    if (Druh == TDruhKroku::Pridanie)
+        return V != TVysledok::Ulozene;
+    if (Druh == TDruhKroku::Odstranenie)
+        return V != TVysledok::Odstranene;
+    return false;
+}
+
+} // namespace
+
+std::string NazovUniverzalnej(int32_t Index) {
+    switch (Index) {
+    case 0:
+        return "metóda delenia";
+    case 1:
+        return "metóda násobenia";
+    case 2:
+        return "sekundárna funkcia";
+    case 3:
+        return "7 · k mod m";
+    default:
+        return "?";
+    }
+}
+
+TStlpec::TStlpec(const TNastavenieStlpca& N, int32_t Velkost, int32_t Univerzalna)
+    : Nastavenie_(N), Univerzalna_(Univerzalna) {
+    const int32_t M = std::clamp(Velkost, 1, 150);
+    const int32_t Kolizie = N.Otvorene ? 0 : std::clamp(N.Kolizie, 0, 2);
+    Nastavenie_.Kolizie = Kolizie;
+    Tabulka_ = std::make_unique<THesovanie>(
+        N.Otvorene, M, FunkciaPokusu(N.Funkcia, static_cast<uint64_t>(Univerzalna)), Kolizie);
+    if (N.Otvorene)
+        return;
+    if (Kolizie != 2) {
+        // Linear and quadratic probes depend on the home slot alone: a twin table that
+        // hashes k to k mod m walks from home slot h exactly as the lane's table walks
+        // from any key whose home is h, by the engine's own probe rule.
+        Sonda_ = std::make_unique<THesovanie>(false, M, MetodaDelenia, Kolizie);
+        for (int32_t H = 0; H < M; ++H) {
+            Zastupca_.push_back(H);
+            Vaha_.push_back(1);
+        }
+        VahaSpolu_ = M;
+    } else {
+        // Keys with the same home slot and step probe alike: one sequence per pair.
+        std::vector<int32_t> Index(static_cast<std::size_t>(M) * static_cast<std::size_t>(M), -1);
+        const THesovanie& T = *Tabulka_;
+        for (int32_t K = 0; K < KluceNeuspesnych; ++K) {
+            const std::size_t Par = static_cast<std::size_t>(T.Funkcia(K, M)) * M +
+                                    static_cast<std::size_t>(T.Funkcia2(K, M));
+            if (Index[Par] < 0) {
+                Index[Par] = static_cast<int32_t>(Zastupca_.size());
+                Zastupca_.push_back(K);
+                Vaha_.push_back(0);
+            }
+            ++Vaha_[static_cast<std::size_t>(Index[Par])];
+        }
+        VahaSpolu_ = KluceNeuspesnych;
+    }
+    Postupnosti_.resize(Zastupca_.size());
+}
+
+std::string TStlpec::Nazov() const {
+    static const char* const Funkcie[] = {"delenie", "násobenie", "univerzálne"};
+    static const char* const Metody[] = {"lineárne", "kvadratické", "dvojité"};
+    const TNastavenieStlpca& N = Nastavenie_;
+    std::string Text = N.Otvorene ? "otvorené" : "zatvorené";
+    Text += " · ";
+    Text += Funkcie[std::clamp(N.Funkcia, 0, 2)];
+    if (N.Funkcia == 2)
+        Text += " (vylosovaná: " + NazovUniverzalnej(Univerzalna_) + ")";
+    if (!N.Otvorene)
+        Text += std::string(" · ") + Metody[N.Kolizie];
+    return Text + " · m = " + std::to_string(Velkost());
+}
+
+bool TStlpec::Odmietnuta() const {
+    return Pozicia_ > 0 && OdmietnutePred_[Pozicia_] > OdmietnutePred_[Pozicia_ - 1];
+}
+
+void TStlpec::Zabudni() {
+    Tabulka_->Vyprazdni();
+    Pozicia_ = 0;
+    Priebeh_.reset();
+    Vysledky_.clear();
+    OdmietnutePred_.assign(1, 0);
+}
+
+void TStlpec::Krok(const TKrok& K, bool SoStopou) {
+    THesovanie& T = *Tabulka_;
+    const bool Zname = Pozicia_ < Vysledky_.size();
+    TVysledok V = TVysledok::Odstranene;
+    Priebeh_.reset();
+    if (K.Druh == TDruhKroku::Vyprazdnenie) {
+        T.Vyprazdni();
+    } else if (Zname && !SoStopou) {
+        // Played before on exactly this table: how it ended is known, so no trace.
+        V = Vysledky_[Pozicia_];
+        if (V == TVysledok::Ulozene && K.Druh == TDruhKroku::Pridanie)
+            T.Pridaj(K.Cislo);
+        else if (V == TVysledok::Odstranene && K.Druh == TDruhKroku::Odstranenie)
+            T.Odstran(K.Cislo);
+    } else {
+        // The trace first: the table is asked only for what it will do, so it never
+        // has a refusal to warn about.
+        TPriebeh P = ZistiPriebeh(T, Operacia(K.Druh), K.Cislo);
+        V = P.Vysledok;
+        if (V == TVysledok::Ulozene && K.Druh == TDruhKroku::Pridanie)
+            T.Pridaj(K.Cislo);
+        else if (V == TVysledok::Odstranene && K.Druh == TDruhKroku::Odstranenie)
+            T.Odstran(K.Cislo);
+        if (SoStopou)
+            Priebeh_ = std::move(P);
+    }
+    if (!Zname) {
+        Vysledky_.push_back(V);
+        OdmietnutePred_.push_back(OdmietnutePred_.back() + (JeOdmietnutie(K.Druh, V) ? 1 : 0));
+    }
+    ++Pozicia_;
+}
+
+void TStlpec::ChodNa(const std::vector<TKrok>& Kroky, std::size_t Pozicia) {
+    Pozicia = std::min(Pozicia, Kroky.size());
+    if (Pozicia < Pozicia_) {
+        // Back: rebuilt from the last emptying before the position (a table keeps
+        // nothing of what came before one), with every step's outcome known.
+        std::size_t Od = Pozicia;
+        while (Od > 0 && Kroky[Od - 1].Druh != TDruhKroku::Vyprazdnenie)
+            --Od;
+        Tabulka_->Vyprazdni();
+        Priebeh_.reset();
+        Pozicia_ = Od;
+    }
+    while (Pozicia_ < Pozicia)
+        Krok(Kroky[Pozicia_], Pozicia_ + 1 == Pozicia);
+}
+
+double TStlpec::NeuspesneZatvorene() const {
+    const THesovanie& T = *Tabulka_;
+    const int32_t M = T.Velkost;
+    if (std::find(T.Pole.begin(), T.Pole.end(), Prazdne) == T.Pole.end())
+        return M + 1.0; // no search ever stops early
+    int64_t Sucet = 0;
+    for (std::size_t S = 0; S < Zastupca_.size(); ++S) {
+        std::vector<uint8_t>& Q = Postupnosti_[S];
+        int32_t Cena = M + 1;
+        for (int32_t I = 0; I <= M; ++I) {
+            if (static_cast<std::size_t>(I) == Q.size())
+                Q.push_back(static_cast<uint8_t>(Sonda_ ? Sonda_->DalsiaPozicia(Zastupca_[S], I)
+                                                        : T.DalsiaPozicia(Zastupca_[S], I)));
+            if (T.Pole[Q[static_cast<std::size_t>(I)]] == Prazdne) {
+                Cena = I + 1;
+                break;
+            }
+        }
+        Sucet += int64_t{Vaha_[S]} * Cena;
+    }
+    return static_cast<double>(Sucet) / static_cast<double>(VahaSpolu_);
+}
+
+TCislaStlpca TStlpec::Cisla() const {
+    const THesovanie& T = *Tabulka_;
+    TCislaStlpca C;
+    C.Pocet = T.Pocet;
+    C.Velkost = T.Velkost;
+    C.Alfa = static_cast<double>(T.Pocet) / T.Velkost;
+    C.Statistika = T.DajStatistiku();
+    C.NajdlhsiUsek = NajdlhsiUsek(T);
+    if (T.Otvorene) {
+        // The last node of the longest chain is the one found last.
+        C.NajviacSkusok = T.NajdlhsiZoznam;
+    } else {
+        for (int32_t Kluc : T.Pole)
+            if (Kluc >= 0)
+                C.NajviacSkusok = std::max(C.NajviacSkusok, PreskumaneHladanim(T, Kluc));
+    }
+    C.Odmietnute = Odmietnute();
+    C.Uspesne = PriemerUspesnehoHladania(T);
+    // A search for a key not there compares every node of its home slot's chain: over
+    // the m home slots that is n / m.
+    C.Neuspesne = T.Otvorene ? C.Alfa : NeuspesneZatvorene();
+    C.Model = ModelMetody(T.Otvorene, T.Kolizie);
+    C.UspesneVzorec = AsymptotickyUspesne(C.Model, C.Alfa);
+    C.NeuspesneVzorec = AsymptotickyNeuspesne(C.Model, C.Alfa);
+    return C;
+}

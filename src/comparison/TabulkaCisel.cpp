@@ -1,0 +1,211 @@
+#include "comparison/Porovnanie.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <limits>
+
+namespace {
+
+const std::string ZiadnaHodnota = "—";
+
+// Two decimals with a decimal comma, as the rest of the program writes them.
+std::string Desatinne(double X) {
+    if (!std::isfinite(X))
+        return ZiadnaHodnota;
+    char Buf[64];
+    std::snprintf(Buf, sizeof Buf, "%.2f", X);
+    std::string Text = Buf;
+    for (char& C : Text)
+        if (C == '.')
+            C = ',';
+    return Text;
+}
+
+TBunkaCisel Cele(int32_t N, std::string Popis) {
+    return {static_cast<double>(N), std::to_string(N), std::move(Popis)};
+}
+
+TBunkaCisel Realne(double X, std::string Popis) {
+    return {X, Desatinne(X), std::move(Popis)};
+}
+
+std::string PopisNeuspesneho(const TCislaStlpca& C) {
+    switch (C.Model) {
+    case TModel::Zretazenie:
+        return "Priemer cez m domovských miest: koľko uzlov porovná hľadanie čísla, ktoré v "
+               "tabuľke nie je (celý zoznam domovského miesta), teda n / m.";
+    case TModel::Rovnomerne:
+        return "Priemer cez kľúče 0 až 9 999 s domovským miestom a krokom z funkcií tejto "
+               "tabuľky: koľko miest preskúma hľadanie až po prvé nikdy nepoužité miesto "
+               "vrátane neho, alebo m + 1, keď žiadne nenájde.";
+    default:
+        return "Priemer cez m domovských miest: koľko miest preskúma hľadanie od domovského "
+               "miesta až po prvé nikdy nepoužité miesto vrátane neho, alebo m + 1, keď "
+               "žiadne nenájde. Zmazané miesta hľadanie nezastavia.";
+    }
+}
+
+std::string PopisVzorca(const TCislaStlpca& C, const std::string& Vzorec, double Hodnota) {
+    std::string Text = "Učebnicová hodnota pre veľkú tabuľku pri tomto α (" + NazovModelu(C.Model) +
+                       "): " + Vzorec + ".";
+    if (!std::isfinite(Hodnota))
+        Text += " Pre α ≥ 1 nemá vzorec hodnotu.";
+    return Text;
+}
+
+} // namespace
+
+std::string VzorecUspesne(TModel Model) {
+    switch (Model) {
+    case TModel::Linearne:
+        return "½ (1 + 1 / (1 − α))";
+    case TModel::Kvadraticke:
+        return "1 − ln(1 − α) − α / 2";
+    case TModel::Rovnomerne:
+        return "(1 / α) · ln(1 / (1 − α))";
+    default:
+        return "1 + α / 2";
+    }
+}
+
+std::string VzorecNeuspesne(TModel Model) {
+    switch (Model) {
+    case TModel::Linearne:
+        return "½ (1 + 1 / (1 − α)²)";
+    case TModel::Kvadraticke:
+        return "1 / (1 − α) − α − ln(1 − α)";
+    case TModel::Rovnomerne:
+        return "1 / (1 − α)";
+    default:
+        return "α";
+    }
+}
+
+TTabulkaCisel TabulkaCisel(const std::vector<TCislaStlpca>& Stlpce,
+                           const std::vector<std::string>& Hlavicky) {
+    TTabulkaCisel T;
+    T.Hlavicky = Hlavicky;
+    auto Riadok = [&](std::string Nazov, const std::function<TBunkaCisel(const TCislaStlpca&)>& B) {
+        TRiadokCisel R{std::move(Nazov), {}};
+        for (const TCislaStlpca& C : Stlpce)
+            R.Bunky.push_back(B(C));
+        T.Riadky.push_back(std::move(R));
+    };
+    Riadok("Počet kľúčov n", [](const TCislaStlpca& C) {
+        return Cele(C.Pocet, "Koľko kľúčov je v tabuľke uložených.");
+    });
+    Riadok("Faktor naplnenia α", [](const TCislaStlpca& C) {
+        return Realne(C.Alfa, "α = n / m = " + std::to_string(C.Pocet) + " / " +
+                                  std::to_string(C.Velkost) + ".");
+    });
+    Riadok("Kolízie · najdlhší zoznam", [](const TCislaStlpca& C) {
+        return Cele(C.Statistika.Hodnota,
+                    C.Model == TModel::Zretazenie
+                        ? "Najdlhší zoznam: počet uzlov najdlhšieho zoznamu, ako ho ukazuje "
+                          "stavový riadok."
+                        : "Počet kolízií: súčet čísel skúšok uložených kľúčov, teda koľko "
+                          "obsadených miest ich vkladanie preskočilo, ako ho ukazuje stavový "
+                          "riadok.");
+    });
+    Riadok("Najdlhší úsek · zoznam", [](const TCislaStlpca& C) {
+        return Cele(C.NajdlhsiUsek,
+                    C.Model == TModel::Zretazenie
+                        ? "Počet uzlov najdlhšieho zoznamu."
+                        : "Najdlhší súvislý úsek miest s uloženým kľúčom, aj cez koniec poľa "
+                          "na jeho začiatok; zmazané a prázdne miesta úsek prerušia.");
+    });
+    Riadok("Najviac skúšok", [](const TCislaStlpca& C) {
+        return Cele(C.NajviacSkusok,
+                    C.Model == TModel::Zretazenie
+                        ? "Najviac uzlov, ktoré porovná Nájsť niektorého uloženého kľúča."
+                        : "Najviac miest, ktoré preskúma Nájsť niektorého uloženého kľúča.");
+    });
+    Riadok("Odmietnuté kroky", [](const TCislaStlpca& C) {
+        return Cele(C.Odmietnute,
+                    "Koľko pridaní a odstránení zoznamu po túto pozíciu tabuľka odmietla: číslo "
+                    "už bolo uložené, pole bolo plné, postupnosť nenašla voľné miesto alebo "
+                    "odstraňované číslo v tabuľke nebolo.");
+    });
+    Riadok("Úspešné hľadanie: namerané", [](const TCislaStlpca& C) {
+        return Realne(C.Uspesne, C.Model == TModel::Zretazenie
+                                     ? "Priemer cez uložené kľúče: koľko uzlov porovná Nájsť "
+                                       "daného kľúča (jeho poradie v zozname)."
+                                     : "Priemer cez uložené kľúče: koľko miest preskúma Nájsť "
+                                       "daného kľúča, teda 1 + kolízie / n.");
+    });
+    Riadok("Úspešné hľadanie: vzorec", [](const TCislaStlpca& C) {
+        return Realne(C.UspesneVzorec, PopisVzorca(C, VzorecUspesne(C.Model), C.UspesneVzorec));
+    });
+    Riadok("Neúspešné hľadanie: namerané",
+           [](const TCislaStlpca& C) { return Realne(C.Neuspesne, PopisNeuspesneho(C)); });
+    Riadok("Neúspešné hľadanie: vzorec", [](const TCislaStlpca& C) {
+        return Realne(C.NeuspesneVzorec,
+                      PopisVzorca(C, VzorecNeuspesne(C.Model), C.NeuspesneVzorec));
+    });
+    return T;
+}
+
+namespace {
+
+// A cell of tab-separated text stays on its line and in its column.
+std::string BezTabulatorov(std::string Text) {
+    for (char& C : Text)
+        if (C == '\t' || C == '\n' || C == '\r')
+            C = ' ';
+    return Text;
+}
+
+std::string PoleCsv(const std::string& Text) {
+    if (Text.find_first_of(",\"\n\r") == std::string::npos)
+        return Text;
+    std::string Q = "\"";
+    for (char C : Text) {
+        if (C == '"')
+            Q += '"';
+        Q += C;
+    }
+    return Q + '"';
+}
+
+// The shortest text that reads back as the same number; empty for no value.
+std::string CisloCsv(double X) {
+    if (!std::isfinite(X))
+        return {};
+    char Buf[64];
+    const auto [Koniec, Chyba] = std::to_chars(Buf, Buf + sizeof Buf, X);
+    return Chyba == std::errc() ? std::string(Buf, Koniec) : std::string();
+}
+
+const std::string Titulok = "Ukazovateľ";
+
+} // namespace
+
+std::string TextTabulky(const TTabulkaCisel& T) {
+    std::string Text = Titulok;
+    for (const std::string& H : T.Hlavicky)
+        Text += '\t' + BezTabulatorov(H);
+    Text += '\n';
+    for (const TRiadokCisel& R : T.Riadky) {
+        Text += BezTabulatorov(R.Nazov);
+        for (const TBunkaCisel& B : R.Bunky)
+            Text += '\t' + BezTabulatorov(B.Text);
+        Text += '\n';
+    }
+    return Text;
+}
+
+std::string CsvTabulky(const TTabulkaCisel& T) {
+    std::string Text = PoleCsv(Titulok);
+    for (const std::string& H : T.Hlavicky)
+        Text += ',' + PoleCsv(H);
+    Text += '\n';
+    for (const TRiadokCisel& R : T.Riadky) {
+        Text += PoleCsv(R.Nazov);
+        for (const TBunkaCisel& B : R.Bunky)
+            Text += ',' + CisloCsv(B.Hodnota);
+        Text += '\n';
+    }
+    return Text;
+}

@@ -1,0 +1,548 @@
+// The comparison: lanes that are the tables the same commands build directly, numbers
+// that match a count of our own, stepping that lands anywhere as playing from the start
+// does, and the key list's reader.
+#include "comparison/Porovnanie.h"
+#include "support/MessageRecorder.h"
+#include "support/TableState.h"
+
+#include <algorithm>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+struct TKonfiguracia {
+    bool Otvorene;
+    int32_t Funkcia;
+    int32_t Univerzalna;
+    int32_t Kolizie;
+    int32_t Velkost;
+};
+
+std::string Nazov(const TKonfiguracia& K) {
+    return std::string(K.Otvorene ? "open" : "closed") + " f=" + std::to_string(K.Funkcia) + "/" +
+           std::to_string(K.Univerzalna) + " k=" + std::to_string(K.Kolizie) +
+           " m=" + std::to_string(K.Velkost);
+}
+
+std::vector<TKonfiguracia> VsetkyKonfiguracie(std::initializer_list<int32_t> Velkosti) {
+    std::vector<TKonfiguracia> V;
+    for (bool Otvorene : {false, true})
+        for (int32_t Kolizie = 0; Kolizie < (Otvorene ? 1 : 3); ++Kolizie)
+            for (int32_t Funkcia = 0; Funkcia < 3; ++Funkcia)
+                for (int32_t U = 0; U < (Funkcia == 2 ? 4 : 1); ++U)
+                    for (int32_t M : Velkosti)
+                        V.push_back({Otvorene, Funkcia, U, Kolizie, M});
+    return V;
+}
+
+THesovaciaFunkcia FunkciaKonfiguracie(const TKonfiguracia& K) {
+    return K.Funkcia == 0   ? MetodaDelenia
+           : K.Funkcia == 1 ? MetodaNasobenia
+                            : UniverzalnaPodla(K.Univerzalna);
+}
+
+// Mostly insertions over few keys (so duplicates and full tables come up), removals of
+// keys stored or not, searches, and now and then emptying.
+std::vector<TKrok> NahodneKroky(std::mt19937& Gen, int32_t Velkost, int Pocet) {
+    std::vector<TKrok> Kroky;
+    for (int I = 0; I < Pocet; ++I) {
+        const int Druh = std::uniform_int_distribution<int>(0, 99)(Gen);
+        const int32_t Kluc = std::uniform_int_distribution<int32_t>(0, 3 * Velkost + 5)(Gen);
+        if (Druh < 2)
+            Kroky.push_back({TDruhKroku::Vyprazdnenie, 0});
+        else if (Druh < 22)
+            Kroky.push_back({TDruhKroku::Odstranenie, Kluc});
+        else if (Druh < 32)
+            Kroky.push_back({TDruhKroku::Hladanie, Kluc});
+        else
+            Kroky.push_back({TDruhKroku::Pridanie, Druh < 35 ? 2147483647 - Kluc : Kluc});
+    }
+    return Kroky;
+}
+
+// ---- Lanes against tables built directly ---------------------------------------------
+
+TEST(ComparisonLane, isTheTableTheSameCommandsBuildDirectly) {
+    std::mt19937 Gen(2024);
+    std::map<TVysledok, int> Odmietnutia;
+    TMessageRecorder Spravy;
+    for (const TKonfiguracia& K : VsetkyKonfiguracie({1, 7, 16})) {
+        SCOPED_TRACE(Nazov(K));
+        const std::vector<TKrok> Kroky = NahodneKroky(Gen, K.Velkost, 150);
+        TStlpec Stlpec({K.Otvorene, K.Funkcia, K.Kolizie, 0}, K.Velkost, K.Univerzalna);
+        THesovanie Priamo(K.Otvorene, K.Velkost, FunkciaKonfiguracie(K), K.Kolizie);
+        int32_t Odmietnute = 0;
+        for (std::size_t I = 0; I < Kroky.size(); ++I) {
+            const TKrok& Z = Kroky[I];
+            Stlpec.ChodNa(Kroky, I + 1);
+            ASSERT_TRUE(Spravy.Take().empty()) << "a lane's table warned at step " << I;
+            // The command as the main window gives it; a refusal warns once.
+            switch (Z.Druh) {
+            case TDruhKroku::Pridanie:
+                Priamo.Pridaj(Z.Cislo);
+                break;
+            case TDruhKroku::Odstranenie:
+                Priamo.Odstran(Z.Cislo);
+                break;
+            case TDruhKroku::Hladanie:
+                Priamo.Najdi(Z.Cislo);
+                break;
+            case TDruhKroku::Vyprazdnenie:
+                Priamo.Vyprazdni();
+                break;
+            }
+            const bool Varovala = !Spravy.Take().empty();
+            Odmietnute += Varovala;
+            ASSERT_EQ(StavTabulky(Stlpec.Tabulka()), StavTabulky(Priamo)) << "step " << I;
+            ASSERT_EQ(Stlpec.Odmietnuta(), Varovala) << "step " << I;
+            ASSERT_EQ(Stlpec.Odmietnute(), Odmietnute);
+            ASSERT_EQ(Stlpec.Priebeh() != nullptr, Z.Druh != TDruhKroku::Vyprazdnenie);
+            if (Varovala)
+                ++Odmietnutia[Stlpec.Priebeh()->Vysledok];
+        }
+    }
+    // Every kind of refusal came up, so the lanes went on past each of them.
+    for (TVysledok V :
+         {TVysledok::Duplikat, TVysledok::Plne, TVysledok::BezMiesta, TVysledok::Nenajdene})
+        EXPECT_GT(Odmietnutia[V], 0) << static_cast<int>(V);
+}
+
+TEST(ComparisonLane, universalHashingDrawsOnceAndSaysWhich) {
+    TPorovnanie A(77), B(77);
+    for (int I = 0; I < 3; ++I) {
+        A.NastavStlpec(static_cast<std::size_t>(I), {false, 2, I, 0});
+        B.NastavStlpec(static_cast<std::size_t>(I), {false, 2, I, 0});
+    }
+    std::vector<int32_t> Draws;
+    for (std::size_t I = 0; I < 3; ++I) {
+        const TStlpec& S = A.Stlpec(I);
+        ASSERT_GE(S.Univerzalna(), 0);
+        EXPECT_EQ(S.Univerzalna(), B.Stlpec(I).Univerzalna()) << "the same seed draws alike";
+        EXPECT_EQ(S.Tabulka().Funkcia, UniverzalnaPodla(S.Univerzalna()));
+        EXPECT_NE(S.Nazov().find(NazovUniverzalnej(S.Univerzalna())), std::string::npos)
+            << S.Nazov();
+        Draws.push_back(S.Univerzalna());
+    }
+    A.NastavKroky({{TDruhKroku::Pridanie, 5}, {TDruhKroku::Pridanie, 18}});
+    A.NaKoniec();
+    A.NastavVelkost(31); // a new size keeps each lane's draw, at the same position
+    for (std::size_t I = 0; I < 3; ++I) {
+        EXPECT_EQ(A.Stlpec(I).Univerzalna(), Draws[I]);
+        EXPECT_EQ(A.Stlpec(I).Velkost(), 31);
+        EXPECT_EQ(A.Stlpec(I).Tabulka().Pocet, 2);
+    }
+    A.NastavStlpec(0, {false, 0, 0, 0});
+    EXPECT_EQ(A.Stlpec(0).Univerzalna(), -1) << "division draws nothing";
+}
+
+// ---- The numbers against a count of our own ------------------------------------------
+
+// The slot of probe i, written out here on purpose rather than taken from the engine.
+int32_t Sonda(const THesovanie& T, int32_t H, int32_t H2, int32_t I) {
+    const int32_t M = T.Velkost;
+    switch (T.Kolizie) {
+    case 1:
+        return (H + 32 * I + 32 * I * I) % M;
+    case 2:
+        return (H + I * H2) % M;
+    default:
+        return (H + I) % M;
+    }
+}
+
+// Probes until the slot holds Hladany or is never-used, that one included; m + 1 when
+// none does.
+int32_t Skusky(const THesovanie& T, int32_t H, int32_t H2, int32_t Hladany) {
+    for (int32_t I = 0; I <= T.Velkost; ++I) {
+        const int32_t Obsah = T.Pole[static_cast<std::size_t>(Sonda(T, H, H2, I))];
+        if (Obsah == Hladany || Obsah == Prazdne)
+            return I + 1;
+    }
+    return T.Velkost + 1;
+}
+
+struct TNapocitane {
+    double Uspesne = 0, Neuspesne = 0;
+    int32_t Usek = 0, Najviac = 0;
+};
+
+TNapocitane Napocitaj(const THesovanie& T) {
+    TNapocitane N;
+    const int32_t M = T.Velkost;
+    if (T.Otvorene) {
+        int64_t Sucet = 0, Uzly = 0;
+        for (const TZoznam* Z : T.Zoznamy) {
+            int32_t J = 0;
+            for (; Z; Z = Z->Dalsi)
+                Sucet += ++J;
+            Uzly += J;
+            N.Usek = std::max(N.Usek, J);
+        }
+        N.Najviac = N.Usek;
+        N.Uspesne = T.Pocet ? static_cast<double>(Sucet) / T.Pocet : 0;
+        N.Neuspesne = static_cast<double>(Uzly) / M;
+        return N;
+    }
+    int64_t Sucet = 0;
+    for (int32_t K : T.Pole)
+        if (K >= 0) {
+            const int32_t S = Skusky(T, T.Funkcia(K, M), T.Funkcia2(K, M), K);
+            Sucet += S;
+            N.Najviac = std::max(N.Najviac, S);
+        }
+    N.Uspesne = T.Pocet ? static_cast<double>(Sucet) / T.Pocet : 0;
+    int64_t Miss = 0;
+    if (T.Kolizie == 2) {
+        for (int32_t K = 0; K < 10000; ++K)
+            Miss += Skusky(T, T.Funkcia(K, M), T.Funkcia2(K, M), Prazdne);
+        N.Neuspesne = Miss / 10000.0;
+    } else {
+        for (int32_t H = 0; H < M; ++H)
+            Miss += Skusky(T, H, 0, Prazdne);
+        N.Neuspesne = static_cast<double>(Miss) / M;
+    }
+    // The longest run from every slot, round the end, at most m.
+    for (int32_t S = 0; S < M; ++S) {
+        int32_t D = 0;
+        while (D < M && T.Pole[static_cast<std::size_t>((S + D) % M)] >= 0)
+            ++D;
+        N.Usek = std::max(N.Usek, D);
+    }
+    return N;
+}
+
+TEST(ComparisonNumbers, matchAnIndependentCountOnRandomTables) {
+    std::mt19937 Gen(99);
+    int Plne = 0, ZasebouKoniec = 0;
+    for (const TKonfiguracia& K : VsetkyKonfiguracie({7, 13, 16, 150})) {
+        SCOPED_TRACE(Nazov(K));
+        for (int Pokus = 0; Pokus < 4; ++Pokus) {
+            const int32_t Pocet = std::uniform_int_distribution<int32_t>(0, 2 * K.Velkost)(Gen);
+            const std::vector<TKrok> Kroky =
+                NahodnyZoznam({Pocet, 0, 5 * K.Velkost, Pokus * 10, Gen()});
+            TStlpec Stlpec({K.Otvorene, K.Funkcia, K.Kolizie, 0}, K.Velkost, K.Univerzalna);
+            Stlpec.ChodNa(Kroky, Kroky.size());
+            const THesovanie& T = Stlpec.Tabulka();
+            const TNapocitane N = Napocitaj(T);
+            const TCislaStlpca C = Stlpec.Cisla();
+            EXPECT_EQ(C.Pocet, T.Pocet);
+            EXPECT_DOUBLE_EQ(C.Alfa, static_cast<double>(T.Pocet) / K.Velkost);
+            EXPECT_NEAR(C.Uspesne, N.Uspesne, 1e-12);
+            EXPECT_NEAR(C.Neuspesne, N.Neuspesne, 1e-12);
+            EXPECT_EQ(C.NajdlhsiUsek, N.Usek);
+            EXPECT_EQ(C.NajviacSkusok, N.Najviac);
+            Plne += !T.Otvorene && T.Pocet == T.Velkost;
+            ZasebouKoniec +=
+                !T.Otvorene && T.Pocet < T.Velkost && T.Pole.front() >= 0 && T.Pole.back() >= 0;
+        }
+    }
+    EXPECT_GT(Plne, 0) << "no full table was counted";
+    EXPECT_GT(ZasebouKoniec, 0) << "no run across the end was counted";
+}
+
+struct TRiadokVzorca {
+    const char* Nazov;
+    bool Otvorene;
+    int32_t Kolizie;
+    int32_t Pocet; // of 12 slots
+    double Uspesne, Neuspesne;
+};
+
+TEST(ComparisonNumbers, textbookValuesAtAFewLoadFactors) {
+    const double Ln2 = 0.6931471805599453, Ln4 = 2 * Ln2;
+    const double NaN = std::nan("");
+    const TRiadokVzorca Riadky[] = {
+        {"linear 1/2", false, 0, 6, 1.5, 2.5},
+        {"linear 3/4", false, 0, 9, 2.5, 8.5},
+        {"quadratic 1/2", false, 1, 6, 1 + Ln2 - 0.25, 2 - 0.5 + Ln2},
+        {"quadratic 3/4", false, 1, 9, 1 + Ln4 - 0.375, 4 - 0.75 + Ln4},
+        {"double 1/2", false, 2, 6, 2 * Ln2, 2},
+        {"double 3/4", false, 2, 9, 4.0 / 3 * Ln4, 4},
+        {"double, empty", false, 2, 0, 1, 1},
+        {"linear, full: no value", false, 0, 12, NaN, NaN},
+        {"chaining 1/2", true, 0, 6, 1.25, 0.5},
+        {"chaining 2", true, 0, 24, 2, 2},
+    };
+    for (const TRiadokVzorca& R : Riadky) {
+        SCOPED_TRACE(R.Nazov);
+        std::vector<TKrok> Kroky;
+        for (int32_t K = 0; K < R.Pocet; ++K)
+            Kroky.push_back({TDruhKroku::Pridanie, K});
+        TStlpec Stlpec({R.Otvorene, 0, R.Kolizie, 0}, 12, 0);
+        Stlpec.ChodNa(Kroky, Kroky.size());
+        const TCislaStlpca C = Stlpec.Cisla();
+        ASSERT_EQ(C.Pocet, R.Pocet);
+        if (std::isnan(R.Uspesne)) {
+            EXPECT_TRUE(std::isnan(C.UspesneVzorec));
+            EXPECT_TRUE(std::isnan(C.NeuspesneVzorec));
+            const TTabulkaCisel T = TabulkaCisel({C}, {"x"});
+            EXPECT_EQ(T.Riadky[7].Bunky[0].Text, "—");
+            EXPECT_EQ(T.Riadky[9].Bunky[0].Text, "—");
+        } else {
+            EXPECT_NEAR(C.UspesneVzorec, R.Uspesne, 1e-12);
+            EXPECT_NEAR(C.NeuspesneVzorec, R.Neuspesne, 1e-12);
+        }
+    }
+}
+
+TEST(ComparisonNumbers, tableTextAndCsv) {
+    TPorovnanie P(5);
+    P.NastavStlpec(2, {true, 0, 0, 0}); // chaining beside linear and quadratic
+    P.NastavKroky(RozoberZoznam("5 18 31 44 57 -18 ?70 5").Kroky);
+    P.NaKoniec();
+    const TTabulkaCisel T = P.TabulkaCisel();
+    ASSERT_EQ(T.Hlavicky.size(), 3u);
+    ASSERT_EQ(T.Riadky.size(), 10u);
+    for (const TRiadokCisel& R : T.Riadky)
+        for (const TBunkaCisel& B : R.Bunky)
+            EXPECT_FALSE(B.Popis.empty()) << R.Nazov;
+    // m = 13: 5, 18, 31, 44, 57 all have home slot 5; 18 is removed, 5 again refused.
+    EXPECT_EQ(T.Riadky[0].Bunky[0].Text, "4");
+    EXPECT_EQ(T.Riadky[1].Bunky[0].Text, "0,31");
+    EXPECT_EQ(T.Riadky[5].Bunky[0].Text, "1");
+    EXPECT_EQ(T.Riadky[3].Bunky[2].Text, "4") << "the chain of slot 5";
+
+    const std::string Tsv = TextTabulky(T);
+    EXPECT_EQ(std::count(Tsv.begin(), Tsv.end(), '\n'), 11);
+    EXPECT_EQ(Tsv.substr(0, Tsv.find('\n')),
+              "Ukazovateľ\t" + T.Hlavicky[0] + "\t" + T.Hlavicky[1] + "\t" + T.Hlavicky[2]);
+    EXPECT_NE(Tsv.find("Faktor naplnenia α\t0,31\t0,31\t0,31\n"), std::string::npos) << Tsv;
+
+    const std::string Csv = CsvTabulky(T);
+    EXPECT_NE(Csv.find("\nFaktor naplnenia α,0.3076923076923077,"), std::string::npos) << Csv;
+    // Quotes where a field needs them, nothing where there is no value.
+    TCislaStlpca Plna;
+    Plna.Pocet = Plna.Velkost = 3;
+    Plna.Alfa = 1;
+    Plna.UspesneVzorec = Plna.NeuspesneVzorec = std::nan("");
+    const std::string C2 = CsvTabulky(TabulkaCisel({Plna}, {"a, \"b\""}));
+    EXPECT_EQ(C2.substr(0, C2.find('\n')), "Ukazovateľ,\"a, \"\"b\"\"\"");
+    EXPECT_NE(C2.find("\nÚspešné hľadanie: vzorec,\n"), std::string::npos) << C2;
+}
+
+// ---- Stepping ------------------------------------------------------------------------
+
+struct TStavStlpca {
+    TStavTabulky Tabulka;
+    int32_t Odmietnute;
+    bool Odmietnuta;
+    bool MaStopu;
+    TVysledok Vysledok;
+    std::vector<int32_t> Stopa; // the visited slots
+    bool operator==(const TStavStlpca&) const = default;
+};
+
+std::vector<TStavStlpca> Stav(const TPorovnanie& P) {
+    std::vector<TStavStlpca> V;
+    for (std::size_t I = 0; I < P.PocetStlpcov(); ++I) {
+        const TStlpec& S = P.Stlpec(I);
+        TStavStlpca X{StavTabulky(S.Tabulka()), S.Odmietnute(),     S.Odmietnuta(),
+                      S.Priebeh() != nullptr,   TVysledok::Ulozene, {}};
+        if (S.Priebeh()) {
+            X.Vysledok = S.Priebeh()->Vysledok;
+            for (const TKrokPriebehu& K : S.Priebeh()->Kroky)
+                X.Stopa.push_back(K.Pozicia);
+        }
+        V.push_back(std::move(X));
+    }
+    return V;
+}
+
+void Nastav(TPorovnanie& P, const std::vector<TKrok>& Kroky) {
+    P.NastavVelkost(11);
+    P.NastavStlpec(0, {false, 0, 0, 0});
+    P.NastavStlpec(1, {false, 2, 1, 0});
+    P.NastavStlpec(2, {false, 1, 2, 0});
+    P.PridajStlpec({true, 0, 0, 7});
+    P.NastavKroky(Kroky);
+}
+
+TEST(ComparisonStepping, anyPositionEqualsPlayingFromTheStart) {
+    std::mt19937 Gen(7);
+    const std::vector<TKrok> Kroky = NahodneKroky(Gen, 11, 400);
+    TPorovnanie Vzor(3);
+    Nastav(Vzor, Kroky);
+    std::vector<std::vector<TStavStlpca>> Stavy{Stav(Vzor)};
+    while (Vzor.Pozicia() < Vzor.Koniec()) {
+        Vzor.Dopredu();
+        Stavy.push_back(Stav(Vzor));
+    }
+    ASSERT_EQ(Stavy.size(), Kroky.size() + 1);
+
+    TPorovnanie P(3);
+    Nastav(P, Kroky);
+    std::vector<std::size_t> Ciele{Kroky.size(), 0, 1, 0, 399, 398, 200, 201, 150, 400, 17};
+    for (int I = 0; I < 60; ++I)
+        Ciele.push_back(std::uniform_int_distribution<std::size_t>(0, Kroky.size())(Gen));
+    TMessageRecorder Spravy;
+    for (std::size_t Ciel : Ciele) {
+        P.ChodNa(Ciel);
+        ASSERT_EQ(P.Pozicia(), Ciel);
+        ASSERT_TRUE(Stav(P) == Stavy[Ciel]) << "position " << Ciel;
+        if (Ciel > 0) { // one step back and forth again
+            P.Dozadu();
+            ASSERT_TRUE(Stav(P) == Stavy[Ciel - 1]) << "back from " << Ciel;
+            P.Dopredu();
+            ASSERT_TRUE(Stav(P) == Stavy[Ciel]) << "forward to " << Ciel;
+        }
+    }
+    EXPECT_TRUE(Spravy.Take().empty());
+    P.ChodNa(Kroky.size() + 10);
+    EXPECT_EQ(P.Pozicia(), Kroky.size()) << "clamped to the end";
+
+    // A lane changed midway is rebuilt at the position as if it had been there all along.
+    P.ChodNa(250);
+    P.NastavStlpec(1, {false, 0, 2, 0});
+    P.NastavVelkost(13);
+    TPorovnanie Q(3);
+    Nastav(Q, Kroky);
+    Q.NastavStlpec(1, {false, 0, 2, 0});
+    Q.NastavVelkost(13);
+    for (std::size_t I = 0; I < 250; ++I)
+        Q.Dopredu();
+    EXPECT_TRUE(Stav(P) == Stav(Q));
+    EXPECT_TRUE(P.RozneVelkosti()) << "the chaining lane keeps its own m = 7";
+}
+
+TEST(ComparisonStepping, lanesQuickChoicesAndLimits) {
+    TPorovnanie P(1);
+    ASSERT_EQ(P.PocetStlpcov(), 3u);
+    EXPECT_FALSE(P.RozneVelkosti());
+    EXPECT_TRUE(P.PridajStlpec());
+    EXPECT_FALSE(P.PridajStlpec()) << "four at most";
+    EXPECT_TRUE(P.OdoberStlpec(0));
+    EXPECT_TRUE(P.OdoberStlpec(0));
+    EXPECT_FALSE(P.OdoberStlpec(0)) << "two at least";
+
+    P.NastavStlpec(0, {true, 1, 0, 0});
+    P.RychlaVolbaMetod();
+    ASSERT_EQ(P.PocetStlpcov(), 3u);
+    for (int32_t I = 0; I < 3; ++I)
+        EXPECT_EQ(P.Stlpec(static_cast<std::size_t>(I)).Nastavenie(),
+                  (TNastavenieStlpca{false, 1, I, 0}));
+    P.NastavStlpec(0, {false, 0, 2, 40});
+    P.RychlaVolbaFunkcii();
+    for (int32_t I = 0; I < 3; ++I) {
+        EXPECT_EQ(P.Stlpec(static_cast<std::size_t>(I)).Nastavenie(),
+                  (TNastavenieStlpca{false, I, 2, 0}));
+        EXPECT_EQ(P.Stlpec(static_cast<std::size_t>(I)).Velkost(), 13);
+    }
+    EXPECT_EQ(P.Stlpec(0).Nazov(), "zatvorené · delenie · dvojité · m = 13");
+}
+
+// ---- The key list --------------------------------------------------------------------
+
+struct TRiadokZoznamu {
+    const char* Nazov;
+    std::string Text;
+    std::vector<TKrok> Kroky;
+    // Each note: the token, its order and its start in characters.
+    std::vector<std::tuple<std::string, std::size_t, std::size_t>> Poznamky;
+};
+
+TEST(ComparisonKeyList, readsTypedText) {
+    using D = TDruhKroku;
+    const TRiadokZoznamu Riadky[] = {
+        {"keys",
+         "5 18 31 44 57",
+         {{D::Pridanie, 5},
+          {D::Pridanie, 18},
+          {D::Pridanie, 31},
+          {D::Pridanie, 44},
+          {D::Pridanie, 57}},
+         {}},
+        {"operations",
+         "+5 -18 ?31 !",
+         {{D::Pridanie, 5}, {D::Odstranenie, 18}, {D::Hladanie, 31}, {D::Vyprazdnenie, 0}},
+         {}},
+        {"commas, semicolons, lines",
+         " 1,2;3\n\t4 ,",
+         {{D::Pridanie, 1}, {D::Pridanie, 2}, {D::Pridanie, 3}, {D::Pridanie, 4}},
+         {}},
+        {"the program's rule for numbers",
+         "$1F -0x10 2147483647",
+         {{D::Pridanie, 31}, {D::Odstranenie, 16}, {D::Pridanie, 2147483647}},
+         {}},
+        {"nothing", "  \n", {}, {}},
+        {"a word", "5 abc 7", {{D::Pridanie, 5}, {D::Pridanie, 7}}, {{"abc", 2, 2}}},
+        {"operation without a key", "+ 3 ?", {{D::Pridanie, 3}}, {{"+", 1, 0}, {"?", 3, 4}}},
+        {"two signs", "+-5 --5", {}, {{"+-5", 1, 0}, {"--5", 2, 4}}},
+        {"negative or too large",
+         "$FFFFFFFF 2147483648",
+         {},
+         {{"$FFFFFFFF", 1, 0}, {"2147483648", 2, 10}}},
+        {"decimals and glued tokens", "5.5 3+4", {}, {{"5.5", 1, 0}, {"3+4", 2, 4}}},
+        {"places in characters", "čí 7 ž", {{D::Pridanie, 7}}, {{"čí", 1, 0}, {"ž", 3, 5}}},
+    };
+    TMessageRecorder Spravy;
+    for (const TRiadokZoznamu& R : Riadky) {
+        SCOPED_TRACE(R.Nazov);
+        const TRozborZoznamu Z = RozoberZoznam(R.Text);
+        EXPECT_EQ(Z.Kroky, R.Kroky);
+        ASSERT_EQ(Z.Poznamky.size(), R.Poznamky.size());
+        for (std::size_t I = 0; I < R.Poznamky.size(); ++I) {
+            const auto& [Polozka, Poradie, Zaciatok] = R.Poznamky[I];
+            const TPoznamka& P = Z.Poznamky[I];
+            EXPECT_EQ(P.Polozka, Polozka);
+            EXPECT_EQ(P.Poradie, Poradie);
+            EXPECT_EQ(P.Zaciatok, Zaciatok);
+            EXPECT_NE(P.Text.find("„" + Polozka + "“"), std::string::npos) << P.Text;
+            EXPECT_NE(P.Text.find("č. " + std::to_string(Poradie)), std::string::npos) << P.Text;
+        }
+    }
+    EXPECT_TRUE(Spravy.Take().empty()) << "notes, never a message box";
+    EXPECT_EQ(RozoberZoznam("čí 7").Poznamky.at(0).Dlzka, 2u);
+
+    std::string Dlhy;
+    for (std::size_t I = 0; I < NajviacKrokov + 3; ++I)
+        Dlhy += "1 ";
+    const TRozborZoznamu Z = RozoberZoznam(Dlhy);
+    EXPECT_EQ(Z.Kroky.size(), NajviacKrokov);
+    ASSERT_EQ(Z.Poznamky.size(), 1u) << "one note for all that is left out";
+    EXPECT_EQ(Z.Poznamky[0].Poradie, NajviacKrokov + 1);
+}
+
+TEST(ComparisonKeyList, randomHistoryAndBackToText) {
+    const TNastavenieNahody N{500, 10, 60, 30, 42};
+    const std::vector<TKrok> A = NahodnyZoznam(N);
+    EXPECT_EQ(A, NahodnyZoznam(N)) << "the same seed, the same list";
+    EXPECT_NE(A, NahodnyZoznam({500, 10, 60, 30, 43}));
+    ASSERT_EQ(A.size(), 500u);
+    std::multiset<int32_t> Pridane;
+    int Odstranenia = 0;
+    for (const TKrok& K : A) {
+        ASSERT_GE(K.Cislo, 10);
+        ASSERT_LE(K.Cislo, 60);
+        if (K.Druh == TDruhKroku::Pridanie) {
+            Pridane.insert(K.Cislo);
+        } else {
+            ASSERT_EQ(K.Druh, TDruhKroku::Odstranenie);
+            ASSERT_TRUE(Pridane.count(K.Cislo)) << "only a key added before is removed";
+            Pridane.erase(Pridane.find(K.Cislo));
+            ++Odstranenia;
+        }
+    }
+    EXPECT_GT(Odstranenia, 100);
+    EXPECT_LT(Odstranenia, 200);
+
+    const std::vector<TKrok> H = KrokyZHistorie(
+        {{TDruhZmeny::Pridanie, 5}, {TDruhZmeny::Odstranenie, 5}, {TDruhZmeny::Vyprazdnenie, 0}});
+    EXPECT_EQ(H, (std::vector<TKrok>{{TDruhKroku::Pridanie, 5},
+                                     {TDruhKroku::Odstranenie, 5},
+                                     {TDruhKroku::Vyprazdnenie, 0}}));
+    std::vector<TKrok> Vsetko = A;
+    Vsetko.insert(Vsetko.end(), {{TDruhKroku::Hladanie, 0}, {TDruhKroku::Vyprazdnenie, 0}});
+    EXPECT_EQ(TextZoznamu(H), "5 -5 !");
+    const TRozborZoznamu Spat = RozoberZoznam(TextZoznamu(Vsetko));
+    EXPECT_EQ(Spat.Kroky, Vsetko);
+    EXPECT_TRUE(Spat.Poznamky.empty());
+}
+
+} // namespace
