@@ -45,7 +45,7 @@
 // Changing a lane (or the shared size) rebuilds it at the current position.
 //
 // The numbers share the experiment's counting definitions and formulas
-// (experiment/UnitExperiment.h): successful search is PriemerUspesnehoHladania, the
+// (experiment/Experiment.h): successful search is PriemerUspesnehoHladania, the
 // longest run NajdlhsiUsek, the cost of one Nájsť PreskumaneHladanim, the textbook
 // values AsymptotickyUspesne / AsymptotickyNeuspesne of ModelMetody. The unsuccessful
 // search is the mean over the m home slots (linear and quadratic probing) or over the
@@ -58,7 +58,7 @@
 // fill in.
 #pragma once
 
-#include "experiment/UnitExperiment.h"
+#include "experiment/Experiment.h"
 #include "hashing/Priebeh.h"
 #include "hashing/UnitHash.h"
 #include "session/Zmeny.h"
