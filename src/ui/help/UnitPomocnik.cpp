@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -40,8 +41,9 @@ TFormPomocnik::TFormPomocnik(QWidget* Owner) : QWidget(Owner, Qt::Window) {
     BrowserPomocnik->setSource(QUrl(QStringLiteral("qrc:/pomoc/pomocnik.html")),
                                QTextDocument::HtmlResource);
     connect(BrowserPomocnik, &QTextBrowser::anchorClicked, this, &TFormPomocnik::OtvorOdkaz);
+    // The table of contents is at the very top.
     connect(ButtonObsah, &QPushButton::clicked, this,
-            [this] { OtvorOdkaz(QUrl(QStringLiteral("#obsah"))); });
+            [this] { BrowserPomocnik->verticalScrollBar()->setValue(0); });
     connect(ButtonOPrograme, &QPushButton::clicked, this, &TFormPomocnik::OProgrameZiadane);
 
     auto* Tlacidla = new QHBoxLayout;
