@@ -18,6 +18,9 @@ public:
     static constexpr int32_t Riadok = VelkostPisma + 2; // row pitch and box height
     static constexpr int32_t SirkaBunky = 90;           // slot and node boxes
     static constexpr int32_t RozostupUzlov = SirkaBunky + 25;
+    // Right edges, from a column's left edge, of a slot box and of its chain's first node.
+    static constexpr int32_t PolickoKoniec = 50 + SirkaBunky;
+    static constexpr int32_t Uzol0Koniec = 140 + 25 + SirkaBunky;
 
     // Keeps a reference to Tabulka (for chain lengths): use it while the table lives.
     TRozlozenie(const THesovanie& Tabulka, int Width, int Height);

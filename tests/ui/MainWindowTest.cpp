@@ -122,7 +122,8 @@ private slots:
                  QStringList({"ButtonVyberHesovanie", "ButtonZavriet", "EditCislo", "ButtonPridat",
                               "ButtonOdstranit", "ButtonNajst", "ButtonVyprazdnit", "ButtonPriebeh",
                               "ButtonPrecvicovanie", "ButtonExperiment", "ButtonSpat",
-                              "ButtonZnova", "ButtonUlozit", "ButtonOtvorit"}));
+                              "ButtonZnova", "ButtonUlozit", "ButtonOtvorit", "ButtonZmensit",
+                              "ButtonPriblizenie", "ButtonZvacsit"}));
     }
 
     // A proposal below 900 x 700 outside in either direction leaves the window as it

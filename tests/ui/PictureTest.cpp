@@ -36,10 +36,12 @@ private slots:
         QStringList Texty;
         for (QAction* A : M->actions())
             Texty << A->text();
-        QCOMPARE(Texty, QStringList({"Uložiť obrázok…", "Kopírovať obrázok"}));
+        QCOMPARE(Texty, QStringList({"Uložiť obrázok…", "Kopírovať obrázok", QString(), "Zväčšiť",
+                                     "Zmenšiť", "100 %", "Prispôsobiť", QString(), "Prezentácia"}));
         emit W->Main->Image1->customContextMenuRequested(QPoint(100, 100));
         QTRY_VERIFY(M->isVisible());
         QVERIFY(!M->actions()[0]->isEnabled()); // no table, no picture
+        QVERIFY(M->actions()[3]->isEnabled());  // the zoom needs none
         M->hide();
         Tabulka(0);
         emit W->Main->Image1->customContextMenuRequested(QPoint(100, 100));

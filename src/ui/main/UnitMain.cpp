@@ -4,6 +4,7 @@
 #include "platform/Dialogs.h"
 #include "platform/SysUtils.h"
 #include "ui/experiment/UnitExperiment.h"
+#include "ui/main/Prezentacia.h"
 #include "ui/main/StatusBar.h"
 #include "ui/picture/ImageView.h"
 #include "ui/picture/ObrazokMenu.h"
@@ -168,13 +169,43 @@ TFormMain::TFormMain(QWidget* Parent) : QWidget(Parent), Layout_(DesignClient) {
     Layout_.Add(ButtonUlozit, QRect(ColumnLeft, 307, 50, ButtonHeight), akTop | akRight);
     Layout_.Add(ButtonOtvorit, QRect(ColumnLeft + 53, 307, 50, ButtonHeight), akTop | akRight);
     new TRelacie(*this);
-    new TObrazokMenu(*Image1);
+    new TPrezentacia(*this, (new TObrazokMenu(*Image1))->Menu());
+
+    // The zoom row: 30 + 3 + 37 + 3 + 30.
+    ButtonZmensit = NewButton(this, "ButtonZmensit", QStringLiteral("−"));
+    ButtonZmensit->setAccessibleName(QStringLiteral("Zmenšiť"));
+    ButtonZmensit->setToolTip(QStringLiteral("Zmenší obrázok tabuľky (Ctrl+−)"));
+    ButtonPriblizenie = NewButton(this, "ButtonPriblizenie", QStringLiteral("100 %"));
+    ButtonPriblizenie->setAccessibleName(QStringLiteral("Prispôsobiť"));
+    ButtonZvacsit = NewButton(this, "ButtonZvacsit", QStringLiteral("+"));
+    ButtonZvacsit->setAccessibleName(QStringLiteral("Zväčšiť"));
+    ButtonZvacsit->setToolTip(QStringLiteral("Zväčší obrázok tabuľky (Ctrl++)"));
+    Layout_.Add(ButtonZmensit, QRect(ColumnLeft, 338, 30, ButtonHeight), akTop | akRight);
+    Layout_.Add(ButtonPriblizenie, QRect(ColumnLeft + 33, 338, 37, ButtonHeight), akTop | akRight);
+    Layout_.Add(ButtonZvacsit, QRect(ColumnLeft + 73, 338, 30, ButtonHeight), akTop | akRight);
+    connect(ButtonZmensit, &QPushButton::clicked, Image1, &TImageView::Zmensi);
+    connect(ButtonZvacsit, &QPushButton::clicked, Image1, &TImageView::Zvacsi);
+    connect(ButtonPriblizenie, &QPushButton::clicked, Image1, &TImageView::Prisposob);
+    const auto UkazPriblizenie = [this] {
+        const QString Z = QStringLiteral("%1 %").arg(Image1->Priblizenie());
+        ButtonPriblizenie->setText(Z);
+        ButtonPriblizenie->setToolTip(
+            (Image1->Prisposobene() ? QStringLiteral("Priblíženie %1, prispôsobené obrázku")
+                                    : QStringLiteral("Priblíženie %1; kliknutím sa prispôsobí "
+                                                     "obrázku (Ctrl+9)"))
+                .arg(Z));
+        ButtonPriblizenie->setAccessibleDescription(ButtonPriblizenie->toolTip());
+    };
+    connect(Image1, &TImageView::PriblizenieZmenene, this, UkazPriblizenie);
+    UkazPriblizenie();
 
     // Tab order; the status bar takes no focus.
-    QWidget* TabOrder[] = {ButtonVyberHesovanie, ButtonZavriet,    EditCislo,        ButtonPridat,
-                           ButtonOdstranit,      ButtonNajst,      ButtonVyprazdnit, ButtonPriebeh,
-                           ButtonPrecvicovanie,  ButtonExperiment, ButtonSpat,       ButtonZnova,
-                           ButtonUlozit,         ButtonOtvorit};
+    QWidget* TabOrder[] = {ButtonVyberHesovanie, ButtonZavriet,   EditCislo,
+                           ButtonPridat,         ButtonOdstranit, ButtonNajst,
+                           ButtonVyprazdnit,     ButtonPriebeh,   ButtonPrecvicovanie,
+                           ButtonExperiment,     ButtonSpat,      ButtonZnova,
+                           ButtonUlozit,         ButtonOtvorit,   ButtonZmensit,
+                           ButtonPriblizenie,    ButtonZvacsit};
     for (std::size_t I = 1; I < std::size(TabOrder); ++I)
         setTabOrder(TabOrder[I - 1], TabOrder[I]);
 

@@ -52,6 +52,9 @@ public:
     QPushButton* ButtonZnova;
     QPushButton* ButtonUlozit;
     QPushButton* ButtonOtvorit;
+    QPushButton* ButtonZmensit; // the zoom row: −, the zoom (click: fit), +
+    QPushButton* ButtonPriblizenie;
+    QPushButton* ButtonZvacsit;
 
     void ButtonVyberHesovanieClick(QObject* Sender);
     void FormResize(QObject* Sender);

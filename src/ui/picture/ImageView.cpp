@@ -1,10 +1,17 @@
 #include "ui/picture/ImageView.h"
 
+#include "hashing/Priblizenie.h"
 #include "hashing/UnitHash.h"
+#include "platform/qt/CanvasUnits.h"
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWheelEvent>
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 TImageView::TImageView(QWidget* Parent) : QWidget(Parent) {
@@ -17,6 +24,9 @@ TCanvas& TImageView::Canvas() {
     if (Picture_.Width() == 0 && Picture_.Height() == 0)
         Picture_.SetSize(width(), height());
     update();
+    // The same table is drawn anew at the scale when it is next shown.
+    ZvacsenyNeplatny_ = true;
+    PrepocitajPrisposobenie();
     // Whoever draws may have changed the table: lay the layer out again before showing it.
     if (Vrstva_)
         VrstvaNeplatna_ = true;
@@ -36,7 +46,119 @@ const QImage& TImageView::Bitmap() {
 
 void TImageView::NastavZdrojTabulky(std::function<const THesovanie*()> Zdroj) {
     Zdroj_ = std::move(Zdroj);
+    ZvacsenyNeplatny_ = true;
     PrekresliVrstvu(true, true);
+}
+
+// ---- Zoom ------------------------------------------------------------------------
+
+bool TImageView::Priame() const {
+    return Pas_ == 0 && Mierka().JednaKuJednej();
+}
+
+double TImageView::Pomer() const {
+    return devicePixelRatioF();
+}
+
+TMierka TImageView::Mierka() const {
+    return TMierka(Percenta_, Pomer());
+}
+
+int TImageView::PasNaZariadeni() const {
+    return static_cast<int>(std::lround(Pas_ * Pomer()));
+}
+
+int TImageView::SirkaRozlozenia() const {
+    return RozmerRozlozenia(width(), Percenta_);
+}
+
+int TImageView::VyskaRozlozenia() const {
+    return RozmerRozlozenia(std::max(0, height() - Pas_), Percenta_);
+}
+
+void TImageView::ZmenaZobrazenia() {
+    ZvacsenyNeplatny_ = true;
+    VrstvaNeplatna_ = Vrstva_.has_value();
+    update();
+}
+
+void TImageView::NastavPriblizenie(std::int32_t Percenta) {
+    Percenta = DalsiStupen(Percenta, 0);
+    if (Percenta == Percenta_ && !Prisposobit_)
+        return;
+    Prisposobit_ = false;
+    Percenta_ = Percenta;
+    ZmenaZobrazenia();
+    emit PriblizenieZmenene();
+}
+
+void TImageView::Prisposob() {
+    Prisposobit_ = true;
+    PrepocitajPrisposobenie();
+    emit PriblizenieZmenene();
+}
+
+void TImageView::Zvacsi() {
+    NastavPriblizenie(DalsiStupen(Percenta_, +1));
+}
+
+void TImageView::Zmensi() {
+    NastavPriblizenie(DalsiStupen(Percenta_, -1));
+}
+
+void TImageView::PrepocitajPrisposobenie() {
+    if (!Prisposobit_)
+        return;
+    const THesovanie* Tabulka = Zdroj_ ? Zdroj_() : nullptr;
+    const std::int32_t Nove = Tabulka
+                                  ? PrisposobenePriblizenie(Tabulka->Otvorene, Tabulka->Velkost,
+                                                            width(), std::max(0, height() - Pas_))
+                                  : NajmensiePriblizenie;
+    if (Nove == Percenta_)
+        return;
+    Percenta_ = Nove;
+    ZmenaZobrazenia();
+    emit PriblizenieZmenene();
+}
+
+void TImageView::NastavPas(int Vyska, std::vector<std::string> Riadky, int Pismo, int Vpravo) {
+    Vyska = std::max(0, Vyska);
+    const bool Posun = Vyska != Pas_;
+    Pas_ = Vyska;
+    RiadkyPasu_ = std::move(Riadky);
+    PismoPasu_ = Pismo;
+    VpravoPasu_ = std::max(0, Vpravo);
+    if (Posun) {
+        ZmenaZobrazenia();
+        PrepocitajPrisposobenie();
+    }
+    update(0, 0, width(), Pas_ + 1);
+}
+
+void TImageView::NastavPaletu(TPaleta Paleta) {
+    Paleta_ = std::move(Paleta);
+    ZmenaZobrazenia();
+}
+
+void TImageView::PripravZvacseny() {
+    const QSize Velkost(static_cast<int>(std::ceil(width() * Pomer())),
+                        static_cast<int>(std::ceil(height() * Pomer())));
+    const TMierka M = Mierka();
+    if (!ZvacsenyNeplatny_ && Zvacseny_.size() == Velkost && MierkaZvacseneho_ == M.Hodnota())
+        return;
+    ZvacsenyNeplatny_ = false;
+    MierkaZvacseneho_ = M.Hodnota();
+    if (Zvacseny_.size() != Velkost)
+        Zvacseny_ = QImage(Velkost, QImage::Format_RGB32);
+    const QColor Biela = ToQColor(Paleta_ ? Paleta_(clWhite) : clWhite);
+    Zvacseny_.fill(Biela);
+    const THesovanie* Tabulka = Zdroj_ ? Zdroj_() : nullptr;
+    if (!Tabulka || Zvacseny_.isNull())
+        return;
+    QPainter P(&Zvacseny_);
+    P.translate(0, PasNaZariadeni());
+    TScaledImage Obraz(P, M, SirkaRozlozenia(), VyskaRozlozenia(), Paleta_);
+    Tabulka->Vykresli(Obraz);
 }
 
 std::uint64_t TImageView::NastavVrstvu(TZvyraznenie Vrstva) {
@@ -66,17 +188,47 @@ QRect Q(const TRect& R) {
 
 } // namespace
 
+QRect TImageView::NaObraze(const TRect& R) const {
+    if (Priame())
+        return Q(R);
+    const TMierka M = Mierka();
+    const int L = M.NaZariadenie(R.Left), T = M.NaZariadenie(R.Top) + PasNaZariadeni();
+    return QRect(L, T, M.NaZariadenie(R.Right) - L,
+                 M.NaZariadenie(R.Bottom) + PasNaZariadeni() - T);
+}
+
+QRect TImageView::NaWidget(const QRect& Z) const {
+    if (Priame() || Z.isEmpty())
+        return Z;
+    const double P = Pomer();
+    const int L = static_cast<int>(std::floor(Z.left() / P));
+    const int T = static_cast<int>(std::floor(Z.top() / P));
+    const int R = static_cast<int>(std::ceil((Z.left() + Z.width()) / P));
+    const int B = static_cast<int>(std::ceil((Z.top() + Z.height()) / P));
+    return QRect(L, T, R - L, B - T);
+}
+
 void TImageView::PrekresliVrstvu(bool Obnovit, bool Cela) {
     VrstvaNeplatna_ = false;
     const THesovanie* Tabulka = Zdroj_ ? Zdroj_() : nullptr;
     const bool Ukazat = Vrstva_ && Tabulka && width() > 0 && height() > 0;
-    if (Ukazat && VrstvaObraz_.size() != size()) {
+    // At a scale the layer image has the widget's device pixels.
+    const bool Priamo = Priame();
+    const TMierka M = Mierka();
+    const QSize Velkost = Priamo ? size()
+                                 : QSize(static_cast<int>(std::ceil(width() * Pomer())),
+                                         static_cast<int>(std::ceil(height() * Pomer())));
+    if (Ukazat && (VrstvaObraz_.size() != Velkost || VelkostVrstvy_ != Velkost ||
+                   MierkaVrstvy_ != M.Hodnota() + Pas_)) {
         VrstvaPlatno_.SetTarget(nullptr);
-        VrstvaObraz_ = QImage(size(), QImage::Format_ARGB32_Premultiplied);
+        VrstvaObraz_ = QImage(Velkost, QImage::Format_ARGB32_Premultiplied);
         VrstvaObraz_.fill(Qt::transparent);
         VrstvaPlatno_.SetTarget(&VrstvaObraz_);
+        VelkostVrstvy_ = Velkost;
+        MierkaVrstvy_ = M.Hodnota() + Pas_;
         Nakreslene_.clear();
         Stitok_ = {};
+        Cela = true;
     }
 
     // What the highlight paints now: its frames that reach into the image, and the label.
@@ -84,13 +236,16 @@ void TImageView::PrekresliVrstvu(bool Obnovit, bool Cela) {
     TNakreslenyStitok Stitok;
     std::optional<TRozlozenie> Rozlozenie;
     if (Ukazat) {
-        Rozlozenie.emplace(*Tabulka, Width(), Height());
+        Rozlozenie.emplace(*Tabulka, SirkaRozlozenia(), VyskaRozlozenia());
         Nove.reserve(Vrstva_->Ramy.size());
+        // A frame's ring is thicker at a scale; what it paints is widened to match.
+        const int Okraj = Priamo ? 0 : M.HrubkaCiary() * SirkaRamu;
         for (const TRam& Ram : Vrstva_->Ramy)
-            if (const TRect R = OblastRamu(Ram, *Rozlozenie); NaObraze(R, *Rozlozenie))
-                Nove.push_back({Ram, Q(R)});
-        if (const TRect S = MiestoStitku(*Vrstva_, *Rozlozenie); NaObraze(S, *Rozlozenie))
-            Stitok = {Q(S), Vrstva_->Stitok, Vrstva_->Ramy.back().Styl};
+            if (const TRect R = OblastRamu(Ram, *Rozlozenie); ::NaObraze(R, *Rozlozenie))
+                Nove.push_back({Ram, NaObraze(R).adjusted(-Okraj, -Okraj, Okraj, Okraj)});
+        if (const TRect S = MiestoStitku(*Vrstva_, *Rozlozenie); ::NaObraze(S, *Rozlozenie))
+            Stitok = {NaObraze(S).adjusted(0, 0, Okraj, Okraj), Vrstva_->Stitok,
+                      Vrstva_->Ramy.back().Styl};
     }
 
     // What changed: frames that differ, in place or in colour, and a label that moved
@@ -131,7 +286,7 @@ void TImageView::PrekresliVrstvu(bool Obnovit, bool Cela) {
             Rastie = true;
         }
     }
-    Zmena &= QRegion(rect());
+    Zmena &= QRegion(QRect(QPoint(0, 0), Velkost));
 
     if (!VrstvaObraz_.isNull()) {
         VrstvaPlatno_.Flush();
@@ -141,12 +296,23 @@ void TImageView::PrekresliVrstvu(bool Obnovit, bool Cela) {
             P.fillRect(R, Qt::transparent);
     }
     if (Ukazat) {
-        for (std::size_t I = 0; I < Nove.size(); ++I)
-            if (Znova[I])
-                VykresliRam(Nove[I].Ram, *Rozlozenie, VrstvaPlatno_);
-        if (ZnovaStitok)
-            VykresliStitok(*Vrstva_, *Rozlozenie, VrstvaPlatno_);
-        VrstvaPlatno_.Flush();
+        const auto Kresli = [&](TCanvas& Platno) {
+            for (std::size_t I = 0; I < Nove.size(); ++I)
+                if (Znova[I])
+                    VykresliRam(Nove[I].Ram, *Rozlozenie, Platno);
+            if (ZnovaStitok)
+                VykresliStitok(*Vrstva_, *Rozlozenie, Platno);
+        };
+        if (Priamo) {
+            Kresli(VrstvaPlatno_);
+            VrstvaPlatno_.Flush();
+        } else {
+            QPainter P(&VrstvaObraz_);
+            P.setClipRegion(Zmena);
+            P.translate(0, PasNaZariadeni());
+            TScaledCanvas Platno(P, M, Paleta_);
+            Kresli(Platno);
+        }
     }
 
     Nakreslene_ = std::move(Nove);
@@ -155,15 +321,35 @@ void TImageView::PrekresliVrstvu(bool Obnovit, bool Cela) {
     for (const TNakreslenyRam& R : Nakreslene_)
         VrstvaObal_ |= R.Oblast;
     VrstvaObal_ |= Stitok_.Oblast;
-    if (Obnovit)
-        update(Zmena);
+    if (Obnovit) {
+        if (Priamo)
+            update(Zmena);
+        else
+            for (const QRect& R : Zmena)
+                update(NaWidget(R));
+    }
 }
 
 void TImageView::paintEvent(QPaintEvent* Event) {
     // Marked out of date only together with a repaint of the whole widget, which this is.
-    if (VrstvaNeplatna_)
+    if (VrstvaNeplatna_ || (Vrstva_ && MierkaVrstvy_ != Mierka().Hodnota() + Pas_))
         PrekresliVrstvu(false, true);
     QPainter Painter(this);
+    if (!Priame()) {
+        // The table at the scale, and the layer over it, device pixel for device pixel.
+        PripravZvacseny();
+        const double P = Pomer();
+        const auto Zariadenie = [P](const QRect& R) {
+            return QRectF(R.x() * P, R.y() * P, R.width() * P, R.height() * P);
+        };
+        for (const QRect& R : Event->region())
+            Painter.drawImage(QRectF(R), Zvacseny_, Zariadenie(R));
+        if (!VrstvaObal_.isEmpty())
+            for (const QRect& R : Event->region() & NaWidget(VrstvaObal_))
+                Painter.drawImage(QRectF(R), VrstvaObraz_, Zariadenie(R));
+        KresliPas(Painter);
+        return;
+    }
     const QImage& Pixels = Picture_.Bitmap();
     for (const QRect& R : Event->region())
         Painter.drawImage(R.topLeft(), Pixels, R);
@@ -176,16 +362,70 @@ void TImageView::paintEvent(QPaintEvent* Event) {
             Painter.drawImage(R.topLeft(), VrstvaObraz_, R);
 }
 
+void TImageView::KresliPas(QPainter& Painter) {
+    if (Pas_ <= 0)
+        return;
+    const QColor Pozadie = ToQColor(Paleta_ ? Paleta_(clWhite) : clWhite);
+    const QColor Pero = ToQColor(Paleta_ ? Paleta_(clBlack) : clBlack);
+    Painter.fillRect(QRect(0, 0, width(), Pas_), Pozadie);
+    Painter.fillRect(QRect(0, Pas_ - 2, width(), 2), Pero);
+    if (RiadkyPasu_.empty())
+        return;
+    const int Riadok = (Pas_ - 2) / static_cast<int>(RiadkyPasu_.size());
+    QFont Pismo = font();
+    Pismo.setPixelSize(PismoPasu_ > 0 ? PismoPasu_ : std::max(1, Riadok * 4 / 5));
+    Painter.setFont(Pismo);
+    Painter.setPen(Pero);
+    const int Odsadenie = Pismo.pixelSize() / 3;
+    for (std::size_t I = 0; I < RiadkyPasu_.size(); ++I)
+        Painter.drawText(QRect(Odsadenie, static_cast<int>(I) * Riadok,
+                               width() - VpravoPasu_ - 2 * Odsadenie, Riadok),
+                         Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                         QString::fromStdString(RiadkyPasu_[I]));
+}
+
 void TImageView::resizeEvent(QResizeEvent* Event) {
     QWidget::resizeEvent(Event);
     if (Vrstva_)
         VrstvaNeplatna_ = true;
+    ZvacsenyNeplatny_ = true;
+    PrepocitajPrisposobenie();
+}
+
+void TImageView::changeEvent(QEvent* Event) {
+    QWidget::changeEvent(Event);
+    // Another screen may have another ratio: the next paint checks it and redraws.
+    if (Event->type() == QEvent::ScreenChangeInternal)
+        update();
 }
 
 void TImageView::mousePressEvent(QMouseEvent* Event) {
     if (Event->button() == Qt::LeftButton) {
-        const QPoint Bod = Event->position().toPoint();
-        emit Kliknutie(Bod.x(), Bod.y());
+        if (Priame()) {
+            const QPoint Bod = Event->position().toPoint();
+            emit Kliknutie(Bod.x(), Bod.y());
+        } else {
+            // The layout pixel drawn under the pointer's device pixel.
+            const TMierka M = Mierka();
+            const double P = Pomer();
+            const int DX = static_cast<int>(std::floor(Event->position().x() * P));
+            const int DY = static_cast<int>(std::floor(Event->position().y() * P));
+            emit Kliknutie(M.ZoZariadenia(DX), M.ZoZariadenia(DY - PasNaZariadeni()));
+        }
     }
     QWidget::mousePressEvent(Event);
+}
+
+void TImageView::wheelEvent(QWheelEvent* Event) {
+    // Ctrl + wheel zooms, one level per notch; the wheel alone is left to the window.
+    if (!(Event->modifiers() & Qt::ControlModifier)) {
+        QWidget::wheelEvent(Event);
+        return;
+    }
+    const int Krok = Event->angleDelta().y();
+    if (Krok > 0)
+        Zvacsi();
+    else if (Krok < 0)
+        Zmensi();
+    Event->accept();
 }

@@ -12,11 +12,26 @@
 // It is laid out for the table that the table source gives at paint time and for the
 // widget's size, so it follows a resize; with no table it shows nothing. Changing the
 // layer repaints only the area of the old and the new highlight.
+//
+// Zoom and high-density screens. At scale s = zoom x device pixel ratio = 1 (and no
+// caption band) the widget shows the bitmap itself. At any other scale it shows the
+// same table drawn anew by the same Vykresli, laid out for the widget's size divided
+// by the zoom and painted through TScaledCanvas onto an image of the widget's size in
+// device pixels, so it is as sharp as the controls around it; the layer is drawn the
+// same way, and clicks are reported in the layout's pixels (SirkaRozlozenia x
+// VyskaRozlozenia), so they find the box drawn under the pointer. The bitmap stays at
+// the widget's logical size whatever the zoom (it is what "Uložiť obrázok…" writes).
+// "Prispôsobiť" keeps the zoom at the largest one at which the whole table is
+// readable, through resizes and new tables; a fixed zoom stays as chosen.
+//
+// A top band (presentation mode) moves the zoomed drawing down by its height; the
+// caption lines are painted in it above everything.
 #pragma once
 
 #include "hashing/Zvyraznenie.h"
 #include "platform/Graphics.h"
 #include "platform/qt/QtCanvas.h"
+#include "ui/picture/ScaledCanvas.h"
 
 #include <QImage>
 #include <QRegion>
@@ -57,16 +72,53 @@ public:
     const TZvyraznenie* Vrstva() const { return Vrstva_ ? &*Vrstva_ : nullptr; }
     std::uint64_t CisloVrstvy() const { return Vrstva_ ? CisloVrstvy_ : 0; }
 
+    // The zoom in percent (100 to 400), fitted or fixed.
+    std::int32_t Priblizenie() const { return Percenta_; }
+    bool Prisposobene() const { return Prisposobit_; }
+    void NastavPriblizenie(std::int32_t Percenta); // a fixed zoom
+    void Prisposob();                              // "Prispôsobiť": follows the picture
+    void Zvacsi();                                 // one level up or down
+    void Zmensi();
+    // The size the table is laid out for: the widget's size (less the band) divided by
+    // the zoom. Clicks come in these pixels.
+    int SirkaRozlozenia() const;
+    int VyskaRozlozenia() const;
+    // A band of Vyska logical pixels at the top with these lines of text (presentation),
+    // in type of Pismo pixels, stopping Vpravo pixels short of the right edge.
+    void NastavPas(int Vyska, std::vector<std::string> Riadky, int Pismo = 0, int Vpravo = 0);
+    int PismoPasu() const { return PismoPasu_; }
+    int VyskaPasu() const { return Pas_; }
+    const std::vector<std::string>& RiadkyPasu() const { return RiadkyPasu_; }
+    // The colours of the zoomed drawing (a high-contrast scheme); empty: the drawing's own.
+    void NastavPaletu(TPaleta Paleta);
+
 signals:
-    // A left click on the drawing, in its pixels.
+    // A left click on the drawing, in the pixels of its layout.
     void Kliknutie(int X, int Y);
+    void PriblizenieZmenene();
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
+    void wheelEvent(QWheelEvent* Event) override;
+    void changeEvent(QEvent* Event) override;
 
 private:
+    // The bitmap is shown as it is: scale 1 and no band.
+    bool Priame() const;
+    double Pomer() const;
+    TMierka Mierka() const;
+    int PasNaZariadeni() const; // the band's height in device pixels
+    // A rectangle of the layout on the image the layer is painted on.
+    QRect NaObraze(const TRect& R) const;
+    // Device pixels back to the widget's logical pixels, rounded outward.
+    QRect NaWidget(const QRect& Zariadenie) const;
+    void PrepocitajPrisposobenie();
+    void ZmenaZobrazenia(); // the scale or the band changed: everything is drawn again
+    void PripravZvacseny();
+    void KresliPas(QPainter& Painter);
+
     // Lays the layer out and paints what changed (all of it when Cela); Obnovit asks
     // for a repaint of that area.
     void PrekresliVrstvu(bool Obnovit = true, bool Cela = false);
@@ -93,4 +145,17 @@ private:
     TNakreslenyStitok Stitok_;
     QRect VrstvaObal_;            // around all of it
     bool VrstvaNeplatna_ = false; // the table or the size may have changed
+    QSize VelkostVrstvy_;         // the layer image's size, and the scale it is drawn at
+    double MierkaVrstvy_ = 0;
+
+    std::int32_t Percenta_ = 100;
+    bool Prisposobit_ = false;
+    int Pas_ = 0;
+    std::vector<std::string> RiadkyPasu_;
+    int PismoPasu_ = 0;
+    int VpravoPasu_ = 0;
+    TPaleta Paleta_;
+    QImage Zvacseny_; // the table drawn at the scale, in device pixels
+    bool ZvacsenyNeplatny_ = true;
+    double MierkaZvacseneho_ = 0;
 };

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QShortcut>
 #include <QSvgGenerator>
+#include <algorithm>
 
 namespace {
 
@@ -58,12 +59,43 @@ TObrazokMenu::TObrazokMenu(TImageView& Obrazok)
     connect(Ulozit, &QAction::triggered, this, [this] { UlozitObrazokClick(); });
     connect(Kopirovat, &QAction::triggered, this, [this] { KopirovatObrazokClick(); });
 
+    // The zoom, with its shortcuts working anywhere in the main window.
+    Menu_->addSeparator();
+    const auto Priblizenie = [this, &Obrazok](const char* Meno, const QString& Text,
+                                              const QString& Tip, QList<QKeySequence> Klavesy,
+                                              auto Akcia) {
+        QAction* A = Menu_->addAction(Text);
+        A->setObjectName(QString::fromLatin1(Meno));
+        A->setToolTip(Tip);
+        A->setShortcuts(Klavesy);
+        A->setShortcutContext(Qt::WindowShortcut);
+        Obrazok.window()->addAction(A);
+        connect(A, &QAction::triggered, &Obrazok, Akcia);
+        Zoom_.push_back(A);
+        return A;
+    };
+    Priblizenie("ActionZvacsit", QStringLiteral("Zväčšiť"),
+                QStringLiteral("Zväčší obrázok tabuľky o jeden stupeň"),
+                {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                [&Obrazok] { Obrazok.Zvacsi(); });
+    Priblizenie("ActionZmensit", QStringLiteral("Zmenšiť"),
+                QStringLiteral("Zmenší obrázok tabuľky o jeden stupeň"),
+                {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [&Obrazok] { Obrazok.Zmensi(); });
+    Priblizenie("ActionPovodnaVelkost", QStringLiteral("100 %"),
+                QStringLiteral("Ukáže tabuľku v pôvodnej veľkosti"),
+                {QKeySequence(Qt::CTRL | Qt::Key_0)},
+                [&Obrazok] { Obrazok.NastavPriblizenie(100); });
+    Priblizenie("ActionPrisposobit", QStringLiteral("Prispôsobiť"),
+                QStringLiteral("Zväčší tabuľku tak, aby celá zaplnila obrázok"),
+                {QKeySequence(Qt::CTRL | Qt::Key_9)}, [&Obrazok] { Obrazok.Prisposob(); });
+
     Obrazok.setContextMenuPolicy(Qt::CustomContextMenu);
     Obrazok.setAccessibleName(QStringLiteral("Obrázok tabuľky"));
     connect(&Obrazok, &QWidget::customContextMenuRequested, this, [this](const QPoint& Bod) {
         const bool Tabulka = Hesovanie != nullptr;
         for (QAction* A : Menu_->actions())
-            A->setEnabled(Tabulka);
+            if (std::find(Zoom_.begin(), Zoom_.end(), A) == Zoom_.end())
+                A->setEnabled(Tabulka);
         Menu_->popup(Obrazok_.mapToGlobal(Bod));
     });
     // From the keyboard: Shift+F10 anywhere in the window opens the same menu.

@@ -1,10 +1,15 @@
 // The picture's context menu: "Uložiť obrázok…" (PNG with exactly the table's pixels,
-// or SVG drawn by the same table drawing as shapes) and "Kopírovať obrázok".
+// or SVG drawn by the same table drawing as shapes) and "Kopírovať obrázok", then the
+// zoom: "Zväčšiť", "Zmenšiť", "100 %" and "Prispôsobiť", whose shortcuts (Ctrl++,
+// Ctrl+−, Ctrl+0, Ctrl+9) work anywhere in the main window. Both files and the
+// clipboard get the bitmap at its own size, whatever the zoom.
 #pragma once
 
 #include <QObject>
 #include <QString>
+#include <vector>
 
+class QAction;
 class QMenu;
 class TImageView;
 
@@ -26,6 +31,7 @@ private:
     TImageView& Obrazok_;
     QMenu* Menu_;
     QString Priecinok_;
+    std::vector<QAction*> Zoom_; // work with or without a table
 };
 
 // The current table drawn as SVG for a picture of Width x Height pixels.

@@ -484,8 +484,9 @@ void TFormPrecvicovanie::KliknutieNaObrazok(int X, int Y) {
     if (!isVisible() || !Hlavne || !Hesovanie || !Cvicenie_.MaUlohu() || Cvicenie_.Hotova())
         return;
     const TUloha& U = Cvicenie_.Uloha();
-    // The same layout the drawing used for the picture as it is now.
-    const TRozlozenie R(*Hesovanie, Hlavne->Image1->Width(), Hlavne->Image1->Height());
+    // The same layout the drawing used for the picture as it is now, at its zoom.
+    const TRozlozenie R(*Hesovanie, Hlavne->Image1->SirkaRozlozenia(),
+                        Hlavne->Image1->VyskaRozlozenia());
     switch (U.Otazky[Cvicenie_.Aktualna()].Druh) {
     case TDruhOtazky::Policko: {
         const int32_t Pozicia = R.PolickoNaBode(X, Y);

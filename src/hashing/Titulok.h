@@ -1,0 +1,19 @@
+// The caption band of presentation mode: what the class must read, in a few lines of
+// large type above the table. The words are the trace window's own (its heading,
+// outcome and the row of the step shown), so the projected picture and the window
+// never say different things.
+#pragma once
+
+#include "hashing/PopisPriebehu.h"
+#include "hashing/UnitHash.h"
+
+#include <string>
+#include <vector>
+
+// The last command with its outcome ("Pridať 57: Uložené na pozíciu 8 po 5 skúškach."),
+// the step Krok of its trace when one is shown (Krok < 0: none; "i = 2: (5 + 32·2 +
+// 32·4) mod 13 = 2 — 40, obsadené, ďalej"), and the table's values that matter for
+// the lesson: form, size, count, collisions or longest chain, load factor. Tabulka may
+// be null (no table started): then only what Popis says.
+std::vector<std::string> RiadkyTitulku(const TPopisPriebehu& Popis, int Krok,
+                                       const THesovanie* Tabulka);

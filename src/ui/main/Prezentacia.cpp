@@ -1,0 +1,198 @@
+#include "ui/main/Prezentacia.h"
+
+#include "hashing/Titulok.h"
+#include "ui/main/UnitMain.h"
+#include "ui/picture/ImageView.h"
+#include "ui/trace/UnitPriebeh.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTimer>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The caption's type: 5 % of the picture's height, so a digit or capital (0.73 of
+// the size in DejaVu Sans) stands 3.6 % high, above the 3 % that lecture-room
+// guidelines ask of the smallest thing the back row must read.
+constexpr double PodielPisma = 0.05;
+
+bool VTextovomPoli() {
+    return qobject_cast<QLineEdit*>(QApplication::focusWidget()) != nullptr;
+}
+
+} // namespace
+
+TPrezentacia::TPrezentacia(TFormMain& Okno, QMenu* Menu)
+    : QObject(&Okno), Okno_(Okno), Akcia_(new QAction(QStringLiteral("Prezentácia"), this)),
+      Sledovanie_(new QTimer(this)) {
+    setObjectName(QStringLiteral("Prezentacia"));
+    Akcia_->setObjectName(QStringLiteral("ActionPrezentacia"));
+    Akcia_->setToolTip(
+        QStringLiteral("Celá obrazovka s veľkou tabuľkou a popisom pre triedu (F5, Esc ukončí)"));
+    Akcia_->setShortcut(QKeySequence(Qt::Key_F5));
+    Akcia_->setShortcutContext(Qt::WindowShortcut);
+    Okno.addAction(Akcia_);
+    if (Menu) {
+        Menu->addSeparator();
+        Menu->addAction(Akcia_);
+    }
+    connect(Akcia_, &QAction::triggered, this, &TPrezentacia::Prepni);
+
+    auto* Koniec = new QShortcut(QKeySequence(Qt::Key_Escape), &Okno);
+    Koniec->setObjectName(QStringLiteral("SkratkaKoniecPrezentacie"));
+    // Only while presenting: otherwise Esc belongs to the tool windows, which share
+    // the main window's shortcuts.
+    Koniec->setEnabled(false);
+    Koniec->setProperty("krokovanie", true);
+    connect(Koniec, &QShortcut::activated, this, &TPrezentacia::Vypni);
+
+    // The stepping keys, as shortcuts of the window while presenting, so a focused
+    // button does not take Space for a click.
+    for (int Key : {Qt::Key_Space, Qt::Key_Right, Qt::Key_PageDown, Qt::Key_Left, Qt::Key_PageUp,
+                    Qt::Key_Home, Qt::Key_End}) {
+        auto* S = new QShortcut(QKeySequence(Key), &Okno);
+        S->setEnabled(false);
+        S->setProperty("krokovanie", true);
+        connect(S, &QShortcut::activated, this, [this, Key] { Klaves(Key); });
+    }
+    // Outside presentation mode: while the picture has the focus.
+    Okno.Image1->setFocusPolicy(std::max(Okno.Image1->focusPolicy(), Qt::ClickFocus));
+    Okno.Image1->installEventFilter(this);
+
+    Sledovanie_->setInterval(100);
+    connect(Sledovanie_, &QTimer::timeout, this, [this] {
+        ObnovZvyraznenie();
+        ObnovTitulok();
+    });
+}
+
+void TPrezentacia::Prepni() {
+    if (Zapnuta_)
+        Vypni();
+    else
+        Zapni();
+}
+
+void TPrezentacia::Zapni() {
+    if (Zapnuta_)
+        return;
+    Zapnuta_ = true;
+    Maximalizovane_ = Okno_.isMaximized();
+    Geometria_ = Okno_.geometry();
+    Percenta_ = Okno_.Image1->Priblizenie();
+    Prisposobene_ = Okno_.Image1->Prisposobene();
+    for (QShortcut* S : Okno_.findChildren<QShortcut*>())
+        if (S->property("krokovanie").toBool())
+            S->setEnabled(true);
+    Okno_.showFullScreen();
+    Okno_.Image1->Prisposob();
+    Titulok_.clear();
+    ObnovTitulok();
+    Sledovanie_->start();
+}
+
+void TPrezentacia::Vypni() {
+    if (!Zapnuta_)
+        return;
+    Zapnuta_ = false;
+    Sledovanie_->stop();
+    for (QShortcut* S : Okno_.findChildren<QShortcut*>())
+        if (S->property("krokovanie").toBool())
+            S->setEnabled(false);
+    if (Vrstva_)
+        Okno_.Image1->ZrusVrstvu(Vrstva_);
+    Vrstva_ = 0;
+    Okno_.Image1->NastavPas(0, {});
+    if (Maximalizovane_)
+        Okno_.showMaximized();
+    else {
+        Okno_.showNormal();
+        Okno_.setGeometry(Geometria_);
+    }
+    if (Prisposobene_)
+        Okno_.Image1->Prisposob();
+    else
+        Okno_.Image1->NastavPriblizenie(Percenta_);
+}
+
+bool TPrezentacia::Klaves(int Key) {
+    if (VTextovomPoli() || !FormPriebeh)
+        return false;
+    const int Pocet = FormPriebeh->PocetKrokov();
+    if (Pocet <= 0)
+        return false;
+    const int Teraz = FormPriebeh->AktualnyKrok();
+    switch (Key) {
+    case Qt::Key_Space:
+    case Qt::Key_Right:
+    case Qt::Key_PageDown:
+        FormPriebeh->ChodNaKrok(Teraz + 1);
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_PageUp:
+        FormPriebeh->ChodNaKrok(std::max(0, Teraz - 1));
+        break;
+    case Qt::Key_Home:
+        FormPriebeh->ChodNaKrok(0);
+        break;
+    case Qt::Key_End:
+        FormPriebeh->ChodNaKrok(Pocet - 1);
+        break;
+    default:
+        return false;
+    }
+    if (Zapnuta_) {
+        ObnovZvyraznenie();
+        ObnovTitulok();
+    }
+    return true;
+}
+
+bool TPrezentacia::eventFilter(QObject* Watched, QEvent* Event) {
+    if (Watched == Okno_.Image1 && Event->type() == QEvent::KeyPress && !Zapnuta_)
+        if (Klaves(static_cast<QKeyEvent*>(Event)->key()))
+            return true;
+    return QObject::eventFilter(Watched, Event);
+}
+
+void TPrezentacia::ObnovZvyraznenie() {
+    TImageView& Obraz = *Okno_.Image1;
+    if (!FormPriebeh || FormPriebeh->isVisible() || FormPriebeh->AktualnyKrok() < 0 || !Hesovanie) {
+        if (Vrstva_)
+            Obraz.ZrusVrstvu(Vrstva_);
+        Vrstva_ = 0;
+        return;
+    }
+    TZvyraznenie Z = ZvyraznenieKroku(FormPriebeh->Popis(),
+                                      static_cast<std::size_t>(FormPriebeh->AktualnyKrok()));
+    if (Vrstva_ && Obraz.CisloVrstvy() == Vrstva_ && Obraz.Vrstva() && *Obraz.Vrstva() == Z)
+        return;
+    if (Obraz.MaVrstvu() && Obraz.CisloVrstvy() != Vrstva_)
+        return; // someone else's highlight (a practice answer) stays
+    Vrstva_ = Obraz.NastavVrstvu(std::move(Z));
+}
+
+void TPrezentacia::ObnovTitulok() {
+    if (!Zapnuta_)
+        return;
+    std::vector<std::string> Riadky =
+        FormPriebeh
+            ? RiadkyTitulku(FormPriebeh->Popis(), FormPriebeh->AktualnyKrok(), Hesovanie.get())
+            : std::vector<std::string>{};
+    TImageView& Obraz = *Okno_.Image1;
+    const int Pismo = std::max(1, static_cast<int>(std::lround(Obraz.height() * PodielPisma)));
+    const int Vyska = Riadky.empty() ? 0 : static_cast<int>(Riadky.size()) * Pismo * 5 / 4 + 2;
+    if (Riadky == Titulok_ && Vyska == Obraz.VyskaPasu())
+        return;
+    Titulok_ = Riadky;
+    // The text stops short of the right-hand column of controls.
+    const int Vpravo = Obraz.width() - Okno_.ButtonPridat->geometry().left() + 8;
+    Obraz.NastavPas(Vyska, std::move(Riadky), Pismo, Vpravo);
+}

@@ -1,0 +1,118 @@
+#include "ui/picture/ScaledCanvas.h"
+
+#include "platform/qt/CanvasUnits.h"
+
+#include <QFontMetrics>
+#include <QLineF>
+#include <QPen>
+#include <QString>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <utility>
+
+TScaledCanvas::TScaledCanvas(QPainter& Painter, const TMierka& Mierka, TPaleta Paleta)
+    : P_(Painter), M_(Mierka), Paleta_(std::move(Paleta)) {
+    P_.setRenderHint(QPainter::Antialiasing, false);
+}
+
+QColor TScaledCanvas::Farba(TColor C) const {
+    return ToQColor(Paleta_ ? Paleta_(C) : C);
+}
+
+QRect TScaledCanvas::NaZariadenie(const TRect& R) const {
+    const int L = M_.NaZariadenie(R.Left), T = M_.NaZariadenie(R.Top);
+    return QRect(L, T, M_.NaZariadenie(R.Right) - L, M_.NaZariadenie(R.Bottom) - T);
+}
+
+void TScaledCanvas::Vypln(int L, int T, int R, int B, const QColor& F) {
+    if (R > L && B > T)
+        P_.fillRect(QRect(L, T, R - L, B - T), F);
+}
+
+void TScaledCanvas::FillRect(const TRect& R) {
+    const QRect D = NaZariadenie(R);
+    Vypln(D.left(), D.top(), D.left() + D.width(), D.top() + D.height(), Farba(Brush.Color));
+}
+
+void TScaledCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
+    if (X2 < X1)
+        std::swap(X1, X2);
+    if (Y2 < Y1)
+        std::swap(Y1, Y2);
+    if (X2 <= X1 || Y2 <= Y1)
+        return;
+    const int H = M_.HrubkaCiary();
+    // A wider pen adds whole rings of line thickness outside the box.
+    const int E = (std::max(1, Pen.Width) - 1) * H;
+    const int L = M_.NaZariadenie(X1), T = M_.NaZariadenie(Y1);
+    const int R = M_.NaZariadenie(X2), B = M_.NaZariadenie(Y2);
+    const QColor Pero = Farba(Pen.Color);
+    if (Brush.Style == bsSolid)
+        Vypln(L + H, T + H, R - H, B - H, Farba(Brush.Color));
+    Vypln(L - E, T - E, R + E, std::min(B, T + H), Pero);
+    Vypln(L - E, std::max(T + H, B - H), R + E, B + E, Pero);
+    Vypln(L - E, T + H, std::min(R, L + H), B - H, Pero);
+    Vypln(std::max(L + H, R - H), T + H, R + E, B - H, Pero);
+}
+
+void TScaledCanvas::TextOut(int X, int Y, const std::string& Text) {
+    if (FontSize_ != Font.Size) {
+        FontSize_ = Font.Size;
+        Font_ = QFont();
+        Font_.setPixelSize(
+            std::max(1, static_cast<int>(std::lround(PixelSize(Font.Size) * M_.Hodnota()))));
+    }
+    P_.setFont(Font_);
+    const QString T = QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
+    const QFontMetrics Miery(Font_);
+    const int DX = M_.NaZariadenie(X), DY = M_.NaZariadenie(Y);
+    if (Brush.Style == bsSolid)
+        P_.fillRect(QRect(DX, DY, Miery.horizontalAdvance(T), Miery.height()), Farba(Brush.Color));
+    P_.setPen(Farba(clBlack));
+    P_.drawText(QPoint(DX, DY + Miery.ascent()), T);
+}
+
+void TScaledCanvas::MoveTo(int X, int Y) {
+    PenPos_ = QPoint(X, Y);
+}
+
+void TScaledCanvas::LineTo(int X, int Y) {
+    const QPoint Od = PenPos_;
+    PenPos_ = QPoint(X, Y);
+    const int Dx = X - Od.x(), Dy = Y - Od.y();
+    if (Dx == 0 && Dy == 0)
+        return;
+    const QColor Pero = Farba(Pen.Color);
+    const int H = M_.HrubkaCiary();
+    // The pen's square of W layout pixels per point, O above and left of the point.
+    const int W = std::max(1, Pen.Width), O = (W - 1) / 2;
+    const auto Pas = [&](int V) { // device range across the line through layout pixel V
+        const int Zac = M_.NaZariadenie(V - O);
+        return std::pair{Zac, Zac + W * H};
+    };
+    if (Dy == 0) {
+        const auto [T, B] = Pas(Y);
+        // Layout pixels from the start up to the one before the end point.
+        const int L = Dx > 0 ? Od.x() : X + 1, R = Dx > 0 ? X : Od.x() + 1;
+        Vypln(M_.NaZariadenie(L - O), T, M_.NaZariadenie(R - O) + (W - 1) * H, B, Pero);
+        return;
+    }
+    if (Dx == 0) {
+        const auto [L, R] = Pas(X);
+        const int T = Dy > 0 ? Od.y() : Y + 1, B = Dy > 0 ? Y : Od.y() + 1;
+        Vypln(L, M_.NaZariadenie(T - O), R, M_.NaZariadenie(B - O) + (W - 1) * H, Pero);
+        return;
+    }
+    // A slanted line (an arrow's head) from the start pixel's centre to the centre of
+    // the pixel before the end point, as thick as any other line, smoothed.
+    const double Kroky = std::max(std::abs(Dx), std::abs(Dy));
+    const double S = M_.Hodnota();
+    const QPointF A((Od.x() + 0.5) * S, (Od.y() + 0.5) * S);
+    const QPointF B(A.x() + Dx * (Kroky - 1) / Kroky * S, A.y() + Dy * (Kroky - 1) / Kroky * S);
+    P_.save();
+    P_.setRenderHint(QPainter::Antialiasing, true);
+    P_.setPen(QPen(Pero, W * H, Qt::SolidLine, Qt::SquareCap));
+    P_.drawLine(QLineF(A, B));
+    P_.restore();
+}
