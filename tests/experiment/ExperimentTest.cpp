@@ -9,6 +9,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <map>
+#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -216,6 +217,10 @@ struct TSpread {
     // p10 = (sorted[Low1] + sorted[Low2]) / 2, p90 likewise.
     std::size_t Low1, Low2, High1, High2;
 };
+
+void PrintTo(const TSpread& C, std::ostream* Os) {
+    *Os << C.Name;
+}
 
 class SpreadOfDifferingTables : public testing::TestWithParam<TSpread> {};
 

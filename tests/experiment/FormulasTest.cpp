@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 #include <limits>
 #include <numeric>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -164,6 +165,10 @@ struct TAsymptotic {
 constexpr double Ln2 = 0.69314718055994530942;
 constexpr double None = std::numeric_limits<double>::quiet_NaN();
 
+void PrintTo(const TAsymptotic& C, std::ostream* Os) {
+    *Os << C.Name;
+}
+
 class AsymptoticByHand : public testing::TestWithParam<TAsymptotic> {};
 
 TEST_P(AsymptoticByHand, Values) {
@@ -212,6 +217,10 @@ struct TExactEdge {
     int32_t M, N;
     double Successful, Unsuccessful;
 };
+
+void PrintTo(const TExactEdge& C, std::ostream* Os) {
+    *Os << C.Name;
+}
 
 class ExactAtTheEdges : public testing::TestWithParam<TExactEdge> {};
 

@@ -410,8 +410,8 @@ TEST(Practice, CodesFromSeedsReachTheWholeRange) {
     EXPECT_EQ(std::count(Pocty.begin() + NajmensiKod, Pocty.end(), 0), 0);
 }
 
-// Drawn tasks reach every stored key (finds, removals, duplicates) and every operation
-// the table allows.
+// Drawn tasks reach every operation the table allows, and every stored key is drawn to be
+// found and to be removed (and as a duplicate to insert).
 struct TLosovanaTabulka {
     const char* Nazov;
     bool Otvorene;
@@ -448,15 +448,18 @@ TEST(Practice, DrawnTasksReachEveryStoredKeyAndOperation) {
         for (int32_t K : R.Odstranene)
             Ulozene.erase(K);
         std::set<TOperacia> Operacie;
-        std::set<int32_t> Vylosovane;
-        for (int32_t N = 1; N <= 1500; ++N) {
+        std::map<TOperacia, std::set<int32_t>> Vylosovane;
+        for (int32_t N = 1; N <= 3000; ++N) {
             const TZadanie Z = VylosujZadanie(T, 2718, N);
             Operacie.insert(Z.Operacia);
             if (Ulozene.count(Z.Cislo))
-                Vylosovane.insert(Z.Cislo);
+                Vylosovane[Z.Operacia].insert(Z.Cislo);
         }
         EXPECT_EQ(Operacie, R.Operacie);
-        EXPECT_EQ(Vylosovane, Ulozene);
+        for (TOperacia O : R.Operacie) {
+            SCOPED_TRACE(static_cast<int>(O));
+            EXPECT_EQ(Vylosovane[O], Ulozene);
+        }
     }
 }
 
