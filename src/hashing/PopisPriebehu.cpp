@@ -36,6 +36,15 @@ std::string PoSkuskach(int32_t N) {
     return "po " + S(N) + (N == 1 ? " skúške" : " skúškach");
 }
 
+// "hoci je voľné 1 miesto", "hoci sú voľné 3 miesta", "hoci voľných miest je 15".
+std::string HociVolne(int32_t N) {
+    if (N == 1)
+        return "hoci je voľné 1 miesto";
+    if (N >= 2 && N <= 4)
+        return "hoci sú voľné " + S(N) + " miesta";
+    return "hoci voľných miest je " + S(N);
+}
+
 std::string Obsah(int32_t Hodnota) {
     if (Hodnota == Prazdne)
         return "prázdne";
@@ -116,9 +125,7 @@ std::string VysledokZatvorene(const TPriebeh& P, const THesovanie& T) {
         return "Odmietnuté: pole je celé zaplnené, nehľadá sa žiadne miesto.";
     case TVysledok::BezMiesta:
         return "Odmietnuté: postupnosť " + S(T.Velkost + 1) +
-               " skúšok (m + 1) nenašla voľné miesto, "
-               "hoci voľných miest je " +
-               S(P.VolneMiesta) + ".";
+               " skúšok (m + 1) nenašla voľné miesto, " + HociVolne(P.VolneMiesta) + ".";
     case TVysledok::Odstranene:
         return "Odstránené z pozície " + Poz + " " + PoSkuskach(P.Skusky + 1) +
                "; miesto je teraz zmazané.";
@@ -127,9 +134,13 @@ std::string VysledokZatvorene(const TPriebeh& P, const THesovanie& T) {
     case TVysledok::Nenajdene:
         break;
     }
-    if (P.Dobehlo)
-        return "Nenájdené: všetkých " + S(T.Velkost + 1) +
-               " skúšok (m + 1) prešlo bez prázdneho miesta.";
+    if (P.Dobehlo) {
+        // Two to four take the nominative and a plural verb, five and more the genitive.
+        const int32_t N = T.Velkost + 1;
+        return N <= 4
+                   ? "Nenájdené: všetky " + S(N) + " skúšky (m + 1) prešli bez prázdneho miesta."
+                   : "Nenájdené: všetkých " + S(N) + " skúšok (m + 1) prešlo bez prázdneho miesta.";
+    }
     // A search of closed hashing always makes its first probe.
     return "Nenájdené: hľadanie sa zastavilo na prázdnej pozícii " + S(P.Kroky.back().Pozicia) +
            ".";

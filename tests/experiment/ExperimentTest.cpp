@@ -5,9 +5,13 @@
 
 #include "support/MessageRecorder.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <gtest/gtest.h>
+#include <map>
+#include <ostream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -198,6 +202,125 @@ TEST(Experiment, UniversalHashingDrawsAmongTheFourFunctions) {
     EXPECT_EQ(FunkciaPokusu(2, 2), &SekundarnaFunkcia);
     EXPECT_EQ(FunkciaPokusu(2, 7), &NasobokSiedmich);
     EXPECT_EQ(FunkciaPokusu(1, 2), &MetodaNasobenia);
+}
+
+// Tables that differ from each other: the point's numbers are the mean, the standard
+// error of the mean and the 10th and 90th percentile of what the tables measured one by
+// one. The percentiles interpolate between ranks: of 11 tables the 10th is the second
+// smallest value, of 6 tables the mean of the smallest two.
+struct TSpread {
+    const char* Name;
+    bool Open;
+    int32_t Collisions;
+    int32_t M;
+    double Alpha;
+    int32_t Tables;
+    // p10 = (sorted[Low1] + sorted[Low2]) / 2, p90 likewise.
+    std::size_t Low1, Low2, High1, High2;
+};
+
+void PrintTo(const TSpread& C, std::ostream* Os) {
+    *Os << C.Name;
+}
+
+class SpreadOfDifferingTables : public testing::TestWithParam<TSpread> {};
+
+TEST_P(SpreadOfDifferingTables, MeanErrorAndPercentiles) {
+    const TSpread& C = GetParam();
+    const TNastaveniaExperimentu N =
+        Settings(C.Open, C.Collisions, C.M, TKluce::Nahodne, C.Tables, {C.Alpha}, 99);
+    const TVysledokExperimentu V = Measure(N, 2);
+    ASSERT_EQ(V.Body.size(), 1u);
+    const TBodExperimentu& B = V.Body[0];
+    std::vector<std::vector<double>> Values(4);
+    for (int32_t I = 0; I < C.Tables; ++I) {
+        const TMeranieTabulky T =
+            TPokusnaTabulka(N, B.Pocet, ZrnoTabulky(N.Zrno, 0, static_cast<std::size_t>(I)))
+                .Zmeraj();
+        Values[0].push_back(T.Uspesne);
+        Values[1].push_back(T.Neuspesne);
+        Values[2].push_back(T.Najdlhsi);
+        Values[3].push_back(static_cast<double>(T.Odmietnute) / B.Pocet);
+    }
+    const TRozpatie* Measured[] = {&B.Uspesne, &B.Neuspesne, &B.Najdlhsi, &B.Odmietnute};
+    const char* Names[] = {"successful", "unsuccessful", "longest", "refused"};
+    for (std::size_t K = 0; K < 4; ++K) {
+        SCOPED_TRACE(Names[K]);
+        std::vector<double> X = Values[K];
+        double Mean = 0;
+        for (double Y : X)
+            Mean += Y / C.Tables;
+        double Squares = 0;
+        for (double Y : X)
+            Squares += (Y - Mean) * (Y - Mean);
+        const double Error = std::sqrt(Squares / (C.Tables - 1) / C.Tables);
+        std::sort(X.begin(), X.end());
+        const TRozpatie& R = *Measured[K];
+        EXPECT_NEAR(R.Priemer, Mean, 1e-12 * Mean + 1e-15);
+        EXPECT_NEAR(R.Chyba, Error, 1e-9 * Error + 1e-15);
+        EXPECT_DOUBLE_EQ(R.Dolny, (X[C.Low1] + X[C.Low2]) / 2);
+        EXPECT_DOUBLE_EQ(R.Horny, (X[C.High1] + X[C.High2]) / 2);
+    }
+    // The fixture is worth something only if the tables really differ.
+    EXPECT_LT(B.Uspesne.Dolny, B.Uspesne.Horny);
+    EXPECT_LT(B.Neuspesne.Dolny, B.Neuspesne.Horny);
+    EXPECT_GT(B.Uspesne.Chyba, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Experiment, SpreadOfDifferingTables,
+    testing::Values(TSpread{"linear_11_tables", false, 0, 97, 0.8, 11, 1, 1, 9, 9},
+                    TSpread{"quadratic_6_tables", false, 1, 31, 0.9, 6, 0, 1, 4, 5},
+                    TSpread{"double_hashing_21_tables", false, 2, 53, 0.7, 21, 2, 2, 18, 18},
+                    TSpread{"chaining_6_tables", true, 0, 29, 1.5, 6, 0, 1, 4, 5}),
+    [](const testing::TestParamInfo<TSpread>& I) { return std::string(I.param.Name); });
+
+// Keys 4, 8, 12, 16 all have home slot 0 of 4 under the division method, so linear
+// probing lays them out in the order they were inserted: every one of the 24 orders must
+// come up about equally often (a shuffle that is off by one never leaves a key in place).
+TEST(Experiment, FillingOrderIsAFairShuffle) {
+    const TNastaveniaExperimentu N = Settings(false, 0, 4, TKluce::NasobkyVelkosti, 1, {1.0}, 5);
+    std::map<std::vector<int32_t>, int> Orders;
+    const int Tables = 2400;
+    for (int I = 0; I < Tables; ++I)
+        ++Orders[TPokusnaTabulka(N, 4, ZrnoTabulky(N.Zrno, 0, static_cast<std::size_t>(I)))
+                     .Tabulka()
+                     .Pole];
+    EXPECT_EQ(Orders.size(), 24u);
+    for (const auto& [Order, Count] : Orders) {
+        SCOPED_TRACE(testing::PrintToString(Order));
+        // 100 expected, standard deviation about 10.
+        EXPECT_GT(Count, 60);
+        EXPECT_LT(Count, 140);
+    }
+}
+
+// Every table of a run has a seed of its own: across the points and tables of one
+// master seed, and between two master seeds.
+TEST(Experiment, TableSeedsAreDistinct) {
+    std::set<uint64_t> Seeds;
+    for (uint64_t Master : {7ull, 8ull})
+        for (std::size_t Point = 0; Point < 20; ++Point)
+            for (std::size_t Table = 0; Table < 2000; ++Table)
+                Seeds.insert(ZrnoTabulky(Master, Point, Table));
+    EXPECT_EQ(Seeds.size(), 2u * 20 * 2000);
+}
+
+// Every column of the data file holds its own field: a point whose numbers all differ.
+TEST(Experiment, DataFileColumnsOfAPointWithDifferingNumbers) {
+    TVysledokExperimentu V;
+    V.Nastavenia = Settings(true, 0, 8, TKluce::Nahodne, 4, {0.5});
+    V.Body.push_back({4,
+                      0.5,
+                      {1.5, 0.25, 1.125, 2.75},
+                      {2.5, 0.375, 1.75, 4.25},
+                      {3.5, 0.625, 2, 6},
+                      {0.125, 0.0625, 0.03125, 0.375}});
+    const std::string Csv = CsvVysledku(V);
+    EXPECT_EQ(Csv.substr(Csv.find('\n') + 1),
+              // alfa, n; successful: mean, error, p10, p90; unsuccessful the same; longest:
+              // mean, p10, p90; refused; the large-table and the exact formulas.
+              "0.5,4,1.5,0.25,1.125,2.75,2.5,0.375,1.75,4.25,3.5,2,6,0.125,1.25,0.5,1.1875,0.5\n");
 }
 
 TEST(Experiment, DataFile) {

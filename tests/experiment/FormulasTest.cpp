@@ -6,7 +6,9 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
 #include <numeric>
+#include <ostream>
 #include <vector>
 
 namespace {
@@ -150,5 +152,107 @@ TEST(ExactFormulas, NoValueWhereNoneIsKnown) {
     EXPECT_TRUE(std::isnan(AsymptotickyNeuspesne(TModel::Rovnomerne, 1.0)));
     EXPECT_DOUBLE_EQ(PresneNeuspesne(TModel::Zretazenie, 10, 25), 2.5);
 }
+
+// The large-table formulas at load factors worked out by hand (ln 2 = 0.693...): at
+// alpha = 1/2 and 3/4 every model has a value of its own, at 0 an empty table costs one
+// probe (chaining: none for a miss), and a full closed table has none.
+struct TAsymptotic {
+    const char* Name;
+    TModel Model;
+    double Alpha, Successful, Unsuccessful;
+};
+
+constexpr double Ln2 = 0.69314718055994530942;
+constexpr double None = std::numeric_limits<double>::quiet_NaN();
+
+void PrintTo(const TAsymptotic& C, std::ostream* Os) {
+    *Os << C.Name;
+}
+
+class AsymptoticByHand : public testing::TestWithParam<TAsymptotic> {};
+
+TEST_P(AsymptoticByHand, Values) {
+    const TAsymptotic& C = GetParam();
+    const auto Check = [](double Actual, double Expected) {
+        if (std::isnan(Expected))
+            EXPECT_TRUE(std::isnan(Actual)) << Actual;
+        else
+            EXPECT_NEAR(Actual, Expected, 1e-12);
+    };
+    Check(AsymptotickyUspesne(C.Model, C.Alpha), C.Successful);
+    Check(AsymptotickyNeuspesne(C.Model, C.Alpha), C.Unsuccessful);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ExactFormulas, AsymptoticByHand,
+    testing::Values(
+        // (1 + 1/(1 - a)) / 2 and (1 + 1/(1 - a)^2) / 2
+        TAsymptotic{"linear_0", TModel::Linearne, 0, 1, 1},
+        TAsymptotic{"linear_half", TModel::Linearne, 0.5, 1.5, 2.5},
+        TAsymptotic{"linear_three_quarters", TModel::Linearne, 0.75, 2.5, 8.5},
+        TAsymptotic{"linear_full", TModel::Linearne, 1, None, None},
+        // 1 - ln(1 - a) - a/2 and 1/(1 - a) - a - ln(1 - a)
+        TAsymptotic{"quadratic_0", TModel::Kvadraticke, 0, 1, 1},
+        TAsymptotic{"quadratic_half", TModel::Kvadraticke, 0.5, 0.75 + Ln2, 1.5 + Ln2},
+        TAsymptotic{"quadratic_three_quarters", TModel::Kvadraticke, 0.75, 0.625 + 2 * Ln2,
+                    3.25 + 2 * Ln2},
+        TAsymptotic{"quadratic_full", TModel::Kvadraticke, 1, None, None},
+        // ln(1/(1 - a)) / a and 1/(1 - a)
+        TAsymptotic{"uniform_0", TModel::Rovnomerne, 0, 1, 1},
+        TAsymptotic{"uniform_half", TModel::Rovnomerne, 0.5, 2 * Ln2, 2},
+        TAsymptotic{"uniform_three_quarters", TModel::Rovnomerne, 0.75, 8 * Ln2 / 3, 4},
+        TAsymptotic{"uniform_over_full", TModel::Rovnomerne, 1.5, None, None},
+        // 1 + a/2 and a, at any load
+        TAsymptotic{"chaining_0", TModel::Zretazenie, 0, 1, 0},
+        TAsymptotic{"chaining_half", TModel::Zretazenie, 0.5, 1.25, 0.5},
+        TAsymptotic{"chaining_two", TModel::Zretazenie, 2, 2, 2}),
+    [](const testing::TestParamInfo<TAsymptotic>& I) { return std::string(I.param.Name); });
+
+// The exact expectations at the edges of where they apply, worked out by hand: a full
+// closed table still has a successful cost, but a miss in it has no value (every probe
+// finds a key), and one key more than slots has none at all.
+struct TExactEdge {
+    const char* Name;
+    TModel Model;
+    int32_t M, N;
+    double Successful, Unsuccessful;
+};
+
+void PrintTo(const TExactEdge& C, std::ostream* Os) {
+    *Os << C.Name;
+}
+
+class ExactAtTheEdges : public testing::TestWithParam<TExactEdge> {};
+
+TEST_P(ExactAtTheEdges, ValueOrNone) {
+    const TExactEdge& C = GetParam();
+    const auto Check = [](double Actual, double Expected) {
+        if (std::isnan(Expected))
+            EXPECT_TRUE(std::isnan(Actual)) << Actual;
+        else
+            EXPECT_NEAR(Actual, Expected, 1e-12);
+    };
+    Check(PresneUspesne(C.Model, C.M, C.N), C.Successful);
+    Check(PresneNeuspesne(C.Model, C.M, C.N), C.Unsuccessful);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ExactFormulas, ExactAtTheEdges,
+    testing::Values(
+        // (m + 1)/n (H(m + 1) - H(m - n + 1)) and (m + 1)/(m - n + 1): two slots, two keys: the
+        // second key finds its slot at once or after one more.
+        TExactEdge{"uniform_full", TModel::Rovnomerne, 2, 2, 1.25, None},
+        TExactEdge{"uniform_full_5", TModel::Rovnomerne, 5, 5, 1.74, None},
+        TExactEdge{"uniform_one_free", TModel::Rovnomerne, 2, 1, 1, 1.5},
+        TExactEdge{"uniform_over_full", TModel::Rovnomerne, 2, 3, None, None},
+        TExactEdge{"uniform_empty", TModel::Rovnomerne, 4, 0, None, 1},
+        TExactEdge{"linear_full", TModel::Linearne, 2, 2, 1.25, None},
+        TExactEdge{"linear_one_free", TModel::Linearne, 2, 1, 1, 1.5},
+        TExactEdge{"linear_over_full", TModel::Linearne, 2, 3, None, None},
+        TExactEdge{"chaining_empty", TModel::Zretazenie, 4, 0, None, 0},
+        TExactEdge{"chaining_over_full", TModel::Zretazenie, 4, 9, 2, 2.25},
+        TExactEdge{"quadratic_has_none", TModel::Kvadraticke, 4, 2, None, None},
+        TExactEdge{"no_slots", TModel::Zretazenie, 0, 1, None, None}),
+    [](const testing::TestParamInfo<TExactEdge>& I) { return std::string(I.param.Name); });
 
 } // namespace

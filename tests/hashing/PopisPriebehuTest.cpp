@@ -67,12 +67,15 @@ TEST_P(TraceText, RowsOutcomeAndLoadFactor) {
     EXPECT_EQ(D.Naplnenie, "Faktor naplnenia α = " + P.Naplnenie);
 }
 
-// "(16 + 1) rows" of a quadratic walk that lands on slot 3 of 16 every time.
-Texty KvadratickaSlucka() {
-    Texty V{"0 | h = 3 | 3 | obsadené, ďalej"};
-    for (int I = 1; I <= 16; ++I)
-        V.push_back(std::to_string(I) + " | (3 + 32·" + std::to_string(I) + " + 32·" +
-                    std::to_string(I * I) + ") mod 16 = 3 | 3 | obsadené, ďalej");
+// "(m + 1) rows" of a quadratic walk that lands on slot H of M every time (M divides 32),
+// where the key H is stored.
+Texty KvadratickaSlucka(int H = 3, int M = 16) {
+    const std::string Slot = std::to_string(H);
+    Texty V{"0 | h = " + Slot + " | " + Slot + " | obsadené, ďalej"};
+    for (int I = 1; I <= M; ++I)
+        V.push_back(std::to_string(I) + " | (" + Slot + " + 32·" + std::to_string(I) + " + 32·" +
+                    std::to_string(I * I) + ") mod " + std::to_string(M) + " = " + Slot + " | " +
+                    Slot + " | obsadené, ďalej");
     return V;
 }
 
@@ -133,6 +136,20 @@ INSTANTIATE_TEST_SUITE_P(
                  "5 | (0 + 5) mod 10 = 5 | prázdne | uložené sem"},
                 "Uložené na pozíciu 5 po 6 skúškach (5 kolízií).",
                 "6 / 10 = 0,60"},
+        TPripad{"fourCollisions",
+                false,
+                10,
+                0,
+                {0, 1, 2, 3},
+                {},
+                Pridat,
+                10,
+                {"0 | h = 0 | 0 | obsadené, ďalej", "1 | (0 + 1) mod 10 = 1 | 1 | obsadené, ďalej",
+                 "2 | (0 + 2) mod 10 = 2 | 2 | obsadené, ďalej",
+                 "3 | (0 + 3) mod 10 = 3 | 3 | obsadené, ďalej",
+                 "4 | (0 + 4) mod 10 = 4 | prázdne | uložené sem"},
+                "Uložené na pozíciu 4 po 5 skúškach (4 kolízie).",
+                "5 / 10 = 0,50"},
         TPripad{"doubleHashingSteps",
                 false,
                 10,
@@ -192,6 +209,42 @@ INSTANTIATE_TEST_SUITE_P(
                 "Odmietnuté: postupnosť 17 skúšok (m + 1) nenašla voľné miesto, hoci voľných "
                 "miest je 15.",
                 "1 / 16 = 0,06"},
+        TPripad{"noFreeSlotOneFree",
+                false,
+                2,
+                1,
+                {0},
+                {},
+                Pridat,
+                2,
+                KvadratickaSlucka(0, 2),
+                "Odmietnuté: postupnosť 3 skúšok (m + 1) nenašla voľné miesto, hoci je voľné 1 "
+                "miesto.",
+                "1 / 2 = 0,50"},
+        TPripad{"noFreeSlotThreeFree",
+                false,
+                4,
+                1,
+                {1},
+                {},
+                Pridat,
+                5,
+                KvadratickaSlucka(1, 4),
+                "Odmietnuté: postupnosť 5 skúšok (m + 1) nenašla voľné miesto, hoci sú voľné 3 "
+                "miesta.",
+                "1 / 4 = 0,25"},
+        TPripad{"noFreeSlotFourFree",
+                false,
+                8,
+                1,
+                {0, 1, 2, 3},
+                {},
+                Pridat,
+                8,
+                KvadratickaSlucka(0, 8),
+                "Odmietnuté: postupnosť 9 skúšok (m + 1) nenašla voľné miesto, hoci sú voľné 4 "
+                "miesta.",
+                "4 / 8 = 0,50"},
         TPripad{"removalMarksTheSlot",
                 false,
                 10,
@@ -240,8 +293,48 @@ INSTANTIATE_TEST_SUITE_P(
                 {"0 | h = 0 | 0 | iné číslo, ďalej",
                  "1 | (0 + 1) mod 2 = 1 | zmazané | zmazané, hľadá sa ďalej",
                  "2 | (0 + 2) mod 2 = 0 | 0 | iné číslo, ďalej"},
-                "Nenájdené: všetkých 3 skúšok (m + 1) prešlo bez prázdneho miesta.",
+                "Nenájdené: všetky 3 skúšky (m + 1) prešli bez prázdneho miesta.",
                 "1 / 2 = 0,50"},
+        TPripad{
+            "notFoundAfterTwoProbes",
+            false,
+            1,
+            0,
+            {0},
+            {},
+            Najst,
+            1,
+            {"0 | h = 0 | 0 | iné číslo, ďalej", "1 | (0 + 1) mod 1 = 0 | 0 | iné číslo, ďalej"},
+            "Nenájdené: všetky 2 skúšky (m + 1) prešli bez prázdneho miesta.",
+            "1 / 1 = 1,00"},
+        TPripad{"notFoundAfterFourProbes",
+                false,
+                3,
+                0,
+                {0, 1, 2},
+                {},
+                Najst,
+                3,
+                {"0 | h = 0 | 0 | iné číslo, ďalej", "1 | (0 + 1) mod 3 = 1 | 1 | iné číslo, ďalej",
+                 "2 | (0 + 2) mod 3 = 2 | 2 | iné číslo, ďalej",
+                 "3 | (0 + 3) mod 3 = 0 | 0 | iné číslo, ďalej"},
+                "Nenájdené: všetky 4 skúšky (m + 1) prešli bez prázdneho miesta.",
+                "3 / 3 = 1,00"},
+        TPripad{"notFoundAfterFiveProbes",
+                false,
+                4,
+                0,
+                {0, 1, 2, 3},
+                {1},
+                Najst,
+                4,
+                {"0 | h = 0 | 0 | iné číslo, ďalej",
+                 "1 | (0 + 1) mod 4 = 1 | zmazané | zmazané, hľadá sa ďalej",
+                 "2 | (0 + 2) mod 4 = 2 | 2 | iné číslo, ďalej",
+                 "3 | (0 + 3) mod 4 = 3 | 3 | iné číslo, ďalej",
+                 "4 | (0 + 4) mod 4 = 0 | 0 | iné číslo, ďalej"},
+                "Nenájdené: všetkých 5 skúšok (m + 1) prešlo bez prázdneho miesta.",
+                "3 / 4 = 0,75"},
         TPripad{"loadFactorTwoThirds",
                 false,
                 3,
@@ -488,6 +581,38 @@ INSTANTIATE_TEST_SUITE_P(
               -1,
               {{{4, 0, S::Neuspech}}, "h = 4 · nenájdené"}}),
     [](const auto& Info) { return std::string(Info.param.Nazov); });
+
+// A chain too long to frame whole: the first NajviacUzlovVZvyrazneni nodes before the
+// step are framed, not one fewer or more.
+struct TDlhyZoznam {
+    const char* Nazov;
+    std::size_t Krok;
+    std::size_t Ramov;        // the slot, the earlier nodes framed, the step's node
+    int32_t PredposlednyUzol; // the last of the earlier nodes framed
+};
+
+TEST(PriebehText, LongChainFramesAtMostTheFirstNodes) {
+    TMessageRecorder Zaznam;
+    THesovanie T(true, 10, MetodaDelenia, 0);
+    for (int32_t K = 0; K < 300; ++K)
+        T.Pridaj(3 + 10 * K);
+    const TPopisPriebehu D = Vykonaj(T, TOperacia::Hladanie, 3 + 10 * 299);
+    ASSERT_EQ(D.PocetRiadkov(), 301u);
+    const TDlhyZoznam Riadky[] = {
+        {"node 256: every earlier node", 256, 257, 255},
+        {"node 257: the first 256", 257, 258, 256},
+        {"node 258: still the first 256", 258, 258, 256},
+        {"the found node 300", 300, 258, 256},
+    };
+    for (const TDlhyZoznam& R : Riadky) {
+        SCOPED_TRACE(R.Nazov);
+        const TZvyraznenie Z = ZvyraznenieKroku(D, R.Krok);
+        ASSERT_EQ(Z.Ramy.size(), R.Ramov);
+        EXPECT_EQ(Z.Ramy.front().Uzol, 0);
+        EXPECT_EQ(Z.Ramy[Z.Ramy.size() - 2].Uzol, R.PredposlednyUzol);
+        EXPECT_EQ(Z.Ramy.back().Uzol, static_cast<int32_t>(R.Krok));
+    }
+}
 
 TEST(PriebehText, TextAndCsv) {
     TMessageRecorder Zaznam;

@@ -2,7 +2,9 @@
 #include "support/EngineMessages.h"
 #include "support/MessageRecorder.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
+#include <iterator>
 #include <map>
 #include <random>
 #include <set>
@@ -315,6 +317,149 @@ TEST(Practice, SameCodeGivesTheSameTasks) {
     for (uint64_t S : {0ull, 1ull, 123456789ull, ~0ull}) {
         EXPECT_GE(KodZCisla(S), NajmensiKod);
         EXPECT_LE(KodZCisla(S), NajvacsiKod);
+    }
+}
+
+// The score over several tasks of one session: a mistake belongs to its own task, and a
+// task dropped unfinished (the table changed under it) leaves nothing behind.
+struct TPriebehSedenia {
+    const char* Nazov;
+    std::vector<const char*> Druhy; // per task: "ok" all right, "chyba" the first answer
+                                    // wrong, "zrusena" a wrong answer and then dropped
+    int32_t UlohyBezChyby, Ulohy;
+};
+
+TEST(Practice, MistakesCountForTheirOwnTaskOnly) {
+    const TPriebehSedenia Riadky[] = {
+        {"a mistake, then a task without one", {"chyba", "ok"}, 1, 2},
+        {"without a mistake, then with one", {"ok", "chyba"}, 1, 2},
+        {"two tasks with mistakes", {"chyba", "chyba"}, 0, 2},
+        {"a mistake in the middle of four", {"ok", "chyba", "ok", "ok"}, 3, 4},
+        {"a dropped task's mistake does not follow", {"zrusena", "ok"}, 1, 1},
+    };
+    for (const TPriebehSedenia& R : Riadky) {
+        SCOPED_TRACE(R.Nazov);
+        TMessageRecorder Zaznam;
+        THesovanie T(false, 10, MetodaDelenia, 0);
+        T.Pridaj(5);
+        TCvicenie C(4242);
+        int32_t Kluc = 15;
+        for (const char* Druh : R.Druhy) {
+            const std::string Uloha = Druh;
+            // Each task collides with the stored 5: home slot 5, then slot 6.
+            C.VlastnaUloha(T, TOperacia::Hladanie, Kluc += 10, false);
+            EXPECT_EQ(C.ChybyUlohy(), 0) << "a new task starts without mistakes";
+            bool Prva = true;
+            while (!C.Hotova()) {
+                const int32_t Spravna = C.Uloha().Otazky[C.Aktualna()].Odpoved;
+                C.Odpovedz(Prva && Uloha != "ok" ? Spravna + 1 : Spravna);
+                Prva = false;
+                if (Uloha == "zrusena") {
+                    C.Zrus();
+                    break;
+                }
+            }
+        }
+        EXPECT_EQ(C.Skore().UlohyBezChyby, R.UlohyBezChyby);
+        EXPECT_EQ(C.Skore().Ulohy, R.Ulohy);
+    }
+}
+
+// The tasks of code K and those of code K + 1 have seeds of their own: no run of tasks
+// of one code turns up in the other, at any offset (a seed such as code + number would
+// make task n + 1 of code K task n of code K + 1).
+TEST(Practice, NeighbouringCodesShareNoRunOfTasks) {
+    TMessageRecorder Zaznam;
+    THesovanie T(false, 20, MetodaDelenia, 0);
+    for (int32_t K : {1, 21, 41, 3, 23, 5, 8, 28})
+        T.Pridaj(K);
+    constexpr int32_t Pocet = 400, Beh = 4;
+    using TBeh = std::vector<std::pair<TOperacia, int32_t>>;
+    const auto Behy = [&](int32_t Kod) {
+        std::vector<std::pair<TOperacia, int32_t>> Ulohy;
+        for (int32_t N = 1; N <= Pocet; ++N) {
+            const TZadanie Z = VylosujZadanie(T, Kod, N);
+            Ulohy.emplace_back(Z.Operacia, Z.Cislo);
+        }
+        std::set<TBeh> V;
+        for (std::size_t I = 0; I + Beh <= Ulohy.size(); ++I)
+            V.insert(TBeh(Ulohy.begin() + static_cast<std::ptrdiff_t>(I),
+                          Ulohy.begin() + static_cast<std::ptrdiff_t>(I + Beh)));
+        return V;
+    };
+    for (int32_t Kod : {NajmensiKod, 4711, NajvacsiKod - 1}) {
+        SCOPED_TRACE(Kod);
+        const std::set<TBeh> A = Behy(Kod), B = Behy(Kod + 1);
+        std::vector<TBeh> Spolocne;
+        std::set_intersection(A.begin(), A.end(), B.begin(), B.end(), std::back_inserter(Spolocne));
+        EXPECT_LE(Spolocne.size(), 2u);
+    }
+}
+
+// A code drawn from the clock can be any four-digit code, the first and the last too.
+TEST(Practice, CodesFromSeedsReachTheWholeRange) {
+    std::vector<int> Pocty(NajvacsiKod + 1, 0);
+    for (uint64_t S = 0; S < 200000; ++S) {
+        const int32_t K = KodZCisla(S);
+        ASSERT_GE(K, NajmensiKod);
+        ASSERT_LE(K, NajvacsiKod);
+        ++Pocty[static_cast<std::size_t>(K)];
+    }
+    EXPECT_GT(Pocty[NajmensiKod], 0);
+    EXPECT_GT(Pocty[NajvacsiKod], 0);
+    EXPECT_EQ(std::count(Pocty.begin() + NajmensiKod, Pocty.end(), 0), 0);
+}
+
+// Drawn tasks reach every operation the table allows, and every stored key is drawn to be
+// found and to be removed (and as a duplicate to insert).
+struct TLosovanaTabulka {
+    const char* Nazov;
+    bool Otvorene;
+    std::vector<int32_t> Pridane, Odstranene;
+    std::set<TOperacia> Operacie;
+};
+
+TEST(Practice, DrawnTasksReachEveryStoredKeyAndOperation) {
+    const std::set<TOperacia> Vsetky{TOperacia::Pridanie, TOperacia::Hladanie,
+                                     TOperacia::Odstranenie};
+    const TLosovanaTabulka Riadky[] = {
+        {"empty table: insertions and finds of absent keys",
+         false,
+         {},
+         {},
+         {TOperacia::Pridanie, TOperacia::Hladanie}},
+        {"closed, clusters and a removed slot",
+         false,
+         {1, 21, 41, 3, 23, 5, 8, 28, 48, 68, 11, 12},
+         {21, 28},
+         Vsetky},
+        {"open, chains of several nodes", true, {3, 13, 23, 33, 7, 17, 0, 9}, {}, Vsetky},
+        {"closed, one key", false, {6}, {}, Vsetky},
+    };
+    for (const TLosovanaTabulka& R : Riadky) {
+        SCOPED_TRACE(R.Nazov);
+        TMessageRecorder Zaznam;
+        THesovanie T(R.Otvorene, 20, MetodaDelenia, 0);
+        for (int32_t K : R.Pridane)
+            T.Pridaj(K);
+        for (int32_t K : R.Odstranene)
+            T.Odstran(K);
+        std::set<int32_t> Ulozene(R.Pridane.begin(), R.Pridane.end());
+        for (int32_t K : R.Odstranene)
+            Ulozene.erase(K);
+        std::set<TOperacia> Operacie;
+        std::map<TOperacia, std::set<int32_t>> Vylosovane;
+        for (int32_t N = 1; N <= 3000; ++N) {
+            const TZadanie Z = VylosujZadanie(T, 2718, N);
+            Operacie.insert(Z.Operacia);
+            if (Ulozene.count(Z.Cislo))
+                Vylosovane[Z.Operacia].insert(Z.Cislo);
+        }
+        EXPECT_EQ(Operacie, R.Operacie);
+        for (TOperacia O : R.Operacie) {
+            SCOPED_TRACE(static_cast<int>(O));
+            EXPECT_EQ(Vylosovane[O], Ulozene);
+        }
     }
 }
 

@@ -166,6 +166,10 @@ const TZlaRelacia ZleRelacie[] = {
      "Súbor je z novšej verzie programu."},
     {"version as text", [](TJson& J) { J.Prvky[1] = TJson::Z("1"); }, TChyba::ZlyTyp,
      "Súbor je poškodený: položka „verzia“ má byť kladné celé číslo."},
+    {"version 0", [](TJson& J) { J.Prvky[1] = TJson::Z(0.0); }, TChyba::ZlyTyp,
+     "Súbor je poškodený: položka „verzia“ má byť kladné celé číslo."},
+    {"version 1.5", [](TJson& J) { J.Prvky[1] = TJson::Z(1.5); }, TChyba::ZlyTyp,
+     "Súbor je poškodený: položka „verzia“ má byť kladné celé číslo."},
     {"table as list", [](TJson& J) { Tab(J) = TJson::NovyZoznam(); }, TChyba::ZlyTyp,
      "Súbor je poškodený: položka „tabulka“ má byť objekt."},
     {"size 0", [](TJson& J) { Tab(J).Prvky[1] = TJson::Z(0.0); }, TChyba::Velkost,
@@ -210,6 +214,61 @@ TJson PlatnaRelacia() {
         {false, 10, 0, 0, 0},
         {{TDruhZmeny::Pridanie, 5}, {TDruhZmeny::Pridanie, 15}, {TDruhZmeny::Odstranenie, 5}}};
     return ZapisRelaciu(R);
+}
+
+// The other side of the same checks: files at the very edge of what is allowed open,
+// one row per edge, each a valid session changed in one place.
+struct TKrajnaRelacia {
+    const char* Nazov;
+    void (*Zmen)(TJson&);
+    int32_t Velkost;
+    std::size_t Zmien;
+    int32_t Pocet; // keys in the rebuilt table
+};
+
+const TKrajnaRelacia KrajneRelacie[] = {
+    {"the current version", [](TJson&) {}, 10, 3, 1},
+    {"size 1",
+     [](TJson& J) {
+         Tab(J).Prvky[1] = TJson::Z(1.0);
+         J.Prvky[3].Prvky.resize(1);
+     },
+     1, 1, 1},
+    {"size 150", [](TJson& J) { Tab(J).Prvky[1] = TJson::Z(150.0); }, 150, 3, 1},
+    {"key 0", [](TJson& J) { Zmena(J, 1).Prvky[1] = TJson::Z(0.0); }, 10, 3, 1},
+    {"key 2147483647",
+     [](TJson& J) {
+         Zmena(J, 0).Prvky[1] = TJson::Z(2147483647.0);
+         Zmena(J, 2).Prvky[1] = TJson::Z(2147483647.0);
+     },
+     10, 3, 1},
+    {"exactly 100 000 changes",
+     [](TJson& J) {
+         const TJson Pridat = Zmena(J, 0), Odstranit = Zmena(J, 2); // 5 in, 5 out
+         std::vector<TJson>& Z = J.Prvky[3].Prvky;
+         Z.clear();
+         for (std::size_t I = 0; I < NajviacZmien; ++I)
+             Z.push_back(I % 2 == 0 ? Pridat : Odstranit);
+     },
+     10, NajviacZmien, 0},
+};
+
+TEST(SessionModel, filesAtTheEdgeStillOpen) {
+    for (const TKrajnaRelacia& K : KrajneRelacie) {
+        SCOPED_TRACE(K.Nazov);
+        TJson J = PlatnaRelacia();
+        K.Zmen(J);
+        TRelacia R;
+        const TProblem P = CitajRelaciu(J, R);
+        EXPECT_FALSE(P) << P.Sprava;
+        std::unique_ptr<THesovanie> Tabulka;
+        const TProblem Q = PripravTabulku(R, Tabulka);
+        EXPECT_FALSE(Q) << Q.Sprava;
+        ASSERT_TRUE(Tabulka);
+        EXPECT_EQ(Tabulka->Velkost, K.Velkost);
+        EXPECT_EQ(R.Zmeny.size(), K.Zmien);
+        EXPECT_EQ(Tabulka->Pocet, K.Pocet);
+    }
 }
 
 TEST(SessionModel, eachBadContentIsNamed) {
