@@ -181,7 +181,11 @@ TEST(HistoriaZmien, anOpenedSessionUndoesLikeTheCommandsThatBuiltIt) {
         Spravy.Take();
         std::unique_ptr<THesovanie> Otvorena;
         std::vector<TZmena> Kroky;
-        ASSERT_FALSE(PripravTabulku({Nastavenie(K), T.Kroky}, Otvorena, &Kroky));
+        TPriebeh Posledny{};
+        ASSERT_FALSE(PripravTabulku({Nastavenie(K), T.Kroky}, Otvorena, &Kroky, &Posledny));
+        ASSERT_EQ(StavTabulky(*Otvorena), T.Stavy.back());
+        if (!Kroky.empty() && Kroky.back().Druh != TDruhZmeny::Vyprazdnenie)
+            OcakavajStopu(Posledny, T.Stopy.back());
         THistoriaZmien H;
         H.Nacitaj(*Otvorena, Kroky);
         ASSERT_EQ(H.Poloha(), T.Kroky.size());
