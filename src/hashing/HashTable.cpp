@@ -45,3 +45,43 @@ TStatistika THesovanie::DajStatistiku() const {
         return {"Najdlhší zoznam", NajdlhsiZoznam};
     return {"Počet kolízií", PocetKolizii};
 }
+
+TObsah THesovanie::Obsah() const {
+    TObsah O;
+    O.Pole = Pole;
+    O.Zoznamy.resize(Zoznamy.size());
+    for (std::size_t I = 0; I < Zoznamy.size(); ++I)
+        for (const TZoznam* Uzol = Zoznamy[I]; Uzol; Uzol = Uzol->Dalsi)
+            O.Zoznamy[I].push_back(Uzol->Hodnota);
+    O.Pocet = Pocet;
+    O.PocetKolizii = PocetKolizii;
+    O.NajdlhsiZoznam = NajdlhsiZoznam;
+    return O;
+}
+
+void THesovanie::NastavObsah(const TObsah& O) {
+    if (Otvorene) {
+        // Nodes already there are reused in place, so a step back on a long chain
+        // allocates next to nothing.
+        for (std::size_t I = 0; I < Zoznamy.size(); ++I) {
+            TZoznam** Odkaz = &Zoznamy[I];
+            for (const int32_t Kluc : O.Zoznamy[I]) {
+                if (!*Odkaz)
+                    *Odkaz = new TZoznam(Kluc);
+                else
+                    (*Odkaz)->Hodnota = Kluc;
+                Odkaz = &(*Odkaz)->Dalsi;
+            }
+            while (*Odkaz) {
+                TZoznam* Uzol = *Odkaz;
+                *Odkaz = Uzol->Dalsi;
+                delete Uzol;
+            }
+        }
+    } else {
+        Pole = O.Pole;
+    }
+    Pocet = O.Pocet;
+    PocetKolizii = O.PocetKolizii;
+    NajdlhsiZoznam = O.NajdlhsiZoznam;
+}

@@ -72,6 +72,17 @@ struct TZoznam {
     TZoznam* Dalsi;
 };
 
+// Everything a table holds besides its configuration, as plain values: what undo and
+// redo save and put back. Only a table of the same form and size takes it back.
+struct TObsah {
+    std::vector<int32_t> Pole;                 // closed hashing: the slots
+    std::vector<std::vector<int32_t>> Zoznamy; // open hashing: each chain's keys, head first
+    int32_t Pocet = 0;
+    int32_t PocetKolizii = 0;
+    int32_t NajdlhsiZoznam = 0;
+    bool operator==(const TObsah&) const = default;
+};
+
 class THesovanie {
 public:
     // Kolizie: 0 linear, 1 quadratic, 2 double hashing. The caller guarantees
@@ -100,6 +111,11 @@ public:
     void Vyprazdni();
     TStatistika DajStatistiku() const;
     void Vykresli(TImage& Image) const;
+
+    // The table's content, and putting back one taken from a table of the same form and
+    // size (the configuration and the hash function stay; no warning is shown).
+    TObsah Obsah() const;
+    void NastavObsah(const TObsah& Obsah);
 
     // Slot of probe number Skuska (0 is the home slot) of Cislo in closed hashing.
     int32_t DalsiaPozicia(int32_t Cislo, int32_t Skuska) const;

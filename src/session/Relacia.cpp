@@ -1,5 +1,7 @@
 #include "session/Relacia.h"
 
+#include "session/HistoriaZmien.h"
+
 #include <cmath>
 #include <string>
 #include <utility>
@@ -137,6 +139,26 @@ TProblem ProblemSVelkostou() {
                    "Súbor je väčší ako 8 MB, taká veľká relácia hešovania nemôže byť.");
 }
 
+TProblem CitajTextRelacie(std::string_view Text, TRelacia& Relacia) {
+    // The members CitajRelaciu reads, and no more: every other part of the file is
+    // checked as JSON and forgotten, and of the changes one more than allowed is kept,
+    // enough to refuse the file.
+    static const TVyber Hodnota;
+    static const TVyber Zmena{{{"operacia", &Hodnota}, {"cislo", &Hodnota}}};
+    static const TVyber Zmeny{{}, &Zmena, NajviacZmien + 1};
+    static const TVyber Tabulka{{{"forma", &Hodnota},
+                                 {"velkost", &Hodnota},
+                                 {"funkcia", &Hodnota},
+                                 {"univerzalna", &Hodnota},
+                                 {"kolizie", &Hodnota}}};
+    static const TVyber Koren{
+        {{"format", &Hodnota}, {"verzia", &Hodnota}, {"tabulka", &Tabulka}, {"zmeny", &Zmeny}}};
+    TJson J;
+    if (!CitajJson(Text, Koren, J) || J.Druh != TJson::Objekt)
+        return ProblemSNeJson();
+    return CitajRelaciu(J, Relacia);
+}
+
 TProblem CitajRelaciu(const TJson& Koren, TRelacia& Vysledok) {
     const TJson* Format = Koren.Clen("format");
     if (!Format || Format->Druh != TJson::Text || Format->Retazec != Znacka)
@@ -204,32 +226,115 @@ TProblem CitajRelaciu(const TJson& Koren, TRelacia& Vysledok) {
     return {};
 }
 
-TProblem PripravTabulku(const TRelacia& R, std::unique_ptr<THesovanie>& Tabulka,
-                        std::vector<TZmena>* Kroky, TPriebeh* Posledny) {
-    TPriebeh Stopa{};
-    std::vector<TZmena> Ucinne;
-    const TNastavenie& N = R.Nastavenie;
-    auto Nova =
-        std::make_unique<THesovanie>(N.Otvorene, N.Velkost, FunkciaNastavenia(N), N.Kolizie);
+namespace {
+
+constexpr std::size_t KrokPostupu = 4096;
+
+TProblem Zrusene() {
+    return Problem(TChyba::Zrusene, "Otváranie relácie bolo zrušené.");
+}
+
+TProblem Odmietnuta(std::size_t I, const TZmena& Z, TVysledok V) {
+    return Problem(TChyba::Odmietnuta,
+                   Poradie(I) + " (" + OpisZmeny(Z) + ") sa nedá vykonať: " + Dovod(V) + ".");
+}
+
+// Closed hashing: each change checked by its trace, which walks at most Velkost + 1 slots.
+TProblem PrehrajZatvorene(const TRelacia& R, THesovanie& Nova, std::vector<TZmena>& Ucinne,
+                          TPriebeh& Stopa, const TPostup& Postup) {
     for (std::size_t I = 0; I < R.Zmeny.size(); ++I) {
+        if (Postup && I % KrokPostupu == 0 && I > 0 && !Postup(I, R.Zmeny.size()))
+            return Zrusene();
         const TZmena& Z = R.Zmeny[I];
         // Emptying an empty table changes nothing and is simply passed over.
         if (Z.Druh == TDruhZmeny::Vyprazdnenie) {
-            if (ZmeniTabulku(*Nova, Z))
+            if (ZmeniTabulku(Nova, Z))
                 Ucinne.push_back(Z);
-            Nova->Vyprazdni();
+            Nova.Vyprazdni();
             continue;
         }
         Stopa = ZistiPriebeh(
-            *Nova, Z.Druh == TDruhZmeny::Pridanie ? TOperacia::Pridanie : TOperacia::Odstranenie,
+            Nova, Z.Druh == TDruhZmeny::Pridanie ? TOperacia::Pridanie : TOperacia::Odstranenie,
             Z.Cislo);
         if (Stopa.Vysledok != TVysledok::Ulozene && Stopa.Vysledok != TVysledok::Odstranene)
-            return Problem(TChyba::Odmietnuta, Poradie(I) + " (" + OpisZmeny(Z) +
-                                                   ") sa nedá vykonať: " + Dovod(Stopa.Vysledok) +
-                                                   ".");
-        Vykonaj(*Nova, Z);
+            return Odmietnuta(I, Z, Stopa.Vysledok);
+        Vykonaj(Nova, Z);
         Ucinne.push_back(Z);
     }
+    return {};
+}
+
+// Open hashing: the changes go to the plain content, where finding a key scans an array
+// of integers; the table's chains are built once, just before the last insertion or
+// removal, which the engine then carries out itself under its trace.
+TProblem PrehrajOtvorene(const TRelacia& R, THesovanie& Nova, std::vector<TZmena>& Ucinne,
+                         TPriebeh& Stopa, bool SoStopou, const TPostup& Postup) {
+    TObsah O = Nova.Obsah();
+    struct {
+        bool Je = false;
+        TZmena Zmena;
+        int32_t Poradie = 0, Najdlhsi = 0;
+    } Posledna; // the last insertion or removal, and what undoes it
+    for (std::size_t I = 0; I < R.Zmeny.size(); ++I) {
+        if (Postup && I % KrokPostupu == 0 && I > 0 && !Postup(I, R.Zmeny.size()))
+            return Zrusene();
+        const TZmena& Z = R.Zmeny[I];
+        if (Z.Druh == TDruhZmeny::Vyprazdnenie) {
+            if (O.Pocet == 0)
+                continue; // an empty open table is as fresh as a new one
+            ZmenOtvoreny(O, Z, Nova.Funkcia, Nova.Velkost);
+            Ucinne.push_back(Z);
+            Posledna.Je = false;
+            continue;
+        }
+        const int32_t Najdlhsi = O.NajdlhsiZoznam;
+        const int32_t Miesto = ZmenOtvoreny(O, Z, Nova.Funkcia, Nova.Velkost);
+        if (Miesto < 0)
+            return Odmietnuta(
+                I, Z, Z.Druh == TDruhZmeny::Pridanie ? TVysledok::Duplikat : TVysledok::Nenajdene);
+        Ucinne.push_back(Z);
+        Posledna = {true, Z, Miesto, Najdlhsi};
+    }
+    if (!SoStopou || !Posledna.Je) {
+        Nova.NastavObsah(O);
+        return {};
+    }
+    const TZmena& Z = Posledna.Zmena;
+    std::vector<int32_t>& Zoznam =
+        O.Zoznamy[static_cast<std::size_t>(Nova.Funkcia(Z.Cislo, Nova.Velkost))];
+    if (Z.Druh == TDruhZmeny::Pridanie) {
+        Zoznam.erase(Zoznam.begin() + Posledna.Poradie);
+        --O.Pocet;
+    } else {
+        Zoznam.insert(Zoznam.begin() + Posledna.Poradie, Z.Cislo);
+        ++O.Pocet;
+    }
+    O.NajdlhsiZoznam = Posledna.Najdlhsi;
+    Nova.NastavObsah(O);
+    Stopa = ZistiPriebeh(
+        Nova, Z.Druh == TDruhZmeny::Pridanie ? TOperacia::Pridanie : TOperacia::Odstranenie,
+        Z.Cislo);
+    Vykonaj(Nova, Z);
+    return {};
+}
+
+} // namespace
+
+TProblem PripravTabulku(const TRelacia& R, std::unique_ptr<THesovanie>& Tabulka,
+                        std::vector<TZmena>* Kroky, TPriebeh* Posledny, const TPostup& Postup) {
+    TPriebeh Stopa{};
+    std::vector<TZmena> Ucinne;
+    const TNastavenie& N = R.Nastavenie;
+    if (Postup && !Postup(0, R.Zmeny.size()))
+        return Zrusene();
+    auto Nova =
+        std::make_unique<THesovanie>(N.Otvorene, N.Velkost, FunkciaNastavenia(N), N.Kolizie);
+    if (TProblem P = N.Otvorene
+                         ? PrehrajOtvorene(R, *Nova, Ucinne, Stopa, Posledny != nullptr, Postup)
+                         : PrehrajZatvorene(R, *Nova, Ucinne, Stopa, Postup))
+        return P;
+    if (Postup && !Postup(R.Zmeny.size(), R.Zmeny.size()))
+        return Zrusene();
     Tabulka = std::move(Nova);
     if (Posledny && !Ucinne.empty() && Ucinne.back().Druh != TDruhZmeny::Vyprazdnenie)
         *Posledny = std::move(Stopa);

@@ -13,8 +13,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 constexpr int32_t VerziaRelacie = 1;
@@ -57,6 +59,7 @@ enum class TChyba {
     PrilisVelaZmien,
     PrilisVelky, // the file is over NajvacsiSubor
     Citanie,     // the file cannot be read at all
+    Zrusene,     // the user cancelled opening (nothing to warn about)
 };
 
 struct TProblem {
@@ -70,13 +73,33 @@ TJson ZapisRelaciu(const TRelacia& Relacia);
 // Reads a session from the file's JSON; on a problem, Relacia is left as it was.
 TProblem CitajRelaciu(const TJson& Json, TRelacia& Relacia);
 
+// Reads a session from the text of its file: the JSON is parsed keeping only the members
+// a session has (unknown members, and changes beyond NajviacZmien + 1, are only checked
+// as JSON), so reading holds a few times the text at most, then checked as above.
+// Text that is not JSON is NieJeRelacia.
+TProblem CitajTextRelacie(std::string_view Text, TRelacia& Relacia);
+
+// How far opening got: Hotovo of Spolu changes replayed. Returning false cancels.
+using TPostup = std::function<bool(std::size_t Hotovo, std::size_t Spolu)>;
+
 // Builds the session's table and replays its changes; shows nothing. On a problem
 // (a change the table would refuse) Tabulka stays as it was. Kroky, when given, gets
 // the changes that changed the table (emptying an empty table does not), and Posledny
 // the trace of the last of them when that is an insertion or a removal (else Kroky is
 // empty or ends with emptying, and Posledny is untouched).
+//
+// Postup, when given, is called on the calling thread with (0, n) first, then after
+// every 4096 changes, and with (n, n) once all n are replayed, before the table is
+// handed over; a window can keep itself responsive in it and show progress. When it
+// returns false, opening stops at once with the problem TChyba::Zrusene (which asks for
+// no warning) and Tabulka, Kroky and Posledny stay as they were.
+//
+// Each change is checked without a trace: an open table is replayed on its plain
+// content (TObsah) and built once at the end, so opening costs O(changes × chain) of
+// plain integer work, not a walk of the linked chain per check.
 TProblem PripravTabulku(const TRelacia& Relacia, std::unique_ptr<THesovanie>& Tabulka,
-                        std::vector<TZmena>* Kroky = nullptr, TPriebeh* Posledny = nullptr);
+                        std::vector<TZmena>* Kroky = nullptr, TPriebeh* Posledny = nullptr,
+                        const TPostup& Postup = {});
 
 // The problems found before the JSON is read.
 TProblem ProblemSNeJson();

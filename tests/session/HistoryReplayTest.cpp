@@ -296,4 +296,79 @@ TEST(SessionModel, eachBadContentIsNamed) {
               "Zmena č. 2 (pridať 4) sa nedá vykonať: pole je už celé zaplnené.");
 }
 
+// An open table refuses what it refused when its chains were walked, with the same words,
+// and passes over emptying an empty table.
+TEST(SessionModel, anOpenTableRefusesAsItsChainsWould) {
+    using Z = TZmena;
+    const auto P = TDruhZmeny::Pridanie, O = TDruhZmeny::Odstranenie, V = TDruhZmeny::Vyprazdnenie;
+    struct TRiadok {
+        const char* Nazov;
+        std::vector<TZmena> Zmeny;
+        const char* Sprava; // empty: opens
+        std::vector<TZmena> Kroky;
+    } Riadky[] = {
+        {"a key twice in one chain",
+         {Z{P, 3}, Z{P, 4}, Z{P, 3}},
+         "Zmena č. 3 (pridať 3) sa nedá vykonať: číslo už v poli je.",
+         {}},
+        {"removing a key never added",
+         {Z{P, 3}, Z{O, 4}},
+         "Zmena č. 2 (odstrániť 4) sa nedá vykonať: číslo sa v poli nenachádza.",
+         {}},
+        {"removing a key twice",
+         {Z{P, 3}, Z{O, 3}, Z{O, 3}},
+         "Zmena č. 3 (odstrániť 3) sa nedá vykonať: číslo sa v poli nenachádza.",
+         {}},
+        {"emptying an emptied table",
+         {Z{P, 3}, Z{O, 3}, Z{V, 0}, Z{P, 3}, Z{V, 0}, Z{V, 0}},
+         "",
+         {Z{P, 3}, Z{O, 3}, Z{P, 3}, Z{V, 0}}},
+    };
+    for (const TRiadok& R : Riadky) {
+        SCOPED_TRACE(R.Nazov);
+        std::unique_ptr<THesovanie> T;
+        std::vector<TZmena> Kroky;
+        const TProblem Problem = PripravTabulku({{true, 1, 0, 0, 0}, R.Zmeny}, T, &Kroky);
+        EXPECT_EQ(Problem.Sprava, R.Sprava);
+        EXPECT_EQ(Kroky, R.Kroky);
+        EXPECT_EQ(T != nullptr, !Problem);
+    }
+}
+
+TEST(SessionModel, openingReportsProgressAndCanBeCancelled) {
+    for (bool Otvorene : {false, true}) {
+        SCOPED_TRACE(Otvorene ? "open" : "closed");
+        TRelacia R{{Otvorene, 150, 0, 0, 0}, {}};
+        for (int32_t I = 0; I < 10000; ++I)
+            R.Zmeny.push_back(I % 100 == 99 ? TZmena{TDruhZmeny::Vyprazdnenie, 0}
+                                            : TZmena{TDruhZmeny::Pridanie, I});
+        std::vector<std::size_t> Hlasenia;
+        const TPostup Zapis = [&](std::size_t Hotovo, std::size_t Spolu) {
+            EXPECT_EQ(Spolu, R.Zmeny.size());
+            Hlasenia.push_back(Hotovo);
+            return true;
+        };
+        std::unique_ptr<THesovanie> T;
+        ASSERT_FALSE(PripravTabulku(R, T, nullptr, nullptr, Zapis));
+        EXPECT_EQ(Hlasenia, (std::vector<std::size_t>{0, 4096, 8192, 10000}));
+
+        // Cancelled at any report: nothing handed over.
+        for (std::size_t Kedy : {0u, 4096u, 10000u}) {
+            SCOPED_TRACE(Kedy);
+            auto Stara = std::make_unique<THesovanie>(false, 5, MetodaDelenia, 0);
+            const THesovanie* Povodna = Stara.get();
+            std::vector<TZmena> Kroky{{TDruhZmeny::Pridanie, 42}};
+            TPriebeh Posledny{};
+            Posledny.Cislo = 77;
+            const TProblem P =
+                PripravTabulku(R, Stara, &Kroky, &Posledny,
+                               [&](std::size_t Hotovo, std::size_t) { return Hotovo < Kedy; });
+            EXPECT_EQ(P.Chyba, TChyba::Zrusene);
+            EXPECT_EQ(Stara.get(), Povodna);
+            EXPECT_EQ(Kroky.size(), 1u);
+            EXPECT_EQ(Posledny.Cislo, 77);
+        }
+    }
+}
+
 } // namespace

@@ -12,37 +12,6 @@
 
 namespace {
 
-TJson ZQt(const QJsonValue& V) {
-    TJson J;
-    switch (V.type()) {
-    case QJsonValue::Bool:
-        J.Druh = TJson::Bool;
-        J.Pravda = V.toBool();
-        break;
-    case QJsonValue::Double:
-        J = TJson::Z(V.toDouble());
-        break;
-    case QJsonValue::String:
-        J = TJson::Z(V.toString().toStdString());
-        break;
-    case QJsonValue::Array:
-        J = TJson::NovyZoznam();
-        for (const QJsonValue& Prvok : V.toArray())
-            J.Pridaj(ZQt(Prvok));
-        break;
-    case QJsonValue::Object: {
-        J = TJson::NovyObjekt();
-        const QJsonObject O = V.toObject();
-        for (auto It = O.begin(); It != O.end(); ++It)
-            J.Pridaj(It.key().toStdString(), ZQt(It.value()));
-        break;
-    }
-    default:
-        break;
-    }
-    return J;
-}
-
 QJsonValue DoQt(const TJson& J) {
     switch (J.Druh) {
     case TJson::Bool:
@@ -94,11 +63,10 @@ TProblem NacitajRelaciu(const QString& Cesta, TRelacia& Relacia) {
         return ProblemSVelkostou();
     if (Subor.error() != QFileDevice::NoError)
         return Citanie("Súbor sa nepodarilo prečítať celý.");
-    QJsonParseError Chyba{};
-    const QJsonDocument Dokument = QJsonDocument::fromJson(Obsah, &Chyba);
-    if (Chyba.error != QJsonParseError::NoError || !Dokument.isObject())
-        return ProblemSNeJson();
-    return CitajRelaciu(ZQt(Dokument.object()), Relacia);
+    // Parsed by our own reader, which keeps only the members a session has: a document
+    // of Qt's would hold the whole file, unknown members included, several times over.
+    return CitajTextRelacie(
+        std::string_view(Obsah.constData(), static_cast<std::size_t>(Obsah.size())), Relacia);
 }
 
 QByteArray TextRelacie(const TRelacia& Relacia) {

@@ -5,7 +5,6 @@
 #include "ui/main/UnitMain.h"
 #include "ui/trace/UnitPriebeh.h"
 
-#include <QApplication>
 #include <QUndoCommand>
 #include <QUndoStack>
 
@@ -71,23 +70,32 @@ THistoria::~THistoria() {
 
 void THistoria::Zacni(int32_t VolbaFunkcie) {
     Zasobnik_->clear();
+    if (Hesovanie)
+        Kroky_.Zacni(*Hesovanie);
     VolbaFunkcie_ = VolbaFunkcie;
     emit Spustene(true);
 }
 
 void THistoria::Zabudni() {
     Zasobnik_->clear();
+    Kroky_.Vycisti();
     emit Spustene(false);
 }
 
 void THistoria::Zaznamenaj(const TZmena& Zmena, const std::string& ZadanyText) {
+    if (Hesovanie)
+        Kroky_.Zaznamenaj(*Hesovanie, Zmena);
     Zasobnik_->push(
         new TKrok(*this, Zmena, ZadanyText, static_cast<std::size_t>(Zasobnik_->index())));
 }
 
 void THistoria::Nacitaj(const std::vector<TZmena>& Zmeny) {
     for (const TZmena& Z : Zmeny)
-        Zaznamenaj(Z, Z.Druh == TDruhZmeny::Vyprazdnenie ? std::string() : IntToStr(Z.Cislo));
+        Zasobnik_->push(new TKrok(
+            *this, Z, Z.Druh == TDruhZmeny::Vyprazdnenie ? std::string() : IntToStr(Z.Cislo),
+            static_cast<std::size_t>(Zasobnik_->index())));
+    if (Hesovanie)
+        Kroky_.Nacitaj(*Hesovanie, Zmeny);
 }
 
 std::vector<TZmena> THistoria::Zmeny() const {
@@ -101,15 +109,8 @@ std::vector<TZmena> THistoria::Zmeny() const {
 void THistoria::Ukaz(std::size_t Pocet) {
     if (!Hesovanie)
         return;
-    std::vector<TZmena> Kroky;
-    Kroky.reserve(Pocet);
-    for (std::size_t I = 0; I < Pocet; ++I)
-        Kroky.push_back(Krok(*Zasobnik_, static_cast<int>(I)).Zmena());
     TPriebeh Posledny{};
-    // Long histories of long chains take a while to replay.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool Stopa = Obnov(*Hesovanie, Kroky.data(), Kroky.size(), &Posledny);
-    QApplication::restoreOverrideCursor();
+    const bool Stopa = Kroky_.Ukaz(*Hesovanie, Pocet, &Posledny);
     UkazStav(Pocet, Stopa ? &Posledny : nullptr);
 }
 

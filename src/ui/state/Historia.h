@@ -1,13 +1,14 @@
 // Undo and redo of the changes made to the main window's table.
 //
 // Every Pridať, Odstrániť or Vyprázdniť pole that changed the table is one step on a
-// QUndoStack; a refused request and Nájsť are no steps. Redoing a step carries it out
-// again on the table, which is then exactly as it was before that step. Undoing one
-// empties the table and replays the steps before it: the table keeps its hash
-// function (a drawn one included), so the keys land where they landed then. The
-// picture, the status bar and the trace window are brought to that point too.
+// QUndoStack; a refused request and Nájsť are no steps. Undo and redo move the table
+// to that step by what each step did to it (THistoriaZmien), never by replaying from
+// the first change: the table stays the same object and keeps its hash function (a
+// drawn one included). The picture, the status bar and the trace window are brought to
+// that point too.
 #pragma once
 
+#include "session/HistoriaZmien.h"
 #include "session/Relacia.h"
 
 #include <QObject>
@@ -50,6 +51,7 @@ signals:
 
 private:
     QUndoStack* Zasobnik_;
+    THistoriaZmien Kroky_; // what each step did to the table
     int32_t VolbaFunkcie_ = 0;
 };
 

@@ -1,0 +1,248 @@
+#include "session/HistoriaZmien.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+int32_t Najdlhsi(const TObsah& O) {
+    std::size_t N = 0;
+    for (const std::vector<int32_t>& Z : O.Zoznamy)
+        N = std::max(N, Z.size());
+    return static_cast<int32_t>(N);
+}
+
+TOperacia Operacia(const TZmena& Z) {
+    return Z.Druh == TDruhZmeny::Pridanie ? TOperacia::Pridanie : TOperacia::Odstranenie;
+}
+
+} // namespace
+
+int32_t ZmenOtvoreny(TObsah& O, const TZmena& Z, THesovaciaFunkcia Funkcia, int32_t Velkost) {
+    if (Z.Druh == TDruhZmeny::Vyprazdnenie) {
+        for (std::vector<int32_t>& Zoznam : O.Zoznamy)
+            Zoznam.clear();
+        O.Pocet = 0;
+        O.NajdlhsiZoznam = 0;
+        return 0;
+    }
+    std::vector<int32_t>& Zoznam = O.Zoznamy[static_cast<std::size_t>(Funkcia(Z.Cislo, Velkost))];
+    const auto Kde = std::find(Zoznam.begin(), Zoznam.end(), Z.Cislo);
+    if (Z.Druh == TDruhZmeny::Pridanie) {
+        if (Kde != Zoznam.end())
+            return -1;
+        Zoznam.push_back(Z.Cislo);
+        ++O.Pocet;
+        O.NajdlhsiZoznam = std::max(O.NajdlhsiZoznam, static_cast<int32_t>(Zoznam.size()));
+        return static_cast<int32_t>(Zoznam.size() - 1);
+    }
+    if (Kde == Zoznam.end())
+        return -1;
+    const auto Poradie = static_cast<int32_t>(Kde - Zoznam.begin());
+    Zoznam.erase(Kde);
+    --O.Pocet;
+    O.NajdlhsiZoznam = Najdlhsi(O);
+    return Poradie;
+}
+
+void THistoriaZmien::Zacni(const THesovanie& T) {
+    Vycisti();
+    Stav_ = T.Obsah();
+    Otvorene_ = T.Otvorene;
+    Velkost_ = T.Velkost;
+    Funkcia_ = T.Funkcia;
+}
+
+void THistoriaZmien::Vycisti() {
+    Kroky_.clear();
+    Kroky_.shrink_to_fit();
+    Snimky_.clear();
+    Snimky_.shrink_to_fit();
+    Stav_ = {};
+    Poloha_ = 0;
+}
+
+THistoriaZmien::TSnimka THistoriaZmien::Odfot() const {
+    TSnimka S;
+    if (Otvorene_) {
+        for (std::size_t I = 0; I < Stav_.Zoznamy.size(); ++I) {
+            const std::vector<int32_t>& Z = Stav_.Zoznamy[I];
+            if (Z.empty())
+                continue;
+            S.Miesta.push_back(static_cast<int32_t>(I));
+            S.Miesta.push_back(static_cast<int32_t>(Z.size()));
+            S.Hodnoty.insert(S.Hodnoty.end(), Z.begin(), Z.end());
+        }
+    } else {
+        for (std::size_t I = 0; I < Stav_.Pole.size(); ++I)
+            if (Stav_.Pole[I] != Prazdne) {
+                S.Miesta.push_back(static_cast<int32_t>(I));
+                S.Hodnoty.push_back(Stav_.Pole[I]);
+            }
+    }
+    S.Miesta.shrink_to_fit();
+    S.Hodnoty.shrink_to_fit();
+    return S;
+}
+
+void THistoriaZmien::Zaznamenaj(const THesovanie& T, const TZmena& Zmena) {
+    // A new change after some steps back: those steps can no longer be redone.
+    if (Poloha_ < Kroky_.size()) {
+        for (std::size_t I = Poloha_; I < Kroky_.size(); ++I)
+            if (Kroky_[I].Zmena.Druh == TDruhZmeny::Vyprazdnenie) {
+                Snimky_.resize(Kroky_[I].Snimka);
+                break;
+            }
+        Kroky_.resize(Poloha_);
+    }
+    if (Otvorene_)
+        ZaznamenajOtvorene(Zmena);
+    else
+        ZaznamenajZatvorene(T, Zmena);
+    Poloha_ = Kroky_.size();
+}
+
+void THistoriaZmien::ZaznamenajZatvorene(const THesovanie& Po, const TZmena& Zmena) {
+    TKrok K;
+    K.Zmena = Zmena;
+    K.Pocet[0] = Stav_.Pocet;
+    K.Kolizie[0] = Stav_.PocetKolizii;
+    K.Najdlhsi[0] = Stav_.NajdlhsiZoznam;
+    if (Zmena.Druh == TDruhZmeny::Vyprazdnenie) {
+        K.Snimka = static_cast<uint32_t>(Snimky_.size());
+        Snimky_.push_back(Odfot());
+        Stav_.Pole = Po.Pole;
+    } else {
+        // An insertion or a removal writes exactly one slot: the one that differs.
+        for (std::size_t I = 0; I < Stav_.Pole.size(); ++I)
+            if (Stav_.Pole[I] != Po.Pole[I]) {
+                K.Miesto = static_cast<int32_t>(I);
+                K.Predtym = Stav_.Pole[I];
+                K.Potom = Po.Pole[I];
+                Stav_.Pole[I] = Po.Pole[I];
+                break;
+            }
+    }
+    Stav_.Pocet = K.Pocet[1] = Po.Pocet;
+    Stav_.PocetKolizii = K.Kolizie[1] = Po.PocetKolizii;
+    Stav_.NajdlhsiZoznam = K.Najdlhsi[1] = Po.NajdlhsiZoznam;
+    Kroky_.push_back(K);
+}
+
+void THistoriaZmien::ZaznamenajOtvorene(const TZmena& Zmena) {
+    TKrok K;
+    K.Zmena = Zmena;
+    K.Pocet[0] = Stav_.Pocet;
+    K.Kolizie[0] = Stav_.PocetKolizii;
+    K.Najdlhsi[0] = Stav_.NajdlhsiZoznam;
+    if (Zmena.Druh == TDruhZmeny::Vyprazdnenie) {
+        K.Snimka = static_cast<uint32_t>(Snimky_.size());
+        Snimky_.push_back(Odfot());
+    } else {
+        K.Miesto = Funkcia_(Zmena.Cislo, Velkost_);
+    }
+    K.Poradie = ZmenOtvoreny(Stav_, Zmena, Funkcia_, Velkost_);
+    if (K.Poradie < 0)
+        return; // the table refused it: no step
+    K.Pocet[1] = Stav_.Pocet;
+    K.Kolizie[1] = Stav_.PocetKolizii;
+    K.Najdlhsi[1] = Stav_.NajdlhsiZoznam;
+    Kroky_.push_back(K);
+}
+
+void THistoriaZmien::Nacitaj(const THesovanie& T, const std::vector<TZmena>& Zmeny) {
+    THesovanie Nova(T.Otvorene, T.Velkost, T.Funkcia, T.Kolizie);
+    Zacni(Nova);
+    Kroky_.reserve(Zmeny.size());
+    for (const TZmena& Z : Zmeny) {
+        // Open hashing is carried out on the copy alone; closed hashing on a table on
+        // the side, whose slots say where each key went (at most Velkost probes).
+        if (!Otvorene_)
+            Vykonaj(Nova, Z);
+        Zaznamenaj(Nova, Z);
+    }
+}
+
+void THistoriaZmien::Dopredu(const TKrok& K) {
+    if (K.Zmena.Druh == TDruhZmeny::Vyprazdnenie) {
+        if (Otvorene_)
+            for (std::vector<int32_t>& Z : Stav_.Zoznamy)
+                Z.clear();
+        else
+            Stav_.Pole.assign(static_cast<std::size_t>(Velkost_), Prazdne);
+    } else if (Otvorene_) {
+        std::vector<int32_t>& Z = Stav_.Zoznamy[static_cast<std::size_t>(K.Miesto)];
+        if (K.Zmena.Druh == TDruhZmeny::Pridanie)
+            Z.insert(Z.begin() + K.Poradie, K.Zmena.Cislo);
+        else
+            Z.erase(Z.begin() + K.Poradie);
+    } else if (K.Miesto >= 0) {
+        Stav_.Pole[static_cast<std::size_t>(K.Miesto)] = K.Potom;
+    }
+    Stav_.Pocet = K.Pocet[1];
+    Stav_.PocetKolizii = K.Kolizie[1];
+    Stav_.NajdlhsiZoznam = K.Najdlhsi[1];
+}
+
+void THistoriaZmien::Dozadu(const TKrok& K) {
+    if (K.Zmena.Druh == TDruhZmeny::Vyprazdnenie) {
+        const TSnimka& S = Snimky_[K.Snimka];
+        if (Otvorene_) {
+            auto Kluc = S.Hodnoty.begin();
+            for (std::size_t I = 0; I < S.Miesta.size(); I += 2) {
+                std::vector<int32_t>& Z = Stav_.Zoznamy[static_cast<std::size_t>(S.Miesta[I])];
+                Z.assign(Kluc, Kluc + S.Miesta[I + 1]);
+                Kluc += S.Miesta[I + 1];
+            }
+        } else {
+            for (std::size_t I = 0; I < S.Miesta.size(); ++I)
+                Stav_.Pole[static_cast<std::size_t>(S.Miesta[I])] = S.Hodnoty[I];
+        }
+    } else if (Otvorene_) {
+        std::vector<int32_t>& Z = Stav_.Zoznamy[static_cast<std::size_t>(K.Miesto)];
+        if (K.Zmena.Druh == TDruhZmeny::Pridanie)
+            Z.erase(Z.begin() + K.Poradie);
+        else
+            Z.insert(Z.begin() + K.Poradie, K.Zmena.Cislo);
+    } else if (K.Miesto >= 0) {
+        Stav_.Pole[static_cast<std::size_t>(K.Miesto)] = K.Predtym;
+    }
+    Stav_.Pocet = K.Pocet[0];
+    Stav_.PocetKolizii = K.Kolizie[0];
+    Stav_.NajdlhsiZoznam = K.Najdlhsi[0];
+}
+
+void THistoriaZmien::Posun(std::size_t Pocet) {
+    while (Poloha_ > Pocet)
+        Dozadu(Kroky_[--Poloha_]);
+    while (Poloha_ < Pocet)
+        Dopredu(Kroky_[Poloha_++]);
+}
+
+bool THistoriaZmien::Ukaz(THesovanie& T, std::size_t Pocet, TPriebeh* Posledny) {
+    Pocet = std::min(Pocet, Kroky_.size());
+    const bool Stopa =
+        Posledny && Pocet > 0 && Kroky_[Pocet - 1].Zmena.Druh != TDruhZmeny::Vyprazdnenie;
+    Posun(Stopa ? Pocet - 1 : Pocet);
+    T.NastavObsah(Stav_);
+    if (Stopa) {
+        // The trace is made on the table as the step met it, and the engine itself then
+        // carries the step out, exactly as when it was first made.
+        const TZmena& Z = Kroky_[Pocet - 1].Zmena;
+        *Posledny = ZistiPriebeh(T, Operacia(Z), Z.Cislo);
+        Vykonaj(T, Z);
+        Posun(Pocet);
+    }
+    return Stopa;
+}
+
+std::size_t THistoriaZmien::Pamat() const {
+    std::size_t B = sizeof(*this) + Kroky_.capacity() * sizeof(TKrok) +
+                    Snimky_.capacity() * sizeof(TSnimka) + Stav_.Pole.capacity() * 4 +
+                    Stav_.Zoznamy.capacity() * sizeof(std::vector<int32_t>);
+    for (const std::vector<int32_t>& Z : Stav_.Zoznamy)
+        B += Z.capacity() * 4;
+    for (const TSnimka& S : Snimky_)
+        B += (S.Miesta.capacity() + S.Hodnoty.capacity()) * 4;
+    return B;
+}
