@@ -80,12 +80,13 @@ int main(int argc, char* argv[]) {
     QStringList Argumenty = QApplication::arguments();
     Argumenty.removeFirst();
     if (Argumenty.size() > 1 || (!Argumenty.isEmpty() && Argumenty.front().startsWith('-'))) {
-        SpracujArgumenty(Argumenty); // says how the program is called
+        SpracujArgumenty(Main.Relacie(), Argumenty); // says how the program is called
         return 2;
     }
     Main.show();
     if (!Argumenty.isEmpty())
-        QTimer::singleShot(0, &Main, [Argumenty] { SpracujArgumenty(Argumenty); });
+        QTimer::singleShot(0, &Main,
+                           [&Main, Argumenty] { SpracujArgumenty(Main.Relacie(), Argumenty); });
     const int Result = QApplication::exec();
     SetMessageDlgHandler(nullptr);
     FormVolby = nullptr;

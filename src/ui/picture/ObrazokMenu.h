@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QString>
 
+class QImage;
 class QMenu;
 class TImageView;
 
@@ -27,6 +28,10 @@ private:
     QMenu* Menu_;
     QString Priecinok_;
 };
+
+// Writes Obrazok to Cesta as PNG; an image that cannot be encoded or a file that cannot
+// be written gets one warning and leaves the file as it was. True when written.
+bool UlozPng(const QImage& Obrazok, const QString& Cesta);
 
 // The current table drawn as SVG for a picture of Width x Height pixels.
 QByteArray SvgTabulky(int Width, int Height);

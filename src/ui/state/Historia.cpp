@@ -2,14 +2,11 @@
 
 #include "hashing/PopisPriebehu.h"
 #include "platform/SysUtils.h"
-#include "ui/main/UnitMain.h"
-#include "ui/trace/UnitPriebeh.h"
+#include "ui/state/StavTabulky.h"
 
 #include <QApplication>
 #include <QUndoCommand>
 #include <QUndoStack>
-
-THistoria* Historia = nullptr;
 
 namespace {
 
@@ -60,14 +57,12 @@ const TKrok& Krok(const QUndoStack& Zasobnik, int Index) {
 
 } // namespace
 
-THistoria::THistoria(QObject* Parent) : QObject(Parent), Zasobnik_(new QUndoStack(this)) {
+THistoria::THistoria(TStavTabulky& Stav, QObject* Parent)
+    : QObject(Parent), Stav_(Stav), Zasobnik_(new QUndoStack(this)) {
     Zasobnik_->setObjectName(QStringLiteral("HistoriaZmien"));
 }
 
-THistoria::~THistoria() {
-    if (Historia == this)
-        Historia = nullptr;
-}
+THistoria::~THistoria() = default;
 
 void THistoria::Zacni(int32_t VolbaFunkcie) {
     Zasobnik_->clear();
@@ -108,21 +103,26 @@ void THistoria::Ukaz(std::size_t Pocet) {
     TPriebeh Posledny{};
     // Long histories of long chains take a while to replay.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool Stopa = Obnov(*Hesovanie, Kroky.data(), Kroky.size(), &Posledny);
+    bool Stopa = false;
+    Stav_.Prestav([&](THesovanie& Tabulka) {
+        Stopa = Obnov(Tabulka, Kroky.data(), Kroky.size(), &Posledny);
+    });
     QApplication::restoreOverrideCursor();
     UkazStav(Pocet, Stopa ? &Posledny : nullptr);
 }
 
 void THistoria::UkazStav(std::size_t Pocet, const TPriebeh* Posledny) {
-    FormMain->ObnovPoZmene();
+    if (!Hesovanie)
+        return;
+    Stav_.OznamPrestavbu();
     // The trace window as the last of those steps left it.
     if (Posledny)
-        FormPriebeh->Zobraz(
+        Stav_.ZobrazPriebeh(
             PopisPriebehu(*Posledny, *Hesovanie, VolbaFunkcie_,
                           Krok(*Zasobnik_, static_cast<int>(Pocet - 1)).ZadanyText()));
     else if (Pocet == 0)
-        FormPriebeh->Vycisti(PopisKonfiguracie(Hesovanie->Otvorene, Hesovanie->Velkost,
+        Stav_.VycistiPriebeh(PopisKonfiguracie(Hesovanie->Otvorene, Hesovanie->Velkost,
                                                VolbaFunkcie_, Hesovanie->Kolizie));
     else
-        FormPriebeh->Vycisti();
+        Stav_.VycistiPriebeh();
 }

@@ -1,11 +1,11 @@
-// Undo and redo of the changes made to the main window's table.
+// Undo and redo of the changes made to the current table (ui/state/StavTabulky.h).
 //
 // Every Pridať, Odstrániť or Vyprázdniť pole that changed the table is one step on a
 // QUndoStack; a refused request and Nájsť are no steps. Redoing a step carries it out
 // again on the table, which is then exactly as it was before that step. Undoing one
 // empties the table and replays the steps before it: the table keeps its hash
 // function (a drawn one included), so the keys land where they landed then. The
-// picture, the status bar and the trace window are brought to that point too.
+// picture, the status bar and the trace window follow the state's signals.
 #pragma once
 
 #include "session/Relacia.h"
@@ -16,11 +16,13 @@
 #include <vector>
 
 class QUndoStack;
+class TStavTabulky;
 
 class THistoria : public QObject {
     Q_OBJECT
 public:
-    explicit THistoria(QObject* Parent = nullptr);
+    // Steps are taken from Stav's recorded changes; undo and redo rebuild its table.
+    explicit THistoria(TStavTabulky& Stav, QObject* Parent = nullptr);
     ~THistoria() override;
 
     QUndoStack* Zasobnik() const { return Zasobnik_; }
@@ -49,8 +51,7 @@ signals:
     void Spustene(bool Tabulka);
 
 private:
+    TStavTabulky& Stav_;
     QUndoStack* Zasobnik_;
     int32_t VolbaFunkcie_ = 0;
 };
-
-extern THistoria* Historia;
