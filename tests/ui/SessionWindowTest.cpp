@@ -334,12 +334,12 @@ private slots:
     }
 
     void argumentAtStart() {
-        QVERIFY(SpracujArgumenty({}));
+        QVERIFY(SpracujArgumenty(FormMain->Relacie(), {}));
         QVERIFY(!Hesovanie);
-        QVERIFY(!SpracujArgumenty({"a.hesovanie", "b.hesovanie"}));
+        QVERIFY(!SpracujArgumenty(FormMain->Relacie(), {"a.hesovanie", "b.hesovanie"}));
         QVERIFY(!Hesovanie);
         Zapis(Cesta("start.hesovanie"), Platna);
-        QVERIFY(SpracujArgumenty({Cesta("start.hesovanie")}));
+        QVERIFY(SpracujArgumenty(FormMain->Relacie(), {Cesta("start.hesovanie")}));
         QVERIFY(Hesovanie);
         QCOMPARE(W->Panel(2), QStringLiteral("Zaplnenosť: 2"));
         QCOMPARE(Hesovanie->Pole[5], 25); // in the slot that 5 left
@@ -348,7 +348,7 @@ private slots:
         // A file that cannot be opened at start: the warning, and the usual empty start.
         Klikni(W->Hlavne("ButtonVyberHesovanie"));
         Recorder->Take();
-        QVERIFY(SpracujArgumenty({Cesta("nie-je.hesovanie")}));
+        QVERIFY(SpracujArgumenty(FormMain->Relacie(), {Cesta("nie-je.hesovanie")}));
         QCOMPARE(Recorder->Take().size(), std::size_t{1});
         QVERIFY(!Hesovanie);
         QCOMPARE(W->Panel(0), QStringLiteral("nespustené"));
