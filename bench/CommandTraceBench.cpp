@@ -87,10 +87,10 @@ void BM_HighlightStep(benchmark::State& State) {
     Hlavne->EditCislo->setText(QStringLiteral("1000"));
     Hlavne->ButtonNajstClick(Hlavne->ButtonNajst); // probes many slots, then not found
     QApplication::processEvents();
-    const int Krokov = FormPriebeh->PocetKrokov();
+    const int Krokov = FormMain->FormPriebeh()->PocetKrokov();
     int Krok = 0;
     for (auto _ : State) {
-        FormPriebeh->ChodNaKrok(Krok);
+        FormMain->FormPriebeh()->ChodNaKrok(Krok);
         QApplication::sendPostedEvents();
         QApplication::processEvents();
         Krok = (Krok + 1) % Krokov;

@@ -200,7 +200,7 @@ int main(int argc, char* argv[]) {
 
     Main.show();
     if (!Prikaz.Subor.isEmpty())
-        QTimer::singleShot(0, &Main, [Subor = Prikaz.Subor] { SpracujArgumenty({Subor}); });
+        QTimer::singleShot(0, &Main, [&Main, Subor = Prikaz.Subor] { SpracujArgumenty(Main.Relacie(), {Subor}); });
     const int Result = QApplication::exec();
     SetMessageDlgHandler(nullptr);
     FormVolby = nullptr;

@@ -100,7 +100,7 @@ TEST(ComparisonLane, isTheTableTheSameCommandsBuildDirectly) {
             }
             const bool Varovala = !Spravy.Take().empty();
             Odmietnute += Varovala;
-            ASSERT_EQ(StavTabulky(Stlpec.Tabulka()), StavTabulky(Priamo)) << "step " << I;
+            ASSERT_EQ(ObsahTabulky(Stlpec.Tabulka()), ObsahTabulky(Priamo)) << "step " << I;
             ASSERT_EQ(Stlpec.Odmietnuta(), Varovala) << "step " << I;
             ASSERT_EQ(Stlpec.Odmietnute(), Odmietnute);
             ASSERT_EQ(Stlpec.Priebeh() != nullptr, Z.Druh != TDruhKroku::Vyprazdnenie);
@@ -330,7 +330,7 @@ TEST(ComparisonNumbers, tableTextAndCsv) {
 // ---- Stepping ------------------------------------------------------------------------
 
 struct TStavStlpca {
-    TStavTabulky Tabulka;
+    TObsahTabulky Tabulka;
     int32_t Odmietnute;
     bool Odmietnuta;
     bool MaStopu;
@@ -343,7 +343,7 @@ std::vector<TStavStlpca> Stav(const TPorovnanie& P) {
     std::vector<TStavStlpca> V;
     for (std::size_t I = 0; I < P.PocetStlpcov(); ++I) {
         const TStlpec& S = P.Stlpec(I);
-        TStavStlpca X{StavTabulky(S.Tabulka()), S.Odmietnute(),     S.Odmietnuta(),
+        TStavStlpca X{ObsahTabulky(S.Tabulka()), S.Odmietnute(),     S.Odmietnuta(),
                       S.Priebeh() != nullptr,   TVysledok::Ulozene, {}};
         if (S.Priebeh()) {
             X.Vysledok = S.Priebeh()->Vysledok;

@@ -78,13 +78,13 @@ struct TPriamo {
     THesovanie Tabulka;
     THistoriaZmien Historia;
     std::vector<TZmena> Kroky;
-    std::vector<TStavTabulky> Stavy;
+    std::vector<TObsahTabulky> Stavy;
     std::vector<TPriebeh> Stopy; // of step I, made just before it
 
     explicit TPriamo(const TKonfiguracia& K)
         : Tabulka(K.Otvorene, K.Velkost, FunkciaNastavenia(Nastavenie(K)), K.Kolizie) {
         Historia.Zacni(Tabulka);
-        Stavy.push_back(StavTabulky(Tabulka));
+        Stavy.push_back(ObsahTabulky(Tabulka));
     }
 
     // One command; a refused one warns and is no step.
@@ -109,7 +109,7 @@ struct TPriamo {
         Vykonaj(Tabulka, Z);
         Historia.Zaznamenaj(Tabulka, Z);
         Kroky.push_back(Z);
-        Stavy.push_back(StavTabulky(Tabulka));
+        Stavy.push_back(ObsahTabulky(Tabulka));
         Stopy.push_back(Stopa);
     }
 
@@ -117,7 +117,7 @@ struct TPriamo {
     void Chod(std::size_t Bod) {
         TPriebeh P{};
         const bool Stopa = Historia.Ukaz(Tabulka, Bod, &P);
-        ASSERT_EQ(StavTabulky(Tabulka), Stavy[Bod]) << "at step " << Bod;
+        ASSERT_EQ(ObsahTabulky(Tabulka), Stavy[Bod]) << "at step " << Bod;
         ASSERT_EQ(Historia.Poloha(), Bod);
         ASSERT_EQ(Stopa, Bod > 0 && Kroky[Bod - 1].Druh != TDruhZmeny::Vyprazdnenie);
         if (Stopa)
@@ -183,7 +183,7 @@ TEST(HistoriaZmien, anOpenedSessionUndoesLikeTheCommandsThatBuiltIt) {
         std::vector<TZmena> Kroky;
         TPriebeh Posledny{};
         ASSERT_FALSE(PripravTabulku({Nastavenie(K), T.Kroky}, Otvorena, &Kroky, &Posledny));
-        ASSERT_EQ(StavTabulky(*Otvorena), T.Stavy.back());
+        ASSERT_EQ(ObsahTabulky(*Otvorena), T.Stavy.back());
         if (!Kroky.empty() && Kroky.back().Druh != TDruhZmeny::Vyprazdnenie)
             OcakavajStopu(Posledny, T.Stopy.back());
         THistoriaZmien H;
@@ -193,7 +193,7 @@ TEST(HistoriaZmien, anOpenedSessionUndoesLikeTheCommandsThatBuiltIt) {
             const auto Bod = std::uniform_int_distribution<std::size_t>(0, T.Kroky.size())(Gen);
             TPriebeh P{};
             const bool Stopa = H.Ukaz(*Otvorena, Bod, &P);
-            ASSERT_EQ(StavTabulky(*Otvorena), T.Stavy[Bod]) << "at step " << Bod;
+            ASSERT_EQ(ObsahTabulky(*Otvorena), T.Stavy[Bod]) << "at step " << Bod;
             if (Stopa)
                 OcakavajStopu(P, T.Stopy[Bod - 1]);
         }

@@ -58,11 +58,11 @@ TEST(HistoryReplay, rebuildsEveryPointOfRandomSequences) {
         THesovanie Priamo(K.Otvorene, K.Velkost, FunkciaNastavenia(Nastavenie(K)), K.Kolizie);
         TMessageRecorder Spravy;
         std::vector<TZmena> Kroky;
-        std::vector<TStavTabulky> Stavy{StavTabulky(Priamo)};
+        std::vector<TObsahTabulky> Stavy{ObsahTabulky(Priamo)};
         for (int I = 0; I < 120; ++I) {
             const TZmena Z = NahodnaZmena(Gen, K.Velkost);
             const bool Zmeni = ZmeniTabulku(Priamo, Z);
-            const TStavTabulky Pred = StavTabulky(Priamo);
+            const TObsahTabulky Pred = ObsahTabulky(Priamo);
             Spravy.Take();
             // The command as the window gives it to the table.
             if (Z.Druh == TDruhZmeny::Pridanie)
@@ -72,10 +72,10 @@ TEST(HistoryReplay, rebuildsEveryPointOfRandomSequences) {
             else
                 Priamo.Vyprazdni();
             // A change is exactly what alters the table; a refusal warns and alters nothing.
-            ASSERT_EQ(Zmeni, !(StavTabulky(Priamo) == Pred));
+            ASSERT_EQ(Zmeni, !(ObsahTabulky(Priamo) == Pred));
             if (Zmeni) {
                 Kroky.push_back(Z);
-                Stavy.push_back(StavTabulky(Priamo));
+                Stavy.push_back(ObsahTabulky(Priamo));
             }
         }
         Spravy.Take(); // the refusals of the direct commands
@@ -88,7 +88,7 @@ TEST(HistoryReplay, rebuildsEveryPointOfRandomSequences) {
         for (std::size_t Bod : Body) {
             TPriebeh Posledny{};
             const bool Stopa = Obnov(Obnovena, Kroky.data(), Bod, &Posledny);
-            ASSERT_EQ(StavTabulky(Obnovena), Stavy[Bod]) << "after " << Bod << " changes";
+            ASSERT_EQ(ObsahTabulky(Obnovena), Stavy[Bod]) << "after " << Bod << " changes";
             ASSERT_EQ(Stopa, Bod > 0 && Kroky[Bod - 1].Druh != TDruhZmeny::Vyprazdnenie);
             if (Stopa) {
                 ASSERT_EQ(Posledny.Cislo, Kroky[Bod - 1].Cislo);
@@ -137,7 +137,7 @@ TEST(SessionModel, roundTripForEveryConfiguration) {
         std::unique_ptr<THesovanie> Tabulka;
         std::vector<TZmena> Kroky;
         ASSERT_FALSE(PripravTabulku(Precitana, Tabulka, &Kroky));
-        EXPECT_EQ(StavTabulky(*Tabulka), StavTabulky(Priamo));
+        EXPECT_EQ(ObsahTabulky(*Tabulka), ObsahTabulky(Priamo));
         EXPECT_EQ(Kroky, R.Zmeny);
         EXPECT_EQ(NastavenieTabulky(*Tabulka, K.Volba), R.Nastavenie);
     }

@@ -7,18 +7,18 @@
 #include <ostream>
 #include <vector>
 
-struct TStavTabulky {
+struct TObsahTabulky {
     std::vector<int32_t> Pole;
     std::vector<std::vector<int32_t>> Zoznamy;
     int32_t Velkost, Kolizie, Pocet, PocetKolizii, NajdlhsiZoznam;
     bool Otvorene;
     THesovaciaFunkcia Funkcia;
-    bool operator==(const TStavTabulky&) const = default;
+    bool operator==(const TObsahTabulky&) const = default;
 };
 
-inline TStavTabulky StavTabulky(const THesovanie& T) {
-    TStavTabulky S{T.Pole,           {},         T.Velkost, T.Kolizie, T.Pocet, T.PocetKolizii,
-                   T.NajdlhsiZoznam, T.Otvorene, T.Funkcia};
+inline TObsahTabulky ObsahTabulky(const THesovanie& T) {
+    TObsahTabulky S{T.Pole,           {},         T.Velkost, T.Kolizie, T.Pocet, T.PocetKolizii,
+                    T.NajdlhsiZoznam, T.Otvorene, T.Funkcia};
     for (const TZoznam* Z : T.Zoznamy) {
         S.Zoznamy.emplace_back();
         for (; Z; Z = Z->Dalsi)
@@ -27,7 +27,7 @@ inline TStavTabulky StavTabulky(const THesovanie& T) {
     return S;
 }
 
-inline std::ostream& operator<<(std::ostream& O, const TStavTabulky& S) {
+inline std::ostream& operator<<(std::ostream& O, const TObsahTabulky& S) {
     O << (S.Otvorene ? "open" : "closed") << " m=" << S.Velkost << " n=" << S.Pocet
       << " c=" << S.PocetKolizii << " l=" << S.NajdlhsiZoznam << " [";
     for (int32_t P : S.Pole)

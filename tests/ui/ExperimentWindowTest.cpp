@@ -57,10 +57,19 @@ private slots:
         QVERIFY(B->isEnabled());
     }
 
+    void escHidesTheWindowAndKeepsIt() {
+        TFormExperiment* Okno = Otvor();
+        QVERIFY(QTest::qWaitForWindowExposed(Okno));
+        QTest::keyClick(Okno, Qt::Key_Escape);
+        QVERIFY(!Okno->isVisible());
+        QCOMPARE(Otvor(), Okno);
+        QVERIFY(Okno->isVisible());
+    }
+
     void windowIsModelessWithItsControls() {
         TFormExperiment* Okno = Otvor();
         QVERIFY(Okno);
-        QCOMPARE(Okno, FormExperiment);
+        QCOMPARE(Okno, FormMain->FormExperiment());
         QVERIFY(Okno->isVisible());
         QVERIFY(Okno->isWindow());
         QCOMPARE(Okno->windowTitle(), QStringLiteral("Experiment"));

@@ -25,9 +25,11 @@ struct TObraz {
 };
 
 QStringList TextPriebehu() {
-    QStringList T{FormPriebeh->LabelNadpis->text(), FormPriebeh->LabelUvod->text(),
-                  FormPriebeh->LabelVysledok->text(), FormPriebeh->LabelNaplnenie->text()};
-    const QAbstractItemModel& Riadky = *FormPriebeh->ListKroky->model();
+    QStringList T{FormMain->FormPriebeh()->LabelNadpis->text(),
+                  FormMain->FormPriebeh()->LabelUvod->text(),
+                  FormMain->FormPriebeh()->LabelVysledok->text(),
+                  FormMain->FormPriebeh()->LabelNaplnenie->text()};
+    const QAbstractItemModel& Riadky = *FormMain->FormPriebeh()->ListKroky->model();
     for (int I = 0; I < Riadky.rowCount(); ++I)
         for (int S = 0; S < Riadky.columnCount(); ++S)
             T << Riadky.index(I, S).data().toString();
@@ -42,7 +44,7 @@ TObraz Obraz(const TWindows& W) {
 }
 
 QUndoStack& Zasobnik() {
-    return *Historia->Zasobnik();
+    return *FormMain->Historia().Zasobnik();
 }
 
 } // namespace
@@ -179,7 +181,7 @@ private slots:
             THesovanie Priamo(Forma == 1, 10, Vybrana, Kolizie);
             for (std::size_t I = 0; I < Bod; ++I)
                 Vykonaj(Priamo, Zmeny[I]);
-            QCOMPARE(StavTabulky(*Hesovanie), StavTabulky(Priamo));
+            QCOMPARE(ObsahTabulky(*Hesovanie), ObsahTabulky(Priamo));
             QCOMPARE(Rgb(W->Main->Image1->Bitmap()), Reference(W->Main->Image1->size()));
             const TObraz Teraz = Obraz(*W);
             QCOMPARE(Teraz.Panely, Body[Bod].Panely);
@@ -212,7 +214,7 @@ private slots:
         Napis(Edit, "9");
         Klikni(W->Hlavne("ButtonPridat"));
         QVERIFY(!W->Hlavne("ButtonZnova")->isEnabled());
-        QCOMPARE(Historia->Zmeny(),
+        QCOMPARE(FormMain->Historia().Zmeny(),
                  (std::vector<TZmena>{{TDruhZmeny::Pridanie, 1}, {TDruhZmeny::Pridanie, 9}}));
         QCOMPARE(Hesovanie->Pole[9], 9);
         QCOMPARE(Hesovanie->Pole[2], Prazdne);

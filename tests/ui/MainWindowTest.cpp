@@ -2,7 +2,10 @@
 // size rule, the drawing's bitmap on resize, ending hashing and closing.
 #include "UiFixture.h"
 #include "platform/qt/QtCanvas.h"
+#include "ui/experiment/UnitExperiment.h"
 #include "ui/picture/ImageView.h"
+#include "ui/practice/UnitPrecvicovanie.h"
+#include "ui/trace/UnitPriebeh.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -15,6 +18,41 @@ class TestMainWindow : public TWindowTest {
     Q_OBJECT
 
 private slots:
+    // The tool windows are built when first asked for; what happened before is there.
+    void toolWindowsAreBuiltWhenFirstShown() {
+        TFormMain& M = *W->Main;
+        QVERIFY(!M.findChild<TFormPriebeh*>());
+        QVERIFY(!M.findChild<TFormPrecvicovanie*>());
+        QVERIFY(!M.findChild<TFormExperiment*>());
+        Spusti(*W, "10");
+        Napis(W->Hlavne<QLineEdit>("EditCislo"), "5");
+        Klikni(W->Hlavne("ButtonPridat"));
+        Napis(W->Hlavne<QLineEdit>("EditCislo"), "15");
+        Klikni(W->Hlavne("ButtonNajst"));
+        QVERIFY(!M.findChild<TFormPriebeh*>());
+        QVERIFY(!M.findChild<TFormPrecvicovanie*>());
+
+        Klikni(W->Hlavne("ButtonPriebeh"));
+        auto* Priebeh = M.findChild<TFormPriebeh*>();
+        QVERIFY(Priebeh && Priebeh->isVisible());
+        QCOMPARE(Priebeh->LabelNadpis->text(), QStringLiteral("Nájsť 15"));
+        QCOMPARE(Priebeh->PocetKrokov(), 2);
+        QVERIFY(!Priebeh->LabelVysledok->text().isEmpty());
+        // Emptied before the window existed: it opens empty, not with an older trace.
+        Priebeh->hide();
+        Klikni(W->Hlavne("ButtonVyprazdnit"));
+        Klikni(W->Hlavne("ButtonPriebeh"));
+        QCOMPARE(M.findChildren<TFormPriebeh*>().size(), 1);
+        QVERIFY(Priebeh->LabelNadpis->text().isEmpty());
+
+        Klikni(W->Hlavne("ButtonPrecvicovanie"));
+        QVERIFY(M.findChild<TFormPrecvicovanie*>());
+        QVERIFY(!M.findChild<TFormExperiment*>());
+        Klikni(W->Hlavne("ButtonExperiment"));
+        QVERIFY(M.findChild<TFormExperiment*>());
+        QCOMPARE(M.findChild<TFormExperiment*>(), M.FormExperiment());
+    }
+
     void opensNotStartedAt900x700() {
         TFormMain& M = *W->Main;
         QCOMPARE(M.windowTitle(), QStringLiteral("Hešovanie"));

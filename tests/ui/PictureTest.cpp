@@ -126,6 +126,28 @@ private slots:
         // Nothing half-written stays behind.
         QCOMPARE(QDir(Prazdny.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
+
+    // An image the PNG encoder refuses is reported like a failed write: no empty file,
+    // and an older picture of that name stays as it was.
+    void failedEncodeWarnsAndKeepsTheOldFile() {
+        QTemporaryDir Dir;
+        const QString Cesta = QDir(Dir.path()).filePath("t.png");
+        QVERIFY(UlozPng(QImage(4, 4, QImage::Format_RGB32), Cesta));
+        QFile Stary(Cesta);
+        QVERIFY(Stary.open(QIODevice::ReadOnly));
+        const QByteArray Predtym = Stary.readAll();
+        Stary.close();
+        Recorder->Take();
+        QVERIFY(!UlozPng(QImage(), Cesta));
+        const auto Spravy = Recorder->Take();
+        QCOMPARE(Spravy.size(), std::size_t{1});
+        QCOMPARE(QString::fromStdString(Spravy[0]),
+                 QStringLiteral("Obrázok sa nepodarilo uložiť. Zápis súboru „t.png“ zlyhal; "
+                                "súbor nebol uložený."));
+        QVERIFY(Stary.open(QIODevice::ReadOnly));
+        QCOMPARE(Stary.readAll(), Predtym);
+        QCOMPARE(QDir(Dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"t.png"});
+    }
 };
 
 QTEST_MAIN(TestPicture)

@@ -14,7 +14,7 @@
 class TestPracticeWindow : public TWindowTest {
     Q_OBJECT
 
-    TFormPrecvicovanie* Okno() const { return FormPrecvicovanie; }
+    TFormPrecvicovanie* Okno() const { return FormMain->FormPrecvicovanie(); }
 
     // Starts a table with the given keys stored and opens the practice window.
     void Priprav(const QString& Velkost, const QStringList& Kluce, int Forma = 0, int Funkcia = 0,
@@ -108,7 +108,7 @@ private slots:
         QCOMPARE(Hesovanie->Pole[6], 25);
         QCOMPARE(W->Panel(2), QStringLiteral("Zaplnenosť: 2"));
         QCOMPARE(W->Panel(3), QStringLiteral("Počet kolízií: 1"));
-        QCOMPARE(FormPriebeh->LabelNadpis->text(), QStringLiteral("Pridať 25"));
+        QCOMPARE(FormMain->FormPriebeh()->LabelNadpis->text(), QStringLiteral("Pridať 25"));
         QCOMPARE(Reference(W->Main->Image1->size()), Rgb(W->Main->Image1->Bitmap()));
         QCOMPARE(Okno()->LabelVysledok->text(),
                  QStringLiteral("Uložené na pozíciu 6 po 2 skúškach (1 kolízia)."));

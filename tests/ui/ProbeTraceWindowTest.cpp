@@ -19,11 +19,11 @@
 namespace {
 
 QString Bunka(int Riadok, int Stlpec) {
-    return FormPriebeh->ListKroky->model()->index(Riadok, Stlpec).data().toString();
+    return FormMain->FormPriebeh()->ListKroky->model()->index(Riadok, Stlpec).data().toString();
 }
 
 int Riadkov() {
-    return FormPriebeh->ListKroky->model()->rowCount();
+    return FormMain->FormPriebeh()->ListKroky->model()->rowCount();
 }
 
 QRgb Farba(TColor C) {
@@ -65,11 +65,13 @@ class TestProbeTraceWindow : public TWindowTest {
         for (const QString& K : Cisla)
             Prikaz("ButtonPridat", K);
     }
-    QPushButton* Okna(const char* Meno) const { return FormPriebeh->findChild<QPushButton*>(Meno); }
+    QPushButton* Okna(const char* Meno) const {
+        return FormMain->FormPriebeh()->findChild<QPushButton*>(Meno);
+    }
     // The trace window shown, as its button shows it.
     void Ukaz() {
         Klikni(W->Hlavne("ButtonPriebeh"));
-        QVERIFY(QTest::qWaitForWindowExposed(FormPriebeh));
+        QVERIFY(QTest::qWaitForWindowExposed(FormMain->FormPriebeh()));
     }
     QImage Zlozene() const { return Rgb(W->Main->Image1->grab().toImage()); }
 
@@ -97,7 +99,7 @@ private slots:
         Klikni(W->Hlavne("ButtonPriebeh"));
         TFormPriebeh* Okno = W->Main->findChild<TFormPriebeh*>("FormPriebeh");
         QVERIFY(Okno);
-        QCOMPARE(Okno, FormPriebeh);
+        QCOMPARE(Okno, FormMain->FormPriebeh());
         QVERIFY(Okno->isVisible());
         QCOMPARE(Okno->windowTitle(), QStringLiteral("Priebeh operácie"));
         QVERIFY(Okno->isWindow());
@@ -184,31 +186,31 @@ private slots:
             QCOMPARE(Bunka(Riadok, 1), Vypocet);
         else
             QCOMPARE(Bunka(Riadok, 2), Cislo); // the node's key
-        QVERIFY(FormPriebeh->ListKroky->isColumnHidden(1) == (Forma == 1));
-        QCOMPARE(FormPriebeh->LabelVysledok->text(), Vysledok);
+        QVERIFY(FormMain->FormPriebeh()->ListKroky->isColumnHidden(1) == (Forma == 1));
+        QCOMPARE(FormMain->FormPriebeh()->LabelVysledok->text(), Vysledok);
         const int Pocet = Predtym.size() + (Vysledok.startsWith("Uložené") ? 1 : 0);
-        QVERIFY2(FormPriebeh->LabelNaplnenie->text().startsWith(
+        QVERIFY2(FormMain->FormPriebeh()->LabelNaplnenie->text().startsWith(
                      QStringLiteral("Faktor naplnenia α = %1 / %2 = 0,").arg(Pocet).arg(Velkost)),
-                 qPrintable(FormPriebeh->LabelNaplnenie->text()));
+                 qPrintable(FormMain->FormPriebeh()->LabelNaplnenie->text()));
     }
 
     void startNamesTheTableEmptyingAndEndingClear() {
         Spusti(*W, "12", 0, 1, 1);
-        QCOMPARE(FormPriebeh->LabelNadpis->text(),
+        QCOMPARE(FormMain->FormPriebeh()->LabelNadpis->text(),
                  QStringLiteral("Nová tabuľka: zatvorené hešovanie, veľkosť 12, metóda "
                                 "násobenia, riešenie kolízií: kvadratické."));
         Napis(W->Hlavne<QLineEdit>("EditCislo"), "$1F");
         Klikni(W->Hlavne("ButtonPridat"));
-        QCOMPARE(FormPriebeh->LabelNadpis->text(), QStringLiteral("Pridať $1F (31)"));
+        QCOMPARE(FormMain->FormPriebeh()->LabelNadpis->text(), QStringLiteral("Pridať $1F (31)"));
         QVERIFY(Riadkov() > 0);
         Klikni(W->Hlavne("ButtonVyprazdnit"));
-        QVERIFY(FormPriebeh->LabelNadpis->text().isEmpty());
+        QVERIFY(FormMain->FormPriebeh()->LabelNadpis->text().isEmpty());
         QCOMPARE(Riadkov(), 0);
         Klikni(W->Hlavne("ButtonPridat"));
-        QCOMPARE(FormPriebeh->LabelNadpis->text(), QStringLiteral("Pridať $1F (31)"));
+        QCOMPARE(FormMain->FormPriebeh()->LabelNadpis->text(), QStringLiteral("Pridať $1F (31)"));
         Klikni(W->Hlavne("ButtonVyberHesovanie")); // ends hashing
-        QVERIFY(FormPriebeh->LabelNadpis->text().isEmpty());
-        QVERIFY(FormPriebeh->LabelVysledok->text().isEmpty());
+        QVERIFY(FormMain->FormPriebeh()->LabelNadpis->text().isEmpty());
+        QVERIFY(FormMain->FormPriebeh()->LabelVysledok->text().isEmpty());
     }
 
     void refusedTextIsTracedToo() {
@@ -216,7 +218,7 @@ private slots:
         Napis(W->Hlavne<QLineEdit>("EditCislo"), "-4");
         Klikni(W->Hlavne("ButtonOdstranit"));
         QCOMPARE(Recorder->Take(), std::vector<std::string>{"Musíte zadať nezáporné celé číslo."});
-        QCOMPARE(FormPriebeh->LabelNadpis->text(), QStringLiteral("Odstrániť -4"));
+        QCOMPARE(FormMain->FormPriebeh()->LabelNadpis->text(), QStringLiteral("Odstrániť -4"));
         QCOMPARE(Riadkov(), 0);
     }
 
@@ -226,18 +228,18 @@ private slots:
                               "CheckBoxPrehravat", "ButtonKopirovat", "ButtonUlozit",
                               "ListKroky"};
         for (const char* Meno : Mena) {
-            QWidget* Ovladac = FormPriebeh->findChild<QWidget*>(Meno);
+            QWidget* Ovladac = FormMain->FormPriebeh()->findChild<QWidget*>(Meno);
             QVERIFY2(Ovladac, Meno);
             QVERIFY2(!Ovladac->accessibleName().isEmpty(), Meno);
             if (qstrcmp(Meno, "ListKroky") != 0)
                 QVERIFY2(!Ovladac->toolTip().isEmpty(), Meno);
         }
         QCOMPARE(Okna("ButtonPrehrat")->text(), QStringLiteral("Prehrať"));
-        QCOMPARE(FormPriebeh->SpinBoxRychlost->value(), 0.7);
-        QCOMPARE(FormPriebeh->SpinBoxRychlost->minimum(), 0.25);
-        QCOMPARE(FormPriebeh->SpinBoxRychlost->maximum(), 2.0);
-        QCOMPARE(FormPriebeh->SpinBoxRychlost->text(), QStringLiteral("0,70 s"));
-        QVERIFY(!FormPriebeh->CheckBoxPrehravat->isChecked());
+        QCOMPARE(FormMain->FormPriebeh()->SpinBoxRychlost->value(), 0.7);
+        QCOMPARE(FormMain->FormPriebeh()->SpinBoxRychlost->minimum(), 0.25);
+        QCOMPARE(FormMain->FormPriebeh()->SpinBoxRychlost->maximum(), 2.0);
+        QCOMPARE(FormMain->FormPriebeh()->SpinBoxRychlost->text(), QStringLiteral("0,70 s"));
+        QVERIFY(!FormMain->FormPriebeh()->CheckBoxPrehravat->isChecked());
     }
 
     // The buttons and the keys walk the steps of a closed and of an open trace.
@@ -260,49 +262,50 @@ private slots:
         Ukaz();
         Prikaz("ButtonPridat", Cislo);
         QCOMPARE(Riadkov(), Krokov);
-        QCOMPARE(FormPriebeh->AktualnyKrok(), Krokov - 1); // the outcome
+        QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(), Krokov - 1); // the outcome
         QVERIFY(!Okna("ButtonDalsi")->isEnabled());
         QVERIFY(!Okna("ButtonPosledny")->isEnabled());
 
         Klikni(Okna("ButtonPrvy"));
-        QCOMPARE(FormPriebeh->AktualnyKrok(), 0);
+        QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(), 0);
         QVERIFY(!Okna("ButtonPredosly")->isEnabled());
         Klikni(Okna("ButtonDalsi"));
         Klikni(Okna("ButtonDalsi"));
-        QCOMPARE(FormPriebeh->AktualnyKrok(), 2);
+        QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(), 2);
         Klikni(Okna("ButtonPredosly"));
-        QCOMPARE(FormPriebeh->AktualnyKrok(), 1);
+        QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(), 1);
         Klikni(Okna("ButtonPosledny"));
-        QCOMPARE(FormPriebeh->AktualnyKrok(), Krokov - 1);
+        QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(), Krokov - 1);
         // The current step is the selected row.
-        QCOMPARE(FormPriebeh->ListKroky->selectionModel()->selectedRows().value(0).row(),
-                 Krokov - 1);
+        QCOMPARE(
+            FormMain->FormPriebeh()->ListKroky->selectionModel()->selectedRows().value(0).row(),
+            Krokov - 1);
 
-        QTableView* List = FormPriebeh->ListKroky;
+        QTableView* List = FormMain->FormPriebeh()->ListKroky;
         List->setFocus();
         QTest::keyClick(List, Qt::Key_Home);
-        QCOMPARE(FormPriebeh->AktualnyKrok(), 0);
+        QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(), 0);
         QTest::keyClick(List, Qt::Key_Right);
-        QCOMPARE(FormPriebeh->AktualnyKrok(), 1);
+        QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(), 1);
         QTest::keyClick(List, Qt::Key_Left);
         QTest::keyClick(List, Qt::Key_Left); // stays at the first
-        QCOMPARE(FormPriebeh->AktualnyKrok(), 0);
+        QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(), 0);
         QTest::keyClick(List, Qt::Key_End);
-        QCOMPARE(FormPriebeh->AktualnyKrok(), Krokov - 1);
+        QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(), Krokov - 1);
         QTest::keyClick(List, Qt::Key_Space); // played to its end: starts from the first
-        QVERIFY(FormPriebeh->Prehrava());
-        QCOMPARE(FormPriebeh->AktualnyKrok(), 0);
+        QVERIFY(FormMain->FormPriebeh()->Prehrava());
+        QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(), 0);
         QCOMPARE(Okna("ButtonPrehrat")->text(), QStringLiteral("Zastaviť"));
         QTest::keyClick(List, Qt::Key_Space);
-        QVERIFY(!FormPriebeh->Prehrava());
+        QVERIFY(!FormMain->FormPriebeh()->Prehrava());
         // Keys the focused button leaves go to the window.
         Okna("ButtonPrvy")->setFocus();
         QTest::keyClick(Okna("ButtonPrvy"), Qt::Key_End);
-        QCOMPARE(FormPriebeh->AktualnyKrok(), Krokov - 1);
+        QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(), Krokov - 1);
         // A click on a row jumps there.
         const QRect Druhy = List->visualRect(List->model()->index(1, 0));
         QTest::mouseClick(List->viewport(), Qt::LeftButton, {}, Druhy.center());
-        QCOMPARE(FormPriebeh->AktualnyKrok(), 1);
+        QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(), 1);
     }
 
     void playAdvancesByTheTimerAndStopsAtTheEnd() {
@@ -310,15 +313,15 @@ private slots:
         Pridaj({"1", "11", "21"});
         Ukaz();
         Prikaz("ButtonPridat", "31"); // probes 1, 2, 3 and stores at 4
-        FormPriebeh->SpinBoxRychlost->setValue(1.5);
-        QTimer* Timer = FormPriebeh->TimerPrehravanie;
+        FormMain->FormPriebeh()->SpinBoxRychlost->setValue(1.5);
+        QTimer* Timer = FormMain->FormPriebeh()->TimerPrehravanie;
         Klikni(Okna("ButtonPrehrat"));
         QVERIFY(Timer->isActive());
         QCOMPARE(Timer->interval(), 1500);
-        QCOMPARE(FormPriebeh->AktualnyKrok(), 0);
+        QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(), 0);
         for (int Krok = 1; Krok <= 3; ++Krok) {
             Tik(Timer);
-            QCOMPARE(FormPriebeh->AktualnyKrok(), Krok);
+            QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(), Krok);
         }
         QVERIFY(!Timer->isActive());
         QCOMPARE(Okna("ButtonPrehrat")->text(), QStringLiteral("Prehrať"));
@@ -338,17 +341,18 @@ private slots:
         Spusti(*W, "10");
         Pridaj({"1", "11"});
         Ukaz();
-        FormPriebeh->CheckBoxPrehravat->setFocus();
-        QTest::keyClick(FormPriebeh->CheckBoxPrehravat, Qt::Key_Space); // the box's own key
-        QVERIFY(FormPriebeh->CheckBoxPrehravat->isChecked());
-        QVERIFY(!FormPriebeh->Prehrava());
+        FormMain->FormPriebeh()->CheckBoxPrehravat->setFocus();
+        QTest::keyClick(FormMain->FormPriebeh()->CheckBoxPrehravat,
+                        Qt::Key_Space); // the box's own key
+        QVERIFY(FormMain->FormPriebeh()->CheckBoxPrehravat->isChecked());
+        QVERIFY(!FormMain->FormPriebeh()->Prehrava());
         Prikaz("ButtonPridat", "21");
-        QCOMPARE(FormPriebeh->AktualnyKrok(), 0);
-        QVERIFY(FormPriebeh->Prehrava());
-        FormPriebeh->CheckBoxPrehravat->setChecked(false);
+        QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(), 0);
+        QVERIFY(FormMain->FormPriebeh()->Prehrava());
+        FormMain->FormPriebeh()->CheckBoxPrehravat->setChecked(false);
         Prikaz("ButtonPridat", "31");
-        QCOMPARE(FormPriebeh->AktualnyKrok(), Riadkov() - 1);
-        QVERIFY(!FormPriebeh->Prehrava());
+        QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(), Riadkov() - 1);
+        QVERIFY(!FormMain->FormPriebeh()->Prehrava());
     }
 
     // The drawing shows the current step: for the last step the outcome's colour, for
@@ -397,7 +401,7 @@ private slots:
         QVERIFY(CelyVFarbe(Zlozene(), Prstenec(Box), Farba(FarbaRamu(TStylRamu(Styl)))));
 
         Klikni(Okna("ButtonPrvy"));
-        const int Domov = FormPriebeh->Popis().Priebeh.Domov;
+        const int Domov = FormMain->FormPriebeh()->Popis().Priebeh.Domov;
         QVERIFY(CelyVFarbe(Zlozene(), Prstenec(L.Policko(Domov)),
                            Farba(FarbaRamu(TStylRamu::Aktualny))));
         if (Posledne != Domov)
@@ -415,7 +419,7 @@ private slots:
         QVERIFY(Obraz->MaVrstvu());
         QVERIFY(Zlozene() != Reference(Obraz->size()));
 
-        FormPriebeh->hide();
+        FormMain->FormPriebeh()->hide();
         QVERIFY(!Obraz->MaVrstvu());
         QCOMPARE(Zlozene(), Reference(Obraz->size()));
         Ukaz();
@@ -425,7 +429,7 @@ private slots:
         W->Main->resize(W->Main->size() + QSize(400, 300));
         const QSize Velke = Obraz->size();
         const TRozlozenie L(*Hesovanie, Velke.width(), Velke.height());
-        const int Posledne = FormPriebeh->Popis().Priebeh.Pozicia;
+        const int Posledne = FormMain->FormPriebeh()->Popis().Priebeh.Pozicia;
         QVERIFY(CelyVFarbe(Zlozene(), Prstenec(L.Policko(Posledne)),
                            Farba(FarbaRamu(TStylRamu::Ulozene))));
         Klikni(Okna("ButtonPrvy"));
@@ -450,7 +454,7 @@ private slots:
         Ukaz();
         Prikaz("ButtonPridat", "5");
         const std::uint64_t Ina = W->Main->Image1->NastavVrstvu({{{2, 0, TStylRamu::Chyba}}, {}});
-        FormPriebeh->hide();
+        FormMain->FormPriebeh()->hide();
         QCOMPARE(W->Main->Image1->CisloVrstvy(), Ina);
     }
 
@@ -460,20 +464,21 @@ private slots:
         Prikaz("ButtonPridat", "13");
         Klikni(Okna("ButtonKopirovat"));
         const QString Text = QGuiApplication::clipboard()->text();
-        QCOMPARE(Text, QString::fromStdString(TextPriebehu(FormPriebeh->Popis())));
+        QCOMPARE(Text, QString::fromStdString(TextPriebehu(FormMain->FormPriebeh()->Popis())));
         QVERIFY(Text.contains(QStringLiteral("1\t3\tiné číslo, ďalej\n")));
 
         QTemporaryDir Priecinok;
         const QString Cesta = Priecinok.filePath("priebeh.csv");
-        QVERIFY(FormPriebeh->UlozCsv(Cesta));
+        QVERIFY(FormMain->FormPriebeh()->UlozCsv(Cesta));
         QFile Subor(Cesta);
         QVERIFY(Subor.open(QIODevice::ReadOnly));
-        QCOMPARE(Subor.readAll(), QByteArray::fromStdString(CsvPriebehu(FormPriebeh->Popis())));
+        QCOMPARE(Subor.readAll(),
+                 QByteArray::fromStdString(CsvPriebehu(FormMain->FormPriebeh()->Popis())));
         QVERIFY(Recorder->Take().empty());
 
         // Nowhere to write: one warning, and no file appears.
         const QString Zla = Priecinok.filePath("niet/priebeh.csv");
-        QVERIFY(!FormPriebeh->UlozCsv(Zla));
+        QVERIFY(!FormMain->FormPriebeh()->UlozCsv(Zla));
         const std::vector<std::string> Spravy = Recorder->Take();
         QCOMPARE(Spravy.size(), std::size_t{1});
         QVERIFY(QString::fromStdString(Spravy[0]).startsWith("Priebeh sa nepodarilo uložiť"));

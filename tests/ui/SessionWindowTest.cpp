@@ -24,7 +24,7 @@ namespace {
 // Everything the user sees of the table, and the table itself.
 struct TStav {
     const THesovanie* Tabulka;
-    TStavTabulky Obsah;
+    TObsahTabulky Obsah;
     QImage Bitmapa;
     QStringList Panely;
     QString Priebeh;
@@ -37,11 +37,12 @@ TStav Stav(const TWindows& W) {
     for (int I = 0; I < 6; ++I)
         Panely << W.Panel(I);
     return {Hesovanie.get(),
-            Hesovanie ? StavTabulky(*Hesovanie) : TStavTabulky{},
+            Hesovanie ? ObsahTabulky(*Hesovanie) : TObsahTabulky{},
             W.Main->Image1->Bitmap(), // shared, so comparing an unchanged one is cheap
             Panely,
-            FormPriebeh->LabelNadpis->text() + "|" + FormPriebeh->LabelVysledok->text(),
-            Historia->Zasobnik()->index()};
+            FormMain->FormPriebeh()->LabelNadpis->text() + "|" +
+                FormMain->FormPriebeh()->LabelVysledok->text(),
+            FormMain->Historia().Zasobnik()->index()};
 }
 
 void Zapis(const QString& Cesta, const QByteArray& Obsah) {
@@ -148,13 +149,13 @@ private slots:
         Pridaj({"56"});
         Recorder->Take();
         const TStav Pred = Stav(*W);
-        QVERIFY(Relacie->Uloz(Cesta("a.hesovanie")));
+        QVERIFY(FormMain->Relacie().Uloz(Cesta("a.hesovanie")));
         QVERIFY(QString::fromUtf8(Citaj(Cesta("a.hesovanie"))).contains("\"verzia\": 1"));
 
         // Somewhere else entirely, then back.
         Klikni(W->Hlavne("ButtonVyberHesovanie"));
         Spusti(*W, "5", 1 - Forma, (Funkcia + 1) % 3, (Kolizie + 1) % 3);
-        QVERIFY(Relacie->Otvor(Cesta("a.hesovanie")));
+        QVERIFY(FormMain->Relacie().Otvor(Cesta("a.hesovanie")));
         QVERIFY(Recorder->Take().empty());
         TStav Po = Stav(*W);
         QVERIFY(Po.Obsah == Pred.Obsah); // the drawn function included
@@ -235,7 +236,7 @@ private slots:
         Pridaj({"3", "13"});
         Recorder->Take();
         const TStav Pred = Stav(*W);
-        QVERIFY(!Relacie->Otvor(Subor));
+        QVERIFY(!FormMain->Relacie().Otvor(Subor));
         QCOMPARE(Recorder->Messages.size(), std::size_t{1});
         QCOMPARE(Recorder->Messages[0].Type, mtWarning);
         const QString Text = QString::fromStdString(Recorder->Messages[0].Text);
@@ -293,13 +294,13 @@ private slots:
             TProblem P = NacitajRelaciu(Cesta("fuzz.hesovanie"), R);
             if (!P)
                 P = PripravTabulku(R, Ocakavana);
-            const bool Ok = Relacie->Otvor(Cesta("fuzz.hesovanie"));
+            const bool Ok = FormMain->Relacie().Otvor(Cesta("fuzz.hesovanie"));
             QCOMPARE(Ok, !P);
             const auto Spravy = Recorder->Take();
             if (Ok) {
                 ++Otvorene;
                 QVERIFY(Spravy.empty());
-                QVERIFY(StavTabulky(*Hesovanie) == StavTabulky(*Ocakavana));
+                QVERIFY(ObsahTabulky(*Hesovanie) == ObsahTabulky(*Ocakavana));
                 QCOMPARE(W->Panel(1), QStringLiteral("Veľkosť poľa: %1").arg(R.Nastavenie.Velkost));
                 QCOMPARE(Rgb(W->Main->Image1->Bitmap()), Reference(W->Main->Image1->size()));
             } else {
@@ -318,27 +319,27 @@ private slots:
         Recorder->Take();
         const QString Stary = Cesta("stary.hesovanie");
         Zapis(Stary, Platna);
-        QVERIFY(!Relacie->Uloz(Dir.path()));
-        QVERIFY(!Relacie->Uloz(Cesta("nie/je/tu.hesovanie")));
+        QVERIFY(!FormMain->Relacie().Uloz(Dir.path()));
+        QVERIFY(!FormMain->Relacie().Uloz(Cesta("nie/je/tu.hesovanie")));
         const auto Spravy = Recorder->Take();
         QCOMPARE(Spravy.size(), std::size_t{2});
         for (const std::string& S : Spravy)
             QVERIFY2(QString::fromStdString(S).startsWith("Reláciu sa nepodarilo uložiť. "),
                      S.c_str());
         // Saving over a session replaces it whole.
-        QVERIFY(Relacie->Uloz(Stary));
+        QVERIFY(FormMain->Relacie().Uloz(Stary));
         TRelacia R;
         QVERIFY(!NacitajRelaciu(Stary, R));
         QCOMPARE(R.Zmeny.size(), std::size_t{1});
     }
 
     void argumentAtStart() {
-        QVERIFY(SpracujArgumenty({}));
+        QVERIFY(SpracujArgumenty(FormMain->Relacie(), {}));
         QVERIFY(!Hesovanie);
-        QVERIFY(!SpracujArgumenty({"a.hesovanie", "b.hesovanie"}));
+        QVERIFY(!SpracujArgumenty(FormMain->Relacie(), {"a.hesovanie", "b.hesovanie"}));
         QVERIFY(!Hesovanie);
         Zapis(Cesta("start.hesovanie"), Platna);
-        QVERIFY(SpracujArgumenty({Cesta("start.hesovanie")}));
+        QVERIFY(SpracujArgumenty(FormMain->Relacie(), {Cesta("start.hesovanie")}));
         QVERIFY(Hesovanie);
         QCOMPARE(W->Panel(2), QStringLiteral("Zaplnenosť: 2"));
         QCOMPARE(Hesovanie->Pole[5], 25); // in the slot that 5 left
@@ -347,7 +348,7 @@ private slots:
         // A file that cannot be opened at start: the warning, and the usual empty start.
         Klikni(W->Hlavne("ButtonVyberHesovanie"));
         Recorder->Take();
-        QVERIFY(SpracujArgumenty({Cesta("nie-je.hesovanie")}));
+        QVERIFY(SpracujArgumenty(FormMain->Relacie(), {Cesta("nie-je.hesovanie")}));
         QCOMPARE(Recorder->Take().size(), std::size_t{1});
         QVERIFY(!Hesovanie);
         QCOMPARE(W->Panel(0), QStringLiteral("nespustené"));
@@ -396,7 +397,7 @@ private slots:
         QFETCH(QString, Tlacidlo);
         QFETCH(QString, Sprava);
         QFETCH(QString, Panel3);
-        QVERIFY(Relacie->Otvor(QDir(Priklady()).filePath(Subor)));
+        QVERIFY(FormMain->Relacie().Otvor(QDir(Priklady()).filePath(Subor)));
         QVERIFY(Recorder->Take().empty());
         Napis(W->Hlavne<QLineEdit>("EditCislo"), Cislo);
         Klikni(W->Hlavne(Tlacidlo.toLatin1().constData()));

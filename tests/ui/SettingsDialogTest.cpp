@@ -296,13 +296,13 @@ private slots:
         Klikni(W->Hlavne("ButtonVyberHesovanie")); // ends hashing
         Klikni(W->Hlavne("ButtonVyberHesovanie")); // the dialog again
         Napis(W->Volba<QLineEdit>("EditVelkost"), "12");
-        FormPriebeh->show();
-        FormPriebeh->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(FormPriebeh));
+        FormMain->FormPriebeh()->show();
+        FormMain->FormPriebeh()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(FormMain->FormPriebeh()));
         Klikni(W->Volba("ButtonOk"));
         QVERIFY(Hesovanie);
         QTRY_COMPARE(QApplication::activeWindow(), W->Main.get());
-        QVERIFY(FormPriebeh->isVisible());
+        QVERIFY(FormMain->FormPriebeh()->isVisible());
     }
 
     // Centred over the main window on every showing, but never left of or above the

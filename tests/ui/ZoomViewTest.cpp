@@ -213,17 +213,17 @@ private slots:
               TKlaves{Qt::Key_PageUp, 1}, TKlaves{Qt::Key_Right, 2}, TKlaves{Qt::Key_Left, 1},
               TKlaves{Qt::Key_End, 2}}) {
             QTest::keyClick(QApplication::focusWidget(), static_cast<Qt::Key>(K.Key));
-            QCOMPARE(FormPriebeh->AktualnyKrok(), K.Krok);
+            QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(), K.Krok);
         }
         QCOMPARE(QString::fromStdString(Obraz()->RiadkyPasu().at(1)),
                  QStringLiteral("i = 2: (5 + 32·2 + 32·4) mod 13 = 2 — prázdne, uložené sem"));
         // In the number field the keys are the field's; typing a number stays typing.
         QTest::keyClick(W->Hlavne("ButtonPridat"), Qt::Key_Home);
-        QCOMPARE(FormPriebeh->AktualnyKrok(), 0);
+        QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(), 0);
         Napis(W->Hlavne<QLineEdit>("EditCislo"), "57");
         QTest::keyClick(W->Hlavne<QLineEdit>("EditCislo"), Qt::Key_PageDown);
         QTest::keyClick(W->Hlavne<QLineEdit>("EditCislo"), Qt::Key_Space);
-        QCOMPARE(FormPriebeh->AktualnyKrok(), 0);
+        QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(), 0);
         QTest::keyClick(W->Hlavne<QLineEdit>("EditCislo"), Qt::Key_Backspace);
         QTest::keyClick(W->Hlavne<QLineEdit>("EditCislo"), Qt::Key_Return);
         QVERIFY(Hesovanie->Najdi(57) >= 0);
@@ -237,9 +237,9 @@ private slots:
         // Outside presentation mode the keys step while the picture has the focus.
         Obraz()->setFocus();
         QTest::keyClick(Obraz(), Qt::Key_Home);
-        QCOMPARE(FormPriebeh->AktualnyKrok(), 0);
+        QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(), 0);
         QTest::keyClick(Obraz(), Qt::Key_End);
-        QCOMPARE(FormPriebeh->AktualnyKrok(), FormPriebeh->PocetKrokov() - 1);
+        QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(), FormMain->FormPriebeh()->PocetKrokov() - 1);
     }
 
     void oneToOneShowsTheBitmap() {

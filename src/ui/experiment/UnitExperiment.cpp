@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "ui/experiment/ExperimentChart.h"
+#include "ui/widgets/SaveFile.h"
 
 #include <QChart>
 #include <QChartView>
@@ -12,6 +13,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -19,15 +21,13 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSpinBox>
 #include <QSvgGenerator>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <functional>
 #include <random>
-
-TFormExperiment* FormExperiment = nullptr;
 
 namespace {
 
@@ -71,13 +71,14 @@ uint64_t NoveZrno() {
 
 // One warning for a file that could not be written. The system's reason would come in
 // English, so the warning says in Slovak what usually lies behind it.
-bool Varuj(const QString& Subor) {
-    MessageDlg(("Súbor „" + Subor +
+// The warning of a file that could not be written, the same whatever the reason.
+std::function<std::string(const QString&)> Varovanie(const QString& Subor) {
+    return [Subor](const QString&) {
+        return ("Súbor „" + Subor +
                 "“ sa nepodarilo zapísať. Skontrolujte, či priečinok existuje, či doň môžete "
                 "zapisovať a či je na disku miesto.")
-                   .toStdString(),
-               mtWarning, {mbOK}, 0);
-    return false;
+            .toStdString();
+    };
 }
 
 } // namespace
@@ -246,8 +247,6 @@ TFormExperiment::TFormExperiment(QWidget* Parent) : QWidget(Parent, Qt::Window) 
 
 TFormExperiment::~TFormExperiment() {
     ZastavVypocet();
-    if (FormExperiment == this)
-        FormExperiment = nullptr;
 }
 
 void TFormExperiment::Ukaz(const THesovanie* Aktualna, int32_t VolbaFunkcie) {
@@ -270,6 +269,15 @@ void TFormExperiment::Ukaz(const THesovanie* Aktualna, int32_t VolbaFunkcie) {
     show();
     raise();
     activateWindow();
+}
+
+void TFormExperiment::keyPressEvent(QKeyEvent* Event) {
+    // Esc puts the window away like the other tool windows; a running experiment goes on.
+    if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
+        hide();
+        return;
+    }
+    QWidget::keyPressEvent(Event);
 }
 
 TNastaveniaExperimentu TFormExperiment::Nastavenia() const {
@@ -379,46 +387,44 @@ void TFormExperiment::ZobrazVysledok() {
 
 bool TFormExperiment::UlozGraf(const QString& Subor) {
     auto* Pohlad = static_cast<QChartView*>(TabGrafy->currentWidget());
-    QSaveFile Subor_(Subor);
-    if (!Subor_.open(QIODevice::WriteOnly))
-        return Varuj(Subor);
-    if (Subor.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive)) {
-        QSvgGenerator Svg;
-        Svg.setOutputDevice(&Subor_);
-        Svg.setSize(Pohlad->size());
-        Svg.setViewBox(QRect(QPoint(0, 0), Pohlad->size()));
-        Svg.setTitle(windowTitle());
-        QPainter Maliar(&Svg);
-        Pohlad->render(&Maliar);
-        Maliar.end();
-    } else {
-        const qreal Mierka = 2; // sharp enough for a handout
-        QImage Obraz(Pohlad->size() * Mierka, QImage::Format_ARGB32_Premultiplied);
-        Obraz.setDevicePixelRatio(Mierka);
-        Obraz.fill(Qt::white);
-        QPainter Maliar(&Obraz);
-        Pohlad->render(&Maliar);
-        Maliar.end();
-        if (!Obraz.save(&Subor_, "PNG"))
-            return Subor_.cancelWriting(), Varuj(Subor);
-    }
-    if (!Subor_.commit())
-        return Varuj(Subor);
-    return true;
+    const bool Svg = Subor.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
+    return SaveFileOrWarn(
+        Subor,
+        [&](QIODevice& Subor_) {
+            if (Svg) {
+                QSvgGenerator Generator;
+                Generator.setOutputDevice(&Subor_);
+                Generator.setSize(Pohlad->size());
+                Generator.setViewBox(QRect(QPoint(0, 0), Pohlad->size()));
+                Generator.setTitle(windowTitle());
+                QPainter Maliar(&Generator);
+                Pohlad->render(&Maliar);
+                Maliar.end();
+                return true;
+            }
+            const qreal Mierka = 2; // sharp enough for a handout
+            QImage Obraz(Pohlad->size() * Mierka, QImage::Format_ARGB32_Premultiplied);
+            Obraz.setDevicePixelRatio(Mierka);
+            Obraz.fill(Qt::white);
+            QPainter Maliar(&Obraz);
+            Pohlad->render(&Maliar);
+            Maliar.end();
+            return Obraz.save(&Subor_, "PNG");
+        },
+        Varovanie(Subor));
 }
 
 bool TFormExperiment::UlozUdaje(const QString& Subor) {
     if (!Vysledok_)
         return false;
-    QSaveFile Subor_(Subor);
-    if (!Subor_.open(QIODevice::WriteOnly))
-        return Varuj(Subor);
     const std::string Text = CsvVysledku(*Vysledok_);
-    if (Subor_.write(Text.data(), static_cast<qint64>(Text.size())) !=
-            static_cast<qint64>(Text.size()) ||
-        !Subor_.commit())
-        return Varuj(Subor);
-    return true;
+    return SaveFileOrWarn(
+        Subor,
+        [&Text](QIODevice& Subor_) {
+            return Subor_.write(Text.data(), static_cast<qint64>(Text.size())) ==
+                   static_cast<qint64>(Text.size());
+        },
+        Varovanie(Subor));
 }
 
 void TFormExperiment::ButtonUlozitGrafClick(QObject*) {

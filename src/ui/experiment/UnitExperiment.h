@@ -78,6 +78,9 @@ public:
     void ButtonNoveZrnoClick(QObject* Sender);
     void ComboBoxFormaChange(QObject* Sender);
 
+protected:
+    void keyPressEvent(QKeyEvent* Event) override;
+
 signals:
     // Sent from the worker thread, received on the window's thread.
     void PostupExperimentu(quint64 Beh, int Promile);
@@ -101,5 +104,3 @@ private:
     std::array<int32_t, 4> VidenaTabulka_{-1, -1, -1, -1};
     bool Umiestnene_ = false;
 };
-
-extern TFormExperiment* FormExperiment;

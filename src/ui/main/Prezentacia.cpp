@@ -123,8 +123,10 @@ void TPrezentacia::Vypni() {
 }
 
 bool TPrezentacia::Klaves(int Key) {
-    if (VTextovomPoli() || !FormPriebeh)
+    if (VTextovomPoli() || Okno_.Stav().PriebehPrazdny())
         return false;
+    // The steps are the trace window's, built the first time a key steps.
+    TFormPriebeh* FormPriebeh = Okno_.FormPriebeh();
     const int Pocet = FormPriebeh->PocetKrokov();
     if (Pocet <= 0)
         return false;
@@ -164,6 +166,7 @@ bool TPrezentacia::eventFilter(QObject* Watched, QEvent* Event) {
 
 void TPrezentacia::ObnovZvyraznenie() {
     TImageView& Obraz = *Okno_.Image1;
+    const TFormPriebeh* FormPriebeh = Okno_.FormPriebehAkJe();
     if (!FormPriebeh || FormPriebeh->isVisible() || FormPriebeh->AktualnyKrok() < 0 || !Hesovanie) {
         if (Vrstva_)
             Obraz.ZrusVrstvu(Vrstva_);
@@ -182,10 +185,17 @@ void TPrezentacia::ObnovZvyraznenie() {
 void TPrezentacia::ObnovTitulok() {
     if (!Zapnuta_)
         return;
+    // The last command as the table's state keeps it, at the step the trace window
+    // shows, or at its outcome while that window was never built.
+    const TStavTabulky& Stav = Okno_.Stav();
+    const TFormPriebeh* FormPriebeh = Okno_.FormPriebehAkJe();
+    const int Krok = FormPriebeh         ? FormPriebeh->AktualnyKrok()
+                     : Stav.PriebehPrazdny() ? -1
+                                         : static_cast<int>(Stav.Priebeh().PocetRiadkov()) - 1;
     std::vector<std::string> Riadky =
-        FormPriebeh
-            ? RiadkyTitulku(FormPriebeh->Popis(), FormPriebeh->AktualnyKrok(), Hesovanie.get())
-            : std::vector<std::string>{};
+        Stav.PriebehPrazdny() && !FormPriebeh
+            ? std::vector<std::string>{}
+            : RiadkyTitulku(Stav.Priebeh(), Krok, Hesovanie.get());
     TImageView& Obraz = *Okno_.Image1;
     const int Pismo = std::max(1, static_cast<int>(std::lround(Obraz.height() * PodielPisma)));
     const int Vyska = Riadky.empty() ? 0 : static_cast<int>(Riadky.size()) * Pismo * 5 / 4 + 2;

@@ -30,13 +30,8 @@
 #include <utility>
 
 TFormMain* FormMain = nullptr;
-std::unique_ptr<THesovanie> Hesovanie;
 
 namespace {
-
-// The function choice the current table was created with: the trace shows the home
-// slot's computation for it (universal hashing shows only the slot).
-int32_t VolbaFunkcie = 0;
 
 // The client size the layout below was made for.
 constexpr QSize DesignClient{884, 662};
@@ -81,7 +76,8 @@ void PovolPrikazy(bool Povolit) {
 
 } // namespace
 
-TFormMain::TFormMain(QWidget* Parent) : QWidget(Parent), Layout_(DesignClient) {
+TFormMain::TFormMain(QWidget* Parent)
+    : QWidget(Parent), Stav_(new TStavTabulky(this)), Layout_(DesignClient) {
     setObjectName(QStringLiteral("FormMain"));
     setWindowTitle(QStringLiteral("Hešovanie"));
     setWindowIcon(AppIcon());
@@ -139,9 +135,6 @@ TFormMain::TFormMain(QWidget* Parent) : QWidget(Parent), Layout_(DesignClient) {
     ButtonPriebeh = NewButton(this, "ButtonPriebeh", QStringLiteral("Priebeh…"));
     Layout_.Add(ButtonPriebeh, QRect(ColumnLeft, Top + 31, ColumnWidth, ButtonHeight),
                 akTop | akRight);
-    // A window of its own, owned by this one so it never outlives it.
-    FormPriebeh = new TFormPriebeh(this);
-    FormPriebeh->PripojObraz(Image1); // its current step is shown on the drawing
 
     ButtonPrecvicovanie = NewButton(this, "ButtonPrecvicovanie", QStringLiteral("Precvičovanie…"));
     ButtonPrecvicovanie->setAccessibleName(QStringLiteral("Precvičovanie"));
@@ -149,7 +142,6 @@ TFormMain::TFormMain(QWidget* Parent) : QWidget(Parent), Layout_(DesignClient) {
         QStringLiteral("Predpovedajte každú skúšku operácie, program ju hneď skontroluje"));
     Layout_.Add(ButtonPrecvicovanie, QRect(ColumnLeft, Top + 62, ColumnWidth, ButtonHeight),
                 akTop | akRight);
-    FormPrecvicovanie = new TFormPrecvicovanie(this);
 
     ButtonExperiment = NewButton(this, "ButtonExperiment", QStringLiteral("Experiment…"));
     ButtonExperiment->setAccessibleName(QStringLiteral("Experiment"));
@@ -157,7 +149,6 @@ TFormMain::TFormMain(QWidget* Parent) : QWidget(Parent), Layout_(DesignClient) {
         QStringLiteral("Naplní veľa tabuliek a porovná namerané hľadanie so vzorcami"));
     Layout_.Add(ButtonExperiment, QRect(ColumnLeft, 245, ColumnWidth, ButtonHeight),
                 akTop | akRight);
-    FormExperiment = new TFormExperiment(this);
 
     // Two half-width buttons per row: Späť · Znova, then Uložiť… · Otvoriť….
     ButtonSpat = NewButton(this, "ButtonSpat", QStringLiteral("Späť"));
@@ -168,8 +159,16 @@ TFormMain::TFormMain(QWidget* Parent) : QWidget(Parent), Layout_(DesignClient) {
     Layout_.Add(ButtonZnova, QRect(ColumnLeft + 53, 276, 50, ButtonHeight), akTop | akRight);
     Layout_.Add(ButtonUlozit, QRect(ColumnLeft, 307, 50, ButtonHeight), akTop | akRight);
     Layout_.Add(ButtonOtvorit, QRect(ColumnLeft + 53, 307, 50, ButtonHeight), akTop | akRight);
-    new TRelacie(*this);
+
+    // The table's state is told first what the window shows; the history, which the
+    // session commands own, after it.
+    connect(Stav_, &TStavTabulky::Spustene, this, [this] { PoSpusteni(); });
+    connect(Stav_, &TStavTabulky::Ukoncene, this, [this] { PoUkonceni(); });
+    connect(Stav_, &TStavTabulky::Zmenene, this, [this] { ObnovPoZmene(); });
+    Relacie_ = new TRelacie(
+        *Stav_, {this, ButtonSpat, ButtonZnova, ButtonUlozit, ButtonOtvorit, EditCislo}, this);
     new TPrezentacia(*this, (new TObrazokMenu(*Image1))->Menu());
+
 
     // The zoom row: 30 + 3 + 37 + 3 + 30.
     ButtonZmensit = NewButton(this, "ButtonZmensit", QStringLiteral("−"));
@@ -238,9 +237,42 @@ TFormMain::TFormMain(QWidget* Parent) : QWidget(Parent), Layout_(DesignClient) {
 
 TFormMain::~TFormMain() {
     if (FormMain == this) {
-        Hesovanie.reset();
+        Stav_->Uvolni();
         FormMain = nullptr;
     }
+}
+
+THistoria& TFormMain::Historia() const {
+    return Relacie_->Historia();
+}
+
+TFormPriebeh* TFormMain::FormPriebeh() {
+    if (!Priebeh_) {
+        // A window of its own, owned by this one so it never outlives it; its current
+        // step is shown on the drawing. It starts with the last trace there was.
+        Priebeh_ = new TFormPriebeh(Image1, this);
+        if (Stav_->PriebehPrazdny())
+            Priebeh_->Vycisti(Stav_->Priebeh().Nadpis);
+        else
+            Priebeh_->Zobraz(Stav_->Priebeh());
+        connect(Stav_, &TStavTabulky::NovyPriebeh, Priebeh_,
+                [this](const TPopisPriebehu& Popis) { Priebeh_->Zobraz(Popis); });
+        connect(Stav_, &TStavTabulky::PriebehVycisteny, Priebeh_,
+                [this](const std::string& Oznam) { Priebeh_->Vycisti(Oznam); });
+    }
+    return Priebeh_;
+}
+
+TFormPrecvicovanie* TFormMain::FormPrecvicovanie() {
+    if (!Precvicovanie_)
+        Precvicovanie_ = new TFormPrecvicovanie(*Stav_, *Image1, this);
+    return Precvicovanie_;
+}
+
+TFormExperiment* TFormMain::FormExperiment() {
+    if (!Experiment_)
+        Experiment_ = new TFormExperiment(this);
+    return Experiment_;
 }
 
 // ---- Window events -------------------------------------------------------------
@@ -279,7 +311,6 @@ bool TFormMain::eventFilter(QObject* Watched, QEvent* Event) {
 
 void TFormMain::FormShow(QObject*) {
     OpenAtSmallestSize();
-    Hesovanie.reset();
     UkonciHesovanie();
 }
 
@@ -297,7 +328,7 @@ void TFormMain::FormResize(QObject*) {
 }
 
 void TFormMain::FormCloseQuery(QObject*, bool&) {
-    Hesovanie.reset();
+    Stav_->Uvolni();
 }
 
 void TFormMain::ButtonZavrietClick(QObject*) {
@@ -325,26 +356,19 @@ void TFormMain::ButtonNajstClick(QObject*) {
 }
 
 void TFormMain::ButtonVyprazdnitClick(QObject*) {
-    // Emptying needs no number: whatever the field holds is not looked at.
-    const TZmena Zmena{TDruhZmeny::Vyprazdnenie, 0};
-    const bool Zmeni = ZmeniTabulku(*Hesovanie, Zmena);
-    Hesovanie->Vyprazdni();
-    if (Zmeni)
-        Historia->Zaznamenaj(Zmena, {});
-    ObnovPoZmene();
-    FormPriebeh->Vycisti();
+    Stav_->Vyprazdni();
 }
 
 void TFormMain::ButtonPriebehClick(QObject*) {
-    FormPriebeh->Ukaz();
+    FormPriebeh()->Ukaz();
 }
 
 void TFormMain::ButtonPrecvicovanieClick(QObject*) {
-    FormPrecvicovanie->Ukaz();
+    FormPrecvicovanie()->Ukaz();
 }
 
 void TFormMain::ButtonExperimentClick(QObject*) {
-    FormExperiment->Ukaz(Hesovanie.get(), VolbaFunkcie);
+    FormExperiment()->Ukaz(Hesovanie.get(), Stav_->VolbaFunkcie());
 }
 
 void TFormMain::EditCisloKeyDown(QObject*, int& Key, Qt::KeyboardModifiers) {
@@ -360,48 +384,23 @@ void TFormMain::VykonajPrikaz(TPrikaz Prikaz) {
                                : Prikaz == TPrikaz::Odstranit ? TOperacia::Odstranenie
                                                               : TOperacia::Hladanie;
     if (!SkontrolujCislo()) {
-        FormPriebeh->Zobraz(PopisNeplatnehoCisla(Operacia, Text(EditCislo)));
+        Stav_->OdmietniCislo(Operacia, Text(EditCislo));
         return;
     }
     VykonajOperaciu(Operacia, Text(EditCislo));
 }
 
 void TFormMain::VykonajOperaciu(TOperacia Operacia, const std::string& Zadane) {
-    const int32_t Cislo = StrToInt(Zadane);
-    // Traced before the table acts, from the same rules, so it tells what happens.
-    TPriebeh Priebeh = ZistiPriebeh(*Hesovanie, Operacia, Cislo);
-    switch (Operacia) {
-    case TOperacia::Pridanie:
-        Hesovanie->Pridaj(Cislo);
-        ObnovPoZmene();
-        if (Priebeh.Vysledok == TVysledok::Ulozene)
-            Historia->Zaznamenaj({TDruhZmeny::Pridanie, Cislo}, Zadane);
-        break;
-    case TOperacia::Odstranenie:
-        Hesovanie->Odstran(Cislo);
-        ObnovPoZmene();
-        if (Priebeh.Vysledok == TVysledok::Odstranene)
-            Historia->Zaznamenaj({TDruhZmeny::Odstranenie, Cislo}, Zadane);
-        break;
-    case TOperacia::Hladanie: {
-        // Finding changes nothing, so nothing is redrawn. The message quotes the
-        // number as it was typed.
-        const int32_t Pozicia = Hesovanie->Najdi(Cislo);
-        if (Pozicia < 0)
-            MessageDlg("Hľadané číslo nebolo nájdené!", mtInformation, {mbOK}, 0);
-        else
-            MessageDlg("Číslo " + Zadane + " nájdené na pozícii " + IntToStr(Pozicia) + ".",
-                       mtInformation, {mbOK}, 0);
-        break;
-    }
-    }
-    FormPriebeh->Zobraz(PopisPriebehu(std::move(Priebeh), *Hesovanie, VolbaFunkcie, Zadane));
+    Stav_->Vykonaj(Operacia, Zadane);
 }
 
 void TFormMain::ObnovPoZmene() {
+    if (!Hesovanie)
+        return;
     Hesovanie->Vykresli(*Image1);
     ObnovStatus();
-    FormPrecvicovanie->PoZmeneTabulky();
+    if (Precvicovanie_)
+        Precvicovanie_->PoZmeneTabulky();
 }
 
 // How the size rule is kept. A window cannot refuse a size on X11: the window
@@ -489,23 +488,53 @@ void TFormMain::CenterOnScreen() {
                 std::max(Area.top(), Area.top() + (Area.height() - Outer.height()) / 2)});
 }
 
+// ---- Starting and ending ----------------------------------------------------------
+
+void TFormMain::PoUkonceni() {
+    TCanvas& Canvas = Image1->Canvas();
+    Canvas.Brush.Style = bsSolid;
+    Canvas.Brush.Color = clWhite;
+    Canvas.FillRect({0, 0, Image1->Width(), Image1->Height()});
+    ButtonVyberHesovanie->setText(QStringLiteral("Spustiť hešovanie"));
+    EditCislo->clear();
+    PovolPrikazy(false);
+    StatusBar->SetPanelText(0, QStringLiteral("nespustené"));
+    for (int I = 1; I < StatusBar->PanelCount(); ++I)
+        StatusBar->SetPanelText(I, QString());
+    Stav_->VycistiPriebeh();
+    if (Precvicovanie_)
+        Precvicovanie_->Vycisti();
+}
+
+void TFormMain::PoSpusteni() {
+    const bool Otvorene = Hesovanie->Otvorene;
+    const int32_t Velkost = Hesovanie->Velkost;
+    const int32_t Kolizie = Hesovanie->Kolizie;
+    const int32_t Funkcia = Stav_->VolbaFunkcie();
+    Hesovanie->Vykresli(*Image1);
+    ButtonVyberHesovanie->setText(QStringLiteral("Ukončiť hešovanie"));
+    EditCislo->clear();
+    PovolPrikazy(true);
+
+    if (Otvorene) {
+        StatusBar->SetPanelText(0, QStringLiteral("Otvorené hešovanie"));
+    } else {
+        StatusBar->SetPanelText(0, QStringLiteral("Zatvorené hešovanie"));
+        StatusBar->SetPanelText(5, Text("Riešenie kolízií: " + NazovRieseniaKolizii(Kolizie)));
+    }
+    StatusBar->SetPanelText(1, Text("Veľkosť poľa: " + IntToStr(Velkost)));
+    ObnovStatus();
+    StatusBar->SetPanelText(4, Text("Hešovanie: " + NazovFunkcie(Funkcia)));
+
+    Stav_->VycistiPriebeh(PopisKonfiguracie(Otvorene, Velkost, Funkcia, Kolizie));
+    if (Precvicovanie_)
+        Precvicovanie_->Vycisti();
+}
+
 // ---- Plain steps shared by the handlers ------------------------------------------
 
 void UkonciHesovanie() {
-    Hesovanie.reset();
-    TCanvas& Canvas = FormMain->Image1->Canvas();
-    Canvas.Brush.Style = bsSolid;
-    Canvas.Brush.Color = clWhite;
-    Canvas.FillRect({0, 0, FormMain->Image1->Width(), FormMain->Image1->Height()});
-    FormMain->ButtonVyberHesovanie->setText(QStringLiteral("Spustiť hešovanie"));
-    FormMain->EditCislo->clear();
-    PovolPrikazy(false);
-    FormMain->StatusBar->SetPanelText(0, QStringLiteral("nespustené"));
-    for (int I = 1; I < FormMain->StatusBar->PanelCount(); ++I)
-        FormMain->StatusBar->SetPanelText(I, QString());
-    FormPriebeh->Vycisti();
-    FormPrecvicovanie->Vycisti();
-    Historia->Zabudni();
+    FormMain->Stav().Ukonci();
 }
 
 void SpustiHesovanie(bool Otvorene, int32_t Velkost, int32_t Funkcia, int32_t Kolizie) {
@@ -514,34 +543,11 @@ void SpustiHesovanie(bool Otvorene, int32_t Velkost, int32_t Funkcia, int32_t Ko
 }
 
 void SpustiHesovanie(std::unique_ptr<THesovanie> Tabulka, int32_t Funkcia) {
-    Hesovanie = std::move(Tabulka);
-    const bool Otvorene = Hesovanie->Otvorene;
-    const int32_t Velkost = Hesovanie->Velkost;
-    const int32_t Kolizie = Hesovanie->Kolizie;
-    Hesovanie->Vykresli(*FormMain->Image1);
-    FormMain->ButtonVyberHesovanie->setText(QStringLiteral("Ukončiť hešovanie"));
-    FormMain->EditCislo->clear();
-    PovolPrikazy(true);
-
-    TStatusBar& Status = *FormMain->StatusBar;
-    if (Otvorene) {
-        Status.SetPanelText(0, QStringLiteral("Otvorené hešovanie"));
-    } else {
-        Status.SetPanelText(0, QStringLiteral("Zatvorené hešovanie"));
-        Status.SetPanelText(5, Text("Riešenie kolízií: " + NazovRieseniaKolizii(Kolizie)));
-    }
-    Status.SetPanelText(1, Text("Veľkosť poľa: " + IntToStr(Velkost)));
-    ObnovStatus();
-    Status.SetPanelText(4, Text("Hešovanie: " + NazovFunkcie(Funkcia)));
-
-    VolbaFunkcie = Funkcia;
-    FormPriebeh->Vycisti(PopisKonfiguracie(Otvorene, Velkost, Funkcia, Kolizie));
-    FormPrecvicovanie->Vycisti();
-    Historia->Zacni(Funkcia);
+    FormMain->Stav().Spusti(std::move(Tabulka), Funkcia);
 }
 
 int32_t VolbaFunkcieTabulky() {
-    return VolbaFunkcie;
+    return FormMain ? FormMain->Stav().VolbaFunkcie() : 0;
 }
 
 bool SkontrolujCislo() {

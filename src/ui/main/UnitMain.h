@@ -5,8 +5,12 @@
 // the commands disabled, status panel 0 "nespustené". Started: one table in
 // Hesovanie, drawn in Image1, the commands enabled and the six status panels
 // describing it. SpustiHesovanie (called by the settings dialog's OK) enters the
-// started state, UkonciHesovanie leaves it. The steps shared by several handlers are
-// plain functions that reach the controls through the global FormMain.
+// started state, UkonciHesovanie leaves it.
+//
+// The window creates the table's state (ui/state/StavTabulky.h) first, the one owner
+// of Hesovanie, and follows its signals; then the history and session commands. The
+// tool windows (trace, practice, experiment) are created the first time they are
+// needed and connected then; what they need before that, the state keeps.
 //
 // The controls are laid out by anchors from their places at the design client size
 // (884 x 662), so the layout follows whatever client size the window system gives.
@@ -14,6 +18,7 @@
 
 #include "hashing/Priebeh.h"
 #include "hashing/UnitHash.h"
+#include "ui/state/StavTabulky.h"
 #include "ui/widgets/AnchorLayout.h"
 
 #include <QSize>
@@ -24,7 +29,12 @@
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class TFormExperiment;
+class TFormPrecvicovanie;
+class TFormPriebeh;
+class THistoria;
 class TImageView;
+class TRelacie;
 class TStatusBar;
 class TWindowFrame;
 
@@ -84,6 +94,17 @@ public:
     // Redraws the table and brings the changing status panels up to date.
     void ObnovPoZmene();
 
+    // The current table's owner, the undo history and the session commands.
+    TStavTabulky& Stav() const { return *Stav_; }
+    THistoria& Historia() const;
+    TRelacie& Relacie() const { return *Relacie_; }
+    // The tool windows, each created (hidden) the first time it is asked for.
+    TFormPriebeh* FormPriebeh();
+    // The trace window if it was built already, else nullptr (building it takes a while).
+    TFormPriebeh* FormPriebehAkJe() const { return Priebeh_; }
+    TFormPrecvicovanie* FormPrecvicovanie();
+    TFormExperiment* FormExperiment();
+
 protected:
     void showEvent(QShowEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
@@ -100,7 +121,15 @@ private:
     void FrameChanged();
     void OpenAtSmallestSize();
     void CenterOnScreen();
+    // What the window shows when hashing starts or ends.
+    void PoSpusteni();
+    void PoUkonceni();
 
+    TStavTabulky* Stav_;
+    TRelacie* Relacie_ = nullptr;
+    TFormPriebeh* Priebeh_ = nullptr;
+    TFormPrecvicovanie* Precvicovanie_ = nullptr;
+    TFormExperiment* Experiment_ = nullptr;
     TAnchorLayout Layout_;
     std::unique_ptr<TWindowFrame> Frame_;
     QSize Good_;           // the last client size the size rule took, not maximised
@@ -110,8 +139,6 @@ private:
 };
 
 extern TFormMain* FormMain;
-// The current table, empty while hashing is not started.
-extern std::unique_ptr<THesovanie> Hesovanie;
 
 // Back to the not-started state: frees any table and clears the drawing.
 void UkonciHesovanie();

@@ -2,9 +2,9 @@
 
 #include "platform/Dialogs.h"
 #include "platform/qt/PainterCanvas.h"
-#include "ui/main/UnitMain.h"
 #include "ui/picture/ImageView.h"
-#include "ui/session/RelaciaSubor.h"
+#include "ui/state/StavTabulky.h"
+#include "ui/widgets/SaveFile.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -24,6 +24,10 @@ namespace {
 
 bool JeSvg(const QString& Cesta) {
     return QFileInfo(Cesta).suffix().compare(QLatin1String("svg"), Qt::CaseInsensitive) == 0;
+}
+
+std::string VarovanieObrazka(const QString& Dovod) {
+    return (QStringLiteral("Obrázok sa nepodarilo uložiť. ") + Dovod).toStdString();
 }
 
 } // namespace
@@ -128,20 +132,19 @@ void TObrazokMenu::KopirovatObrazokClick() {
 }
 
 bool TObrazokMenu::Uloz(const QString& Cesta) {
-    QByteArray Data;
     if (JeSvg(Cesta)) {
-        Data = SvgTabulky(Obrazok_.Bitmap().width(), Obrazok_.Bitmap().height());
-    } else {
-        QBuffer Buffer(&Data);
-        Buffer.open(QIODevice::WriteOnly);
-        QImageWriter Writer(&Buffer, "png");
-        Writer.write(Obrazok_.Bitmap());
+        const QByteArray Data = SvgTabulky(Obrazok_.Bitmap().width(), Obrazok_.Bitmap().height());
+        return SaveFileOrWarn(
+            Cesta, [&Data](QIODevice& Subor) { return Subor.write(Data) == Data.size(); },
+            VarovanieObrazka);
     }
-    const QString Chyba =
-        ZapisSubor(Cesta, [&Data](QIODevice& Subor) { return Subor.write(Data) == Data.size(); });
-    if (Chyba.isEmpty())
-        return true;
-    MessageDlg((QStringLiteral("Obrázok sa nepodarilo uložiť. ") + Chyba).toStdString(), mtWarning,
-               {mbOK}, 0);
-    return false;
+    return UlozPng(Obrazok_.Bitmap(), Cesta);
+}
+
+bool UlozPng(const QImage& Obrazok, const QString& Cesta) {
+    // Encoded straight into the file: an image the encoder refuses is a failed write,
+    // never an empty file.
+    return SaveFileOrWarn(
+        Cesta, [&Obrazok](QIODevice& Subor) { return QImageWriter(&Subor, "png").write(Obrazok); },
+        VarovanieObrazka);
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 class QAction;
+class QImage;
 class QMenu;
 class TImageView;
 
@@ -33,6 +34,10 @@ private:
     QString Priecinok_;
     std::vector<QAction*> Zoom_; // work with or without a table
 };
+
+// Writes Obrazok to Cesta as PNG; an image that cannot be encoded or a file that cannot
+// be written gets one warning and leaves the file as it was. True when written.
+bool UlozPng(const QImage& Obrazok, const QString& Cesta);
 
 // The current table drawn as SVG for a picture of Width x Height pixels.
 QByteArray SvgTabulky(int Width, int Height);

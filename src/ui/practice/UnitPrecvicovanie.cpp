@@ -3,8 +3,9 @@
 #include "hashing/Rozlozenie.h"
 #include "platform/SysUtils.h"
 #include "practice/PrecvicovanieText.h"
-#include "ui/main/UnitMain.h"
 #include "ui/picture/ImageView.h"
+#include "ui/state/StavTabulky.h"
+#include "ui/widgets/ToolWindowPlace.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -20,8 +21,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <chrono>
-
-TFormPrecvicovanie* FormPrecvicovanie = nullptr;
 
 namespace {
 
@@ -151,8 +150,8 @@ int32_t KodZHodin() {
 
 } // namespace
 
-TFormPrecvicovanie::TFormPrecvicovanie(QWidget* Parent)
-    : QWidget(Parent, Qt::Window), Cvicenie_(KodZHodin()) {
+TFormPrecvicovanie::TFormPrecvicovanie(TStavTabulky& Stav, TImageView& Obraz, QWidget* Parent)
+    : QWidget(Parent, Qt::Window), Stav_(Stav), Obraz_(Obraz), Cvicenie_(KodZHodin()) {
     setObjectName("FormPrecvicovanie");
     setWindowTitle(QStringLiteral("Precvičovanie"));
     setAccessibleName(QStringLiteral("Precvičovanie"));
@@ -275,39 +274,21 @@ TFormPrecvicovanie::TFormPrecvicovanie(QWidget* Parent)
     connect(EditVlastneCislo, &QLineEdit::returnPressed, this, [this] { VlastnaUloha(); });
     connect(ButtonZavriet, &QPushButton::clicked, this, [this] { hide(); });
 
-    if (TFormMain* Hlavne = HlavneOkno())
-        connect(Hlavne->Image1, &TImageView::Kliknutie, this,
-                &TFormPrecvicovanie::KliknutieNaObrazok);
+    connect(&Obraz_, &TImageView::Kliknutie, this, &TFormPrecvicovanie::KliknutieNaObrazok);
 
     resize(640, 620);
     Vycisti();
 }
 
-TFormPrecvicovanie::~TFormPrecvicovanie() {
-    if (FormPrecvicovanie == this)
-        FormPrecvicovanie = nullptr;
-}
+TFormPrecvicovanie::~TFormPrecvicovanie() = default;
 
 // ---- Showing -------------------------------------------------------------------
 
 void TFormPrecvicovanie::Ukaz() {
-    if (!Umiestnene_ && parentWidget()) {
-        // First showing: beside the main window's right edge, a little lower than the
-        // trace window, where the screen allows. Later showings keep the user's place.
-        const QRect Hlavne = parentWidget()->frameGeometry();
-        const QRect Obrazovka = parentWidget()->screen()
-                                    ? parentWidget()->screen()->availableGeometry()
-                                    : QRect(0, 0, 1 << 15, 1 << 15);
-        QPoint Miesto(Hlavne.right() + 1, Hlavne.top() + 60);
-        if (Miesto.x() + width() > Obrazovka.right())
-            Miesto.setX(Obrazovka.right() - width());
-        if (Miesto.y() + height() > Obrazovka.bottom())
-            Miesto.setY(Obrazovka.bottom() - height());
-        Miesto.setX(std::max(Miesto.x(), Obrazovka.left()));
-        Miesto.setY(std::max(Miesto.y(), Obrazovka.top()));
-        move(Miesto);
-        Umiestnene_ = true;
-    }
+    // First showing: beside the main window's right edge, a little lower than the
+    // trace window, where the screen allows. Later showings keep the user's place.
+    if (parentWidget())
+        PlaceBesideOnce(*this, *parentWidget(), 60, Umiestnene_);
     show();
     raise();
     activateWindow();
@@ -373,7 +354,7 @@ void TFormPrecvicovanie::NovaUloha() {
         Poznamka(QStringLiteral("Najprv spustite hešovanie v hlavnom okne."));
         return;
     }
-    Cvicenie_.NovaUloha(*Hesovanie, VolbaFunkcieTabulky() == 2);
+    Cvicenie_.NovaUloha(*Hesovanie, Stav_.VolbaFunkcie() == 2);
     Vlastna_ = false;
     Zacni();
 }
@@ -404,7 +385,7 @@ void TFormPrecvicovanie::VlastnaUloha() {
     static const TOperacia Operacie[] = {TOperacia::Pridanie, TOperacia::Odstranenie,
                                          TOperacia::Hladanie};
     Cvicenie_.VlastnaUloha(*Hesovanie, Operacie[std::clamp(ComboBoxOperacia->currentIndex(), 0, 2)],
-                           Cislo, VolbaFunkcieTabulky() == 2);
+                           Cislo, Stav_.VolbaFunkcie() == 2);
     Vlastna_ = true;
     Zacni();
 }
@@ -414,7 +395,7 @@ void TFormPrecvicovanie::Zacni() {
     ListOdpovede->clear();
     for (std::size_t I = 0; I < Cvicenie_.Odpovede().size(); ++I)
         ListOdpovede->addItem(
-            Q(TextOdpovede(U, *Hesovanie, VolbaFunkcieTabulky(), I, Cvicenie_.Odpovede()[I])));
+            Q(TextOdpovede(U, *Hesovanie, Stav_.VolbaFunkcie(), I, Cvicenie_.Odpovede()[I])));
     LabelZadanie->setText(Q(TextZadania(U)));
     LabelPoznamkaUlohy->setText(Q(TextPoznamkyUlohy(U)));
     LabelPoznamkaUlohy->setVisible(!LabelPoznamkaUlohy->text().isEmpty());
@@ -480,13 +461,12 @@ void TFormPrecvicovanie::Odpovedz(const QString& Text) {
 }
 
 void TFormPrecvicovanie::KliknutieNaObrazok(int X, int Y) {
-    TFormMain* Hlavne = HlavneOkno();
-    if (!isVisible() || !Hlavne || !Hesovanie || !Cvicenie_.MaUlohu() || Cvicenie_.Hotova())
+    if (!isVisible() || !Hesovanie || !Cvicenie_.MaUlohu() || Cvicenie_.Hotova())
         return;
     const TUloha& U = Cvicenie_.Uloha();
     // The same layout the drawing used for the picture as it is now, at its zoom.
-    const TRozlozenie R(*Hesovanie, Hlavne->Image1->SirkaRozlozenia(),
-                        Hlavne->Image1->VyskaRozlozenia());
+    const TRozlozenie R(*Hesovanie, Obraz_.SirkaRozlozenia(),
+                        Obraz_.VyskaRozlozenia());
     switch (U.Otazky[Cvicenie_.Aktualna()].Druh) {
     case TDruhOtazky::Policko: {
         const int32_t Pozicia = R.PolickoNaBode(X, Y);
@@ -525,17 +505,16 @@ void TFormPrecvicovanie::Potvrd(int32_t Hodnota) {
         return;
     const TUloha& U = Cvicenie_.Uloha();
     const std::size_t I = static_cast<std::size_t>(H.Otazka);
-    ListOdpovede->addItem(Q(TextOdpovede(U, *Hesovanie, VolbaFunkcieTabulky(), I, Hodnota)));
+    ListOdpovede->addItem(Q(TextOdpovede(U, *Hesovanie, Stav_.VolbaFunkcie(), I, Hodnota)));
     // The given steps that follow (none today) are listed too.
     for (std::size_t J = I + 1; J < Cvicenie_.Odpovede().size(); ++J)
         ListOdpovede->addItem(
-            Q(TextOdpovede(U, *Hesovanie, VolbaFunkcieTabulky(), J, Cvicenie_.Odpovede()[J])));
+            Q(TextOdpovede(U, *Hesovanie, Stav_.VolbaFunkcie(), J, Cvicenie_.Odpovede()[J])));
     ListOdpovede->scrollToBottom();
     EditOdpoved->clear();
-    LabelPoznamka->setText(H.Spravne
-                               ? QStringLiteral("Správne.")
-                               : QStringLiteral("Chyba. Správne je ") +
-                                     Q(TextSpravnej(U, *Hesovanie, VolbaFunkcieTabulky(), I)));
+    LabelPoznamka->setText(H.Spravne ? QStringLiteral("Správne.")
+                                     : QStringLiteral("Chyba. Správne je ") +
+                                           Q(TextSpravnej(U, *Hesovanie, Stav_.VolbaFunkcie(), I)));
     if (Cvicenie_.Hotova())
         Dokonci();
     Zobraz();
@@ -544,11 +523,10 @@ void TFormPrecvicovanie::Potvrd(int32_t Hodnota) {
 
 void TFormPrecvicovanie::Dokonci() {
     const TUloha U = Cvicenie_.Uloha();
-    const std::string Vysledok = TextVysledku(U, *Hesovanie, VolbaFunkcieTabulky());
+    const std::string Vysledok = TextVysledku(U, *Hesovanie, Stav_.VolbaFunkcie());
     // Through the main window's commands, as if the number had been typed there.
     Vykonava_ = true;
-    if (TFormMain* Hlavne = HlavneOkno())
-        Hlavne->VykonajOperaciu(U.Operacia, IntToStr(U.Cislo));
+    Stav_.Vykonaj(U.Operacia, IntToStr(U.Cislo));
     Vykonava_ = false;
     LabelVysledok->setText(Q(Vysledok));
     ButtonNovaUloha->setFocus();
@@ -596,13 +574,8 @@ void TFormPrecvicovanie::Poznamka(const QString& Text) {
 
 // ---- The highlight on the main window's picture ----------------------------------
 
-TFormMain* TFormPrecvicovanie::HlavneOkno() const {
-    return qobject_cast<TFormMain*>(parentWidget());
-}
-
 void TFormPrecvicovanie::ObnovVrstvu() {
-    TFormMain* Hlavne = HlavneOkno();
-    if (!Hlavne || !isVisible() || !Hesovanie || !Cvicenie_.MaUlohu()) {
+    if (!isVisible() || !Hesovanie || !Cvicenie_.MaUlohu()) {
         ZrusVrstvu();
         return;
     }
@@ -611,13 +584,13 @@ void TFormPrecvicovanie::ObnovVrstvu() {
         ZrusVrstvu();
         return;
     }
-    CisloVrstvy_ = Hlavne->Image1->NastavVrstvu(std::move(Z));
+    CisloVrstvy_ = Obraz_.NastavVrstvu(std::move(Z));
     MaVrstvu_ = true;
 }
 
 void TFormPrecvicovanie::ZrusVrstvu() {
     // Only our own layer: one the trace window set since stays.
-    if (MaVrstvu_ && HlavneOkno())
-        HlavneOkno()->Image1->ZrusVrstvu(CisloVrstvy_);
+    if (MaVrstvu_)
+        Obraz_.ZrusVrstvu(CisloVrstvy_);
     MaVrstvu_ = false;
 }

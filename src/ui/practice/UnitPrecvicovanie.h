@@ -3,11 +3,11 @@
 // happens to a refused request) and is told at once whether it was right. Answers are
 // typed (a number and Enter) or given by clicking a slot box in the main window's
 // picture. When a task is done its operation is carried out through the main window's
-// commands, so the table, the status bar, the trace window and any warning are what
-// typing the number and pressing the button would have given.
+// commands (ui/state/StavTabulky.h), so the table, the status bar, the trace window and any warning
+// are what typing the number and pressing the button would have given.
 //
 // The logic is TCvicenie (practice/Precvicovanie.h); this window only shows it. It is
-// modeless, created hidden with the main window and only ever hidden and shown again.
+// modeless, created the first time it is needed and only ever hidden and shown again.
 #pragma once
 
 #include "practice/Precvicovanie.h"
@@ -21,12 +21,15 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class TFormMain;
+class TImageView;
+class TStavTabulky;
 
 class TFormPrecvicovanie : public QWidget {
     Q_OBJECT
 public:
-    explicit TFormPrecvicovanie(QWidget* Parent = nullptr);
+    // Tasks are set on Stav's table and carried out through it; Obraz is the picture of
+    // that table, answered by clicks and highlighted.
+    TFormPrecvicovanie(TStavTabulky& Stav, TImageView& Obraz, QWidget* Parent = nullptr);
     ~TFormPrecvicovanie() override;
 
     QLabel* LabelUloha;         // "Úloha č. 4, kód 8137"
@@ -82,8 +85,8 @@ private:
     void Poznamka(const QString& Text);
     void ObnovVrstvu();
     void ZrusVrstvu();
-    TFormMain* HlavneOkno() const; // the owner, whose picture and commands are used
-
+    TStavTabulky& Stav_;
+    TImageView& Obraz_;
     TCvicenie Cvicenie_;
     bool Vlastna_ = false;          // the current task is the student's own
     bool Vykonava_ = false;         // carrying out the task's operation right now
@@ -91,5 +94,3 @@ private:
     std::uint64_t CisloVrstvy_ = 0; // ... under this number
     bool Umiestnene_ = false;
 };
-
-extern TFormPrecvicovanie* FormPrecvicovanie;

@@ -7,7 +7,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 namespace {
@@ -75,37 +74,6 @@ QByteArray TextRelacie(const TRelacia& Relacia) {
     // the size it accepts; short ones indented, for reading.
     return Dokument.toJson(Relacia.Zmeny.size() > 10000 ? QJsonDocument::Compact
                                                         : QJsonDocument::Indented);
-}
-
-QString ZapisSubor(const QString& Cesta, const std::function<bool(QIODevice&)>& Zapis) {
-    const QFileInfo Info(Cesta);
-    if (Info.isDir())
-        return QStringLiteral("„%1“ je priečinok; zvoľte meno súboru.").arg(Info.fileName());
-    if (!Info.absoluteDir().exists())
-        return QStringLiteral("Priečinok „%1“ neexistuje.").arg(Info.absolutePath());
-    QSaveFile Subor(Cesta);
-    if (!Subor.open(QIODevice::WriteOnly))
-        return Subor.error() == QFileDevice::PermissionsError ||
-                       !QFileInfo(Info.absolutePath()).isWritable()
-                   ? QStringLiteral("Do priečinka „%1“ nemáte oprávnenie zapisovať.")
-                         .arg(Info.absolutePath())
-                   : QStringLiteral("Súbor „%1“ sa nedá vytvoriť.").arg(Info.fileName());
-    const bool Zapisane = Zapis(Subor);
-    if (!Zapisane || Subor.error() != QFileDevice::NoError) {
-        const bool Miesto = Subor.error() == QFileDevice::ResourceError;
-        Subor.cancelWriting();
-        return Miesto ? QStringLiteral("Na disku nie je dosť miesta; súbor „%1“ nebol uložený.")
-                            .arg(Info.fileName())
-                      : QStringLiteral("Zápis súboru „%1“ zlyhal; súbor nebol uložený.")
-                            .arg(Info.fileName());
-    }
-    if (!Subor.commit())
-        return Subor.error() == QFileDevice::ResourceError
-                   ? QStringLiteral("Na disku nie je dosť miesta; súbor „%1“ nebol uložený.")
-                         .arg(Info.fileName())
-                   : QStringLiteral("Súbor „%1“ sa nepodarilo dokončiť; nebol uložený.")
-                         .arg(Info.fileName());
-    return {};
 }
 
 QString PriecinokPrikladov() {

@@ -1,10 +1,11 @@
 #include "ui/session/Relacie.h"
 
 #include "platform/Dialogs.h"
-#include "ui/main/UnitMain.h"
 #include "ui/session/RelaciaSubor.h"
 #include "ui/settings/UnitVolby.h"
 #include "ui/state/Historia.h"
+#include "ui/state/StavTabulky.h"
+#include "ui/widgets/SaveFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,8 +20,6 @@
 #include <QUndoStack>
 #include <cstdio>
 
-TRelacie* Relacie = nullptr;
-
 namespace {
 
 const QString FilterRelacii = QStringLiteral("Relácie hešovania (*.hesovanie)");
@@ -30,7 +29,7 @@ void Varuj(const QString& Text) {
 }
 
 // A shortcut of the whole window that presses Button, as long as it is enabled.
-void Skratka(TFormMain& Okno, QPushButton* Button, const QList<QKeySequence>& Klavesy) {
+void Skratka(QWidget& Okno, QPushButton* Button, const QList<QKeySequence>& Klavesy) {
     auto* Akcia = new QAction(Button->text(), &Okno);
     Akcia->setObjectName(Button->objectName() + QStringLiteral("Skratka"));
     Akcia->setShortcuts(Klavesy);
@@ -65,62 +64,55 @@ public:
     }
 };
 
-void UkazNastavenie(const TNastavenie& N) {
-    FormVolby->EditVelkost->setText(QString::number(N.Velkost));
-    FormVolby->ComboBoxForma->setCurrentIndex(N.Otvorene ? 1 : 0);
-    FormVolby->ComboBoxFunkcia->setCurrentIndex(N.VolbaFunkcie);
-    FormVolby->ComboBoxKolizie->setCurrentIndex(N.Kolizie);
-    FormVolby->ComboBoxFormaChange(FormVolby->ComboBoxForma);
-}
-
 } // namespace
 
-TRelacie::TRelacie(TFormMain& Okno) : QObject(&Okno), Okno_(Okno) {
+TRelacie::TRelacie(TStavTabulky& Stav, const TOvladaniaRelacie& O, QObject* Parent)
+    : QObject(Parent), Stav_(Stav), O_(O), Historia_(new THistoria(Stav, this)) {
     setObjectName(QStringLiteral("Relacie"));
-    Relacie = this;
-    Historia = new THistoria(this);
+    THistoria* Historia = Historia_;
+    QWidget& Okno = *O.Okno;
     QUndoStack* Zasobnik = Historia->Zasobnik();
+    connect(&Stav, &TStavTabulky::Spustene, Historia,
+            [Historia, &Stav] { Historia->Zacni(Stav.VolbaFunkcie()); });
+    connect(&Stav, &TStavTabulky::Ukoncene, Historia, &THistoria::Zabudni);
+    connect(&Stav, &TStavTabulky::ZmenaZaznamenana, Historia, &THistoria::Zaznamenaj);
 
-    Popis(Okno.ButtonSpat, QStringLiteral("Späť"),
-          QStringLiteral("Vráti poslednú zmenu tabuľky (Ctrl+Z)"));
-    Popis(Okno.ButtonZnova, QStringLiteral("Znova"),
+    Popis(O.Spat, QStringLiteral("Späť"), QStringLiteral("Vráti poslednú zmenu tabuľky (Ctrl+Z)"));
+    Popis(O.Znova, QStringLiteral("Znova"),
           QStringLiteral("Zopakuje vrátenú zmenu (Ctrl+Shift+Z, Ctrl+Y)"));
-    Popis(Okno.ButtonUlozit, QStringLiteral("Uložiť reláciu"),
+    Popis(O.Ulozit, QStringLiteral("Uložiť reláciu"),
           QStringLiteral("Uloží tabuľku s jej zmenami do súboru (Ctrl+S)"));
-    Popis(Okno.ButtonOtvorit, QStringLiteral("Otvoriť reláciu"),
+    Popis(O.Otvorit, QStringLiteral("Otvoriť reláciu"),
           QStringLiteral("Otvorí uloženú reláciu hešovania (Ctrl+O)"));
 
     // Only a started table can be saved.
-    Okno.ButtonUlozit->setEnabled(false);
-    connect(Historia, &THistoria::Spustene, Okno.ButtonUlozit, &QWidget::setEnabled);
-    Okno.ButtonSpat->setEnabled(false);
-    Okno.ButtonZnova->setEnabled(false);
-    connect(Zasobnik, &QUndoStack::canUndoChanged, Okno.ButtonSpat, &QWidget::setEnabled);
-    connect(Zasobnik, &QUndoStack::canRedoChanged, Okno.ButtonZnova, &QWidget::setEnabled);
-    connect(Okno.ButtonSpat, &QPushButton::clicked, this, [this] { ButtonSpatClick(); });
-    connect(Okno.ButtonZnova, &QPushButton::clicked, this, [this] { ButtonZnovaClick(); });
-    connect(Okno.ButtonUlozit, &QPushButton::clicked, this, [this] { ButtonUlozitClick(); });
-    connect(Okno.ButtonOtvorit, &QPushButton::clicked, this, [this] { ButtonOtvoritClick(); });
+    O.Ulozit->setEnabled(false);
+    connect(Historia, &THistoria::Spustene, O.Ulozit, &QWidget::setEnabled);
+    O.Spat->setEnabled(false);
+    O.Znova->setEnabled(false);
+    connect(Zasobnik, &QUndoStack::canUndoChanged, O.Spat, &QWidget::setEnabled);
+    connect(Zasobnik, &QUndoStack::canRedoChanged, O.Znova, &QWidget::setEnabled);
+    connect(O.Spat, &QPushButton::clicked, this, [this] { ButtonSpatClick(); });
+    connect(O.Znova, &QPushButton::clicked, this, [this] { ButtonZnovaClick(); });
+    connect(O.Ulozit, &QPushButton::clicked, this, [this] { ButtonUlozitClick(); });
+    connect(O.Otvorit, &QPushButton::clicked, this, [this] { ButtonOtvoritClick(); });
 
-    Skratka(Okno, Okno.ButtonSpat, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
-    Skratka(Okno, Okno.ButtonZnova,
+    Skratka(Okno, O.Spat, {QKeySequence(Qt::CTRL | Qt::Key_Z)});
+    Skratka(Okno, O.Znova,
             {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-    Skratka(Okno, Okno.ButtonUlozit, {QKeySequence(Qt::CTRL | Qt::Key_S)});
-    Skratka(Okno, Okno.ButtonOtvorit, {QKeySequence(Qt::CTRL | Qt::Key_O)});
-    Okno.EditCislo->installEventFilter(new TBezUndoPola(this));
+    Skratka(Okno, O.Ulozit, {QKeySequence(Qt::CTRL | Qt::Key_S)});
+    Skratka(Okno, O.Otvorit, {QKeySequence(Qt::CTRL | Qt::Key_O)});
+    O.Cislo->installEventFilter(new TBezUndoPola(this));
 }
 
-TRelacie::~TRelacie() {
-    if (Relacie == this)
-        Relacie = nullptr;
-}
+TRelacie::~TRelacie() = default;
 
 void TRelacie::ButtonSpatClick() {
-    Historia->Zasobnik()->undo();
+    Historia_->Zasobnik()->undo();
 }
 
 void TRelacie::ButtonZnovaClick() {
-    Historia->Zasobnik()->redo();
+    Historia_->Zasobnik()->redo();
 }
 
 QString TRelacie::Priecinok() const {
@@ -135,7 +127,7 @@ void TRelacie::ButtonUlozitClick() {
     const QString Kam =
         !Priecinok_.isEmpty() && QFileInfo(Priecinok_).isWritable() ? Priecinok_ : QDir::homePath();
     QString Cesta =
-        QFileDialog::getSaveFileName(&Okno_, QStringLiteral("Uložiť reláciu"), Kam, FilterRelacii);
+        QFileDialog::getSaveFileName(O_.Okno, QStringLiteral("Uložiť reláciu"), Kam, FilterRelacii);
     if (Cesta.isEmpty())
         return;
     if (QFileInfo(Cesta).suffix().isEmpty())
@@ -144,7 +136,7 @@ void TRelacie::ButtonUlozitClick() {
 }
 
 void TRelacie::ButtonOtvoritClick() {
-    const QString Cesta = QFileDialog::getOpenFileName(&Okno_, QStringLiteral("Otvoriť reláciu"),
+    const QString Cesta = QFileDialog::getOpenFileName(O_.Okno, QStringLiteral("Otvoriť reláciu"),
                                                        Priecinok(), FilterRelacii);
     if (!Cesta.isEmpty())
         Otvor(Cesta);
@@ -153,19 +145,19 @@ void TRelacie::ButtonOtvoritClick() {
 bool TRelacie::Uloz(const QString& Cesta) {
     if (!Hesovanie)
         return false;
-    TRelacia R{NastavenieTabulky(*Hesovanie, Historia->VolbaFunkcie()), Historia->Zmeny()};
+    TRelacia R{NastavenieTabulky(*Hesovanie, Historia_->VolbaFunkcie()), Historia_->Zmeny()};
     if (R.Zmeny.size() > NajviacZmien) {
         Varuj(QStringLiteral("Relácia má viac ako 100 000 zmien, a taký súbor by sa nedal "
                              "otvoriť; nebola uložená."));
         return false;
     }
     const QByteArray Text = TextRelacie(R);
-    const QString Chyba =
-        ZapisSubor(Cesta, [&Text](QIODevice& Subor) { return Subor.write(Text) == Text.size(); });
-    if (!Chyba.isEmpty()) {
-        Varuj(QStringLiteral("Reláciu sa nepodarilo uložiť. ") + Chyba);
+    if (!SaveFileOrWarn(
+            Cesta, [&Text](QIODevice& Subor) { return Subor.write(Text) == Text.size(); },
+            [](const QString& Dovod) {
+                return (QStringLiteral("Reláciu sa nepodarilo uložiť. ") + Dovod).toStdString();
+            }))
         return false;
-    }
     Priecinok_ = QFileInfo(Cesta).absolutePath();
     return true;
 }
@@ -187,25 +179,27 @@ bool TRelacie::Otvor(const QString& Cesta) {
     }
     // Everything checked and replayed on the side: only now the current table goes.
     if (Hesovanie)
-        UkonciHesovanie();
+        Stav_.Ukonci();
     const TNastavenie& N = R.Nastavenie;
-    SpustiHesovanie(std::move(Tabulka), N.VolbaFunkcie);
-    Historia->Nacitaj(Kroky);
+    Stav_.Spusti(std::move(Tabulka), N.VolbaFunkcie);
+    Historia_->Nacitaj(Kroky);
     const bool Stopa = !Kroky.empty() && Kroky.back().Druh != TDruhZmeny::Vyprazdnenie;
-    Historia->UkazStav(Kroky.size(), Stopa ? &Posledny : nullptr);
-    UkazNastavenie(N);
-    FormVolby->hide();
+    Historia_->UkazStav(Kroky.size(), Stopa ? &Posledny : nullptr);
+    if (FormVolby) {
+        FormVolby->UkazNastavenie(N.Otvorene, N.Velkost, N.VolbaFunkcie, N.Kolizie);
+        FormVolby->hide();
+    }
     Priecinok_ = QFileInfo(Cesta).absolutePath();
     return true;
 }
 
-bool SpracujArgumenty(const QStringList& Argumenty) {
+bool SpracujArgumenty(TRelacie& Relacie, const QStringList& Argumenty) {
     if (Argumenty.isEmpty())
         return true;
     if (Argumenty.size() > 1 || Argumenty.front().startsWith(QLatin1Char('-'))) {
         std::fputs("hesovanie: použitie: hesovanie [SÚBOR.hesovanie]\n", stderr);
         return false;
     }
-    Relacie->Otvor(Argumenty.front());
+    Relacie.Otvor(Argumenty.front());
     return true;
 }

@@ -6,14 +6,31 @@
 #include <QString>
 #include <QStringList>
 
-class TFormMain;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+class THistoria;
+class TStavTabulky;
+
+// The main window's controls these commands use; the window creates them.
+struct TOvladaniaRelacie {
+    QWidget* Okno; // the window whose shortcuts they are, parent of the dialogs
+    QPushButton* Spat;
+    QPushButton* Znova;
+    QPushButton* Ulozit;
+    QPushButton* Otvorit;
+    QLineEdit* Cislo; // the number field, whose own undo keys give way to the table's
+};
 
 class TRelacie : public QObject {
     Q_OBJECT
 public:
-    // Wires the four buttons of the main window (created there) and their shortcuts.
-    explicit TRelacie(TFormMain& Okno);
+    // Wires the four buttons and their shortcuts; the history of Stav's table is made
+    // and owned here.
+    TRelacie(TStavTabulky& Stav, const TOvladaniaRelacie& Ovladania, QObject* Parent);
     ~TRelacie() override;
+
+    THistoria& Historia() const { return *Historia_; }
 
     void ButtonSpatClick();
     void ButtonZnovaClick();
@@ -30,12 +47,12 @@ public:
     QString Priecinok() const;
 
 private:
-    TFormMain& Okno_;
+    TStavTabulky& Stav_;
+    TOvladaniaRelacie O_;
+    THistoria* Historia_;
     QString Priecinok_; // of the last session opened or saved
 };
 
-extern TRelacie* Relacie;
-
-// The program's arguments without its name: none, or one session file to open. Other
-// arguments get a line on stderr; the result is false then.
-bool SpracujArgumenty(const QStringList& Argumenty);
+// The program's arguments without its name: none, or one session file to open through
+// Relacie. Other arguments get a line on stderr; the result is false then.
+bool SpracujArgumenty(TRelacie& Relacie, const QStringList& Argumenty);

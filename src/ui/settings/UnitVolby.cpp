@@ -136,6 +136,14 @@ void TFormVolby::ButtonZavrietClick(QObject*) {
     close();
 }
 
+void TFormVolby::UkazNastavenie(bool Otvorene, int32_t Velkost, int32_t Funkcia, int32_t Kolizie) {
+    EditVelkost->setText(QString::number(Velkost));
+    ComboBoxForma->setCurrentIndex(Otvorene ? 1 : 0);
+    ComboBoxFunkcia->setCurrentIndex(Funkcia);
+    ComboBoxKolizie->setCurrentIndex(Kolizie);
+    ComboBoxFormaChange(ComboBoxForma);
+}
+
 void TFormVolby::ComboBoxFormaChange(QObject*) {
     // Open hashing has no probing, so the collision choice does not apply; the list
     // keeps its selection for a later closed table.

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <QDialog>
+#include <cstdint>
 #include <memory>
 
 class QComboBox;
@@ -39,6 +40,10 @@ public:
     void ButtonOkClick(QObject* Sender);
     void ButtonZavrietClick(QObject* Sender);
     void ComboBoxFormaChange(QObject* Sender);
+
+    // Fills the controls with a table's configuration (an opened session's), as if
+    // the user had chosen it; Funkcia and Kolizie are the lists' choice indices.
+    void UkazNastavenie(bool Otvorene, int32_t Velkost, int32_t Funkcia, int32_t Kolizie);
 
 protected:
     void showEvent(QShowEvent* Event) override;

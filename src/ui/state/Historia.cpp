@@ -2,13 +2,10 @@
 
 #include "hashing/PopisPriebehu.h"
 #include "platform/SysUtils.h"
-#include "ui/main/UnitMain.h"
-#include "ui/trace/UnitPriebeh.h"
+#include "ui/state/StavTabulky.h"
 
 #include <QUndoCommand>
 #include <QUndoStack>
-
-THistoria* Historia = nullptr;
 
 namespace {
 
@@ -59,14 +56,12 @@ const TKrok& Krok(const QUndoStack& Zasobnik, int Index) {
 
 } // namespace
 
-THistoria::THistoria(QObject* Parent) : QObject(Parent), Zasobnik_(new QUndoStack(this)) {
+THistoria::THistoria(TStavTabulky& Stav, QObject* Parent)
+    : QObject(Parent), Stav_(Stav), Zasobnik_(new QUndoStack(this)) {
     Zasobnik_->setObjectName(QStringLiteral("HistoriaZmien"));
 }
 
-THistoria::~THistoria() {
-    if (Historia == this)
-        Historia = nullptr;
-}
+THistoria::~THistoria() = default;
 
 void THistoria::Zacni(int32_t VolbaFunkcie) {
     Zasobnik_->clear();
@@ -110,20 +105,23 @@ void THistoria::Ukaz(std::size_t Pocet) {
     if (!Hesovanie)
         return;
     TPriebeh Posledny{};
-    const bool Stopa = Kroky_.Ukaz(*Hesovanie, Pocet, &Posledny);
+    bool Stopa = false;
+    Stav_.Prestav([&](THesovanie& Tabulka) { Stopa = Kroky_.Ukaz(Tabulka, Pocet, &Posledny); });
     UkazStav(Pocet, Stopa ? &Posledny : nullptr);
 }
 
 void THistoria::UkazStav(std::size_t Pocet, const TPriebeh* Posledny) {
-    FormMain->ObnovPoZmene();
+    if (!Hesovanie)
+        return;
+    Stav_.OznamPrestavbu();
     // The trace window as the last of those steps left it.
     if (Posledny)
-        FormPriebeh->Zobraz(
+        Stav_.ZobrazPriebeh(
             PopisPriebehu(*Posledny, *Hesovanie, VolbaFunkcie_,
                           Krok(*Zasobnik_, static_cast<int>(Pocet - 1)).ZadanyText()));
     else if (Pocet == 0)
-        FormPriebeh->Vycisti(PopisKonfiguracie(Hesovanie->Otvorene, Hesovanie->Velkost,
+        Stav_.VycistiPriebeh(PopisKonfiguracie(Hesovanie->Otvorene, Hesovanie->Velkost,
                                                VolbaFunkcie_, Hesovanie->Kolizie));
     else
-        FormPriebeh->Vycisti();
+        Stav_.VycistiPriebeh();
 }

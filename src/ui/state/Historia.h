@@ -1,11 +1,11 @@
-// Undo and redo of the changes made to the main window's table.
+// Undo and redo of the changes made to the current table (ui/state/StavTabulky.h).
 //
 // Every Pridať, Odstrániť or Vyprázdniť pole that changed the table is one step on a
 // QUndoStack; a refused request and Nájsť are no steps. Undo and redo move the table
 // to that step by what each step did to it (THistoriaZmien), never by replaying from
 // the first change: the table stays the same object and keeps its hash function (a
-// drawn one included). The picture, the status bar and the trace window are brought to
-// that point too.
+// drawn one included). The picture, the status bar and the trace window follow the
+// state's signals.
 #pragma once
 
 #include "session/HistoriaZmien.h"
@@ -17,11 +17,13 @@
 #include <vector>
 
 class QUndoStack;
+class TStavTabulky;
 
 class THistoria : public QObject {
     Q_OBJECT
 public:
-    explicit THistoria(QObject* Parent = nullptr);
+    // Steps are taken from Stav's recorded changes; undo and redo rebuild its table.
+    explicit THistoria(TStavTabulky& Stav, QObject* Parent = nullptr);
     ~THistoria() override;
 
     QUndoStack* Zasobnik() const { return Zasobnik_; }
@@ -50,9 +52,8 @@ signals:
     void Spustene(bool Tabulka);
 
 private:
+    TStavTabulky& Stav_;
     QUndoStack* Zasobnik_;
     THistoriaZmien Kroky_; // what each step did to the table
     int32_t VolbaFunkcie_ = 0;
 };
-
-extern THistoria* Historia;

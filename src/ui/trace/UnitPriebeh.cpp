@@ -3,6 +3,8 @@
 #include "platform/Dialogs.h"
 #include "ui/picture/ImageView.h"
 #include "ui/trace/ModelPriebehu.h"
+#include "ui/widgets/SaveFile.h"
+#include "ui/widgets/ToolWindowPlace.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -24,8 +26,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
-
-TFormPriebeh* FormPriebeh = nullptr;
 
 namespace {
 
@@ -64,7 +64,8 @@ void Symbol(QPushButton* B, char32_t Znak, QStyle::StandardPixmap Ikona) {
 
 } // namespace
 
-TFormPriebeh::TFormPriebeh(QWidget* Parent) : QWidget(Parent, Qt::Window) {
+TFormPriebeh::TFormPriebeh(TImageView* Obraz, QWidget* Parent)
+    : QWidget(Parent, Qt::Window), Obraz_(Obraz) {
     setObjectName("FormPriebeh");
     setWindowTitle(QStringLiteral("Priebeh operácie"));
     // Read from the back of a classroom: larger than the main window's 8 points.
@@ -213,10 +214,7 @@ TFormPriebeh::TFormPriebeh(QWidget* Parent) : QWidget(Parent, Qt::Window) {
     Vycisti();
 }
 
-TFormPriebeh::~TFormPriebeh() {
-    if (FormPriebeh == this)
-        FormPriebeh = nullptr;
-}
+TFormPriebeh::~TFormPriebeh() = default;
 
 void TFormPriebeh::Zobraz(const TPopisPriebehu& Popis) {
     Zobraz(TPopisPriebehu(Popis));
@@ -358,20 +356,15 @@ void TFormPriebeh::Kopiruj() {
 
 bool TFormPriebeh::UlozCsv(const QString& Cesta) {
     const std::string Text = CsvPriebehu(Model_->Popis());
-    // Written beside the target and put in its place only when complete, so a failed
-    // write leaves whatever file was there untouched.
-    QSaveFile Subor(Cesta);
-    if (Subor.open(QIODevice::WriteOnly) &&
-        Subor.write(Text.data(), static_cast<qint64>(Text.size())) ==
-            static_cast<qint64>(Text.size()) &&
-        Subor.commit())
-        return true;
-    Subor.cancelWriting();
-    MessageDlg("Priebeh sa nepodarilo uložiť do súboru „" +
-                   QDir::toNativeSeparators(Cesta).toStdString() +
-                   "“. Skontrolujte, či priečinok existuje a dá sa doň zapisovať.",
-               mtWarning, {mbOK}, 0);
-    return false;
+    return SaveFileOrWarn(
+        Cesta,
+        [&Text](QIODevice& Subor) {
+            return Subor.write(Text.data(), static_cast<qint64>(Text.size())) ==
+                   static_cast<qint64>(Text.size());
+        },
+        [](const QString& Dovod) {
+            return (QStringLiteral("Priebeh sa nepodarilo uložiť. ") + Dovod).toStdString();
+        });
 }
 
 bool TFormPriebeh::Klavesa(int Key) {
@@ -430,21 +423,10 @@ void TFormPriebeh::hideEvent(QHideEvent* Event) {
 }
 
 void TFormPriebeh::Ukaz() {
-    if (!Umiestnene_ && parentWidget()) {
-        // First showing: beside the main window's right edge where the screen allows,
-        // otherwise over it. Later showings keep wherever the user put it.
-        const QRect Hlavne = parentWidget()->frameGeometry();
-        const QRect Obrazovka = parentWidget()->screen()
-                                    ? parentWidget()->screen()->availableGeometry()
-                                    : QRect(0, 0, 1 << 15, 1 << 15);
-        QPoint Miesto(Hlavne.right() + 1, Hlavne.top());
-        if (Miesto.x() + width() > Obrazovka.right())
-            Miesto.setX(Obrazovka.right() - width());
-        Miesto.setX(std::max(Miesto.x(), Obrazovka.left()));
-        Miesto.setY(std::max(Miesto.y(), Obrazovka.top()));
-        move(Miesto);
-        Umiestnene_ = true;
-    }
+    // First showing: beside the main window's right edge where the screen allows,
+    // otherwise over it. Later showings keep wherever the user put it.
+    if (parentWidget())
+        PlaceBesideOnce(*this, *parentWidget(), 0, Umiestnene_);
     show();
     raise();
     activateWindow();

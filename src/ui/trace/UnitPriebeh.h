@@ -8,13 +8,15 @@
 // window, a new trace or an empty one remove that highlight; only a highlight the
 // window set itself is ever removed.
 //
-// The window is modeless, created hidden with the main window and only ever hidden
-// and shown again, so it keeps its place and size. The main window feeds it after
-// every command whether it is visible or not, so it is current whenever it appears.
+// The window is modeless, created the first time it is needed and only ever hidden
+// and shown again, so it keeps its place and size. It is given the last trace when
+// it is created and every later one, visible or not, so it is current whenever it
+// appears.
 #pragma once
 
 #include "hashing/PopisPriebehu.h"
 
+#include <QPointer>
 #include <QWidget>
 #include <cstdint>
 
@@ -30,7 +32,8 @@ class TModelPriebehu;
 class TFormPriebeh : public QWidget {
     Q_OBJECT
 public:
-    explicit TFormPriebeh(QWidget* Parent = nullptr);
+    // Obraz (may be null) is the drawing the current step is shown on.
+    explicit TFormPriebeh(TImageView* Obraz = nullptr, QWidget* Parent = nullptr);
     ~TFormPriebeh() override;
 
     QLabel* LabelNadpis;   // the operation and the number as typed
@@ -57,7 +60,7 @@ public:
     void Vycisti(const std::string& Oznam = {});
     const TPopisPriebehu& Popis() const;
 
-    // The drawing the current step is shown on.
+    // The drawing the current step is shown on, from now on.
     void PripojObraz(TImageView* Obraz);
 
     int AktualnyKrok() const; // the current row, or -1
@@ -91,9 +94,7 @@ private:
     void ObnovZvyraznenie(bool Viditelne);
 
     TModelPriebehu* Model_;
-    TImageView* Obraz_ = nullptr;
+    QPointer<TImageView> Obraz_;   // gone with its window, never left dangling
     std::uint64_t MojaVrstva_ = 0; // the highlight this window set, 0 for none
     bool Umiestnene_ = false;
 };
-
-extern TFormPriebeh* FormPriebeh;
