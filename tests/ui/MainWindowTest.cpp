@@ -120,9 +120,9 @@ private slots:
         SpustiHesovanie(false, 10, 0, 0);
         QCOMPARE(TabOrder(W->Hlavne("ButtonVyberHesovanie")),
                  QStringList({"ButtonVyberHesovanie", "ButtonZavriet", "EditCislo", "ButtonPridat",
-                              "ButtonOdstranit", "ButtonNajst", "ButtonVyprazdnit", "ButtonPriebeh",
-                              "ButtonPrecvicovanie", "ButtonExperiment", "ButtonSpat",
-                              "ButtonZnova", "ButtonUlozit", "ButtonOtvorit"}));
+                              "ButtonOdstranit", "ButtonNajst", "ButtonVyprazdnit", "Image1",
+                              "ButtonPriebeh", "ButtonPrecvicovanie", "ButtonExperiment",
+                              "ButtonSpat", "ButtonZnova", "ButtonUlozit", "ButtonOtvorit"}));
     }
 
     // A proposal below 900 x 700 outside in either direction leaves the window as it

@@ -116,6 +116,7 @@ TFormMain::TFormMain(QWidget* Parent) : QWidget(Parent), Layout_(DesignClient) {
     EditCislo->setMaxLength(10);
     EditCislo->installEventFilter(this);
     Layout_.Add(EditCislo, QRect(ColumnLeft, 32, ColumnWidth, 21), akTop | akRight);
+    LabelCislo->setBuddy(EditCislo); // the field is heard by its caption
 
     // The number commands, one under another, 31 pixels apart.
     ButtonPridat = NewButton(this, "ButtonPridat", QStringLiteral("Pridať"));
@@ -171,10 +172,11 @@ TFormMain::TFormMain(QWidget* Parent) : QWidget(Parent), Layout_(DesignClient) {
     new TObrazokMenu(*Image1);
 
     // Tab order; the status bar takes no focus.
-    QWidget* TabOrder[] = {ButtonVyberHesovanie, ButtonZavriet,    EditCislo,        ButtonPridat,
-                           ButtonOdstranit,      ButtonNajst,      ButtonVyprazdnit, ButtonPriebeh,
-                           ButtonPrecvicovanie,  ButtonExperiment, ButtonSpat,       ButtonZnova,
-                           ButtonUlozit,         ButtonOtvorit};
+    // The picture comes after the number commands: arrow keys read the table there.
+    QWidget* TabOrder[] = {
+        ButtonVyberHesovanie, ButtonZavriet,    EditCislo,   ButtonPridat,  ButtonOdstranit,
+        ButtonNajst,          ButtonVyprazdnit, Image1,      ButtonPriebeh, ButtonPrecvicovanie,
+        ButtonExperiment,     ButtonSpat,       ButtonZnova, ButtonUlozit,  ButtonOtvorit};
     for (std::size_t I = 1; I < std::size(TabOrder); ++I)
         setTabOrder(TabOrder[I - 1], TabOrder[I]);
 

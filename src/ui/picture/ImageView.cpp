@@ -1,13 +1,17 @@
 #include "ui/picture/ImageView.h"
 
 #include "hashing/UnitHash.h"
+#include "ui/picture/KurzorObrazka.h"
+#include "ui/picture/TabulkaPristupnosti.h"
 
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <utility>
 
-TImageView::TImageView(QWidget* Parent) : QWidget(Parent) {
+TImageView::TImageView(QWidget* Parent) : QWidget(Parent), Kurzor_(new TKurzorObrazka(*this)) {
+    InstalujPristupnostObrazka();
+    setFocusPolicy(Qt::StrongFocus); // arrow keys move the slot cursor
     // Every pixel comes from the bitmap or is painted white below, so Qt need not
     // clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -20,6 +24,7 @@ TCanvas& TImageView::Canvas() {
     // Whoever draws may have changed the table: lay the layer out again before showing it.
     if (Vrstva_)
         VrstvaNeplatna_ = true;
+    Kurzor_->PoZmeneTabulky();
     return Picture_.Canvas();
 }
 
@@ -174,6 +179,7 @@ void TImageView::paintEvent(QPaintEvent* Event) {
     if (!VrstvaObal_.isEmpty())
         for (const QRect& R : Event->region() & VrstvaObal_)
             Painter.drawImage(R.topLeft(), VrstvaObraz_, R);
+    Kurzor_->Nakresli(Painter);
 }
 
 void TImageView::resizeEvent(QResizeEvent* Event) {
@@ -188,4 +194,19 @@ void TImageView::mousePressEvent(QMouseEvent* Event) {
         emit Kliknutie(Bod.x(), Bod.y());
     }
     QWidget::mousePressEvent(Event);
+}
+
+void TImageView::keyPressEvent(QKeyEvent* Event) {
+    if (!Kurzor_->Klaves(Event))
+        QWidget::keyPressEvent(Event);
+}
+
+void TImageView::focusInEvent(QFocusEvent* Event) {
+    QWidget::focusInEvent(Event);
+    update(); // the cursor's frame shows only with the focus
+}
+
+void TImageView::focusOutEvent(QFocusEvent* Event) {
+    QWidget::focusOutEvent(Event);
+    update();
 }

@@ -12,6 +12,10 @@
 // It is laid out for the table that the table source gives at paint time and for the
 // widget's size, so it follows a resize; with no table it shows nothing. Changing the
 // layer repaints only the area of the old and the new highlight.
+//
+// The keyboard's slot cursor and what a screen reader reads of the table live in
+// TKurzorObrazka and TabulkaPristupnosti.h; the view only passes keys, paints and
+// changes of the table on to them.
 #pragma once
 
 #include "hashing/Zvyraznenie.h"
@@ -28,6 +32,7 @@
 #include <vector>
 
 class THesovanie;
+class TKurzorObrazka;
 
 class TImageView : public QWidget, public TImage {
     Q_OBJECT
@@ -47,6 +52,9 @@ public:
 
     // Where the layer finds the table it is laid out for (nullptr: no table).
     void NastavZdrojTabulky(std::function<const THesovanie*()> Zdroj);
+    const THesovanie* Tabulka() const { return Zdroj_ ? Zdroj_() : nullptr; }
+    // The keyboard's slot cursor and the cell a screen reader is told is focused.
+    TKurzorObrazka& Kurzor() const { return *Kurzor_; }
     // Shows Vrstva above the bitmap in place of any earlier layer. Returns a number
     // that names this layer, for ZrusVrstvu(Cislo).
     std::uint64_t NastavVrstvu(TZvyraznenie Vrstva);
@@ -65,6 +73,9 @@ protected:
     void paintEvent(QPaintEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
     void mousePressEvent(QMouseEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    void focusInEvent(QFocusEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
 
 private:
     // Lays the layer out and paints what changed (all of it when Cela); Obnovit asks
@@ -84,6 +95,7 @@ private:
     };
 
     TBitmapImage Picture_;
+    TKurzorObrazka* Kurzor_; // a child of this view
     std::function<const THesovanie*()> Zdroj_;
     std::optional<TZvyraznenie> Vrstva_;
     std::uint64_t CisloVrstvy_ = 0;

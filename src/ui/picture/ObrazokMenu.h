@@ -1,5 +1,6 @@
 // The picture's context menu: "Uložiť obrázok…" (PNG with exactly the table's pixels,
-// or SVG drawn by the same table drawing as shapes) and "Kopírovať obrázok".
+// or SVG drawn by the same table drawing as shapes), "Kopírovať obrázok" and the
+// option "Kontrastné farby" (hashing/Kontrast.h), off until chosen.
 #pragma once
 
 #include <QObject>

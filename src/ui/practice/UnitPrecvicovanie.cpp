@@ -5,6 +5,8 @@
 #include "practice/PrecvicovanieText.h"
 #include "ui/main/UnitMain.h"
 #include "ui/picture/ImageView.h"
+#include "ui/picture/KurzorObrazka.h"
+#include "ui/widgets/Oznam.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -38,8 +40,12 @@ T* Nazvi(T* Ovladac, const char* Meno, const QString& Pristupne, const QString& 
     return Ovladac;
 }
 
-QLabel* NovyPopis(QWidget* Rodic, const char* Meno, const QString& Pristupne) {
-    auto* L = Nazvi(new QLabel(Rodic), Meno, Pristupne);
+// A label that shows content: a screen reader reads its text, so its role goes into
+// the description; a fixed name would replace the text.
+QLabel* NovyPopis(QWidget* Rodic, const char* Meno, const QString& Uloha) {
+    auto* L = new QLabel(Rodic);
+    L->setObjectName(QString::fromLatin1(Meno));
+    L->setAccessibleDescription(Uloha);
     L->setWordWrap(true);
     L->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return L;
@@ -275,9 +281,13 @@ TFormPrecvicovanie::TFormPrecvicovanie(QWidget* Parent)
     connect(EditVlastneCislo, &QLineEdit::returnPressed, this, [this] { VlastnaUloha(); });
     connect(ButtonZavriet, &QPushButton::clicked, this, [this] { hide(); });
 
-    if (TFormMain* Hlavne = HlavneOkno())
+    if (TFormMain* Hlavne = HlavneOkno()) {
         connect(Hlavne->Image1, &TImageView::Kliknutie, this,
                 &TFormPrecvicovanie::KliknutieNaObrazok);
+        // Enter on the picture's slot cursor answers as a click on that box does.
+        connect(&Hlavne->Image1->Kurzor(), &TKurzorObrazka::Potvrdenie, this,
+                &TFormPrecvicovanie::KliknutieNaObrazok);
+    }
 
     resize(640, 620);
     Vycisti();
@@ -531,10 +541,10 @@ void TFormPrecvicovanie::Potvrd(int32_t Hodnota) {
             Q(TextOdpovede(U, *Hesovanie, VolbaFunkcieTabulky(), J, Cvicenie_.Odpovede()[J])));
     ListOdpovede->scrollToBottom();
     EditOdpoved->clear();
-    LabelPoznamka->setText(H.Spravne
-                               ? QStringLiteral("Správne.")
-                               : QStringLiteral("Chyba. Správne je ") +
-                                     Q(TextSpravnej(U, *Hesovanie, VolbaFunkcieTabulky(), I)));
+    OznamText(LabelPoznamka, H.Spravne
+                                 ? QStringLiteral("Správne.")
+                                 : QStringLiteral("Chyba. Správne je ") +
+                                       Q(TextSpravnej(U, *Hesovanie, VolbaFunkcieTabulky(), I)));
     if (Cvicenie_.Hotova())
         Dokonci();
     Zobraz();
@@ -549,7 +559,7 @@ void TFormPrecvicovanie::Dokonci() {
     if (TFormMain* Hlavne = HlavneOkno())
         Hlavne->VykonajOperaciu(U.Operacia, IntToStr(U.Cislo));
     Vykonava_ = false;
-    LabelVysledok->setText(Q(Vysledok));
+    OznamText(LabelVysledok, Q(Vysledok));
     ButtonNovaUloha->setFocus();
 }
 
@@ -590,7 +600,7 @@ void TFormPrecvicovanie::Zobraz() {
 }
 
 void TFormPrecvicovanie::Poznamka(const QString& Text) {
-    LabelPoznamka->setText(Text);
+    OznamText(LabelPoznamka, Text);
 }
 
 // ---- The highlight on the main window's picture ----------------------------------
@@ -610,8 +620,13 @@ void TFormPrecvicovanie::ObnovVrstvu() {
         ZrusVrstvu();
         return;
     }
+    const TRam Posledny = Z.Ramy.back();
     CisloVrstvy_ = Hlavne->Image1->NastavVrstvu(std::move(Z));
     MaVrstvu_ = true;
+    // The answer shown is heard on its slot, in the words of the list of answers.
+    const QListWidgetItem* Riadok = ListOdpovede->item(ListOdpovede->count() - 1);
+    Hlavne->Image1->Kurzor().UkazKrok(CisloVrstvy_, Posledny.Pozicia, Posledny.Uzol,
+                                      Riadok ? Riadok->text() : QString());
 }
 
 void TFormPrecvicovanie::ZrusVrstvu() {
