@@ -1,5 +1,7 @@
 #include "hashing/Zvyraznenie.h"
 
+#include "hashing/Kontrast.h"
+
 #include <algorithm>
 
 namespace {
@@ -17,25 +19,16 @@ std::string TextStitku(const std::string& Stitok) {
 } // namespace
 
 TColor FarbaRamu(TStylRamu Styl) {
-    switch (Styl) {
-    case TStylRamu::Predosly:
-        return 0x8DC4EA; // sky blue, paler than the current step
-    case TStylRamu::Aktualny:
-        return 0x0072B2; // blue
-    case TStylRamu::Ulozene:
-        return 0x009E73; // bluish green
-    case TStylRamu::Najdene:
-        return 0xCC79A7; // reddish purple
-    case TStylRamu::Neuspech:
-        return 0xE69F00; // orange
-    case TStylRamu::Chyba:
-        return 0xD55E00; // vermilion
-    }
-    return clBlack;
+    // Usually sky blue (an earlier step, paler than the current one), blue, bluish
+    // green, reddish purple, orange and vermilion; darker hues with the contrast option.
+    return PaletaObrazka(KontrastneFarby()).Ram(Styl);
 }
 
 TColor FarbaStitku(TStylRamu Styl) {
-    // The frame's colour mixed three parts white to one, so black text stays clear.
+    // The frame's colour mixed three parts white to one, so black text stays clear;
+    // plain white with the contrast option, whose frames are dark.
+    if (KontrastneFarby())
+        return PaletaObrazka(true).Stitok;
     const TColor F = FarbaRamu(Styl);
     TColor Vysledok = 0;
     for (int Posun : {16, 8, 0}) {

@@ -80,7 +80,12 @@ private slots:
               "LabelStav",        "TabGrafy",         "ChartViewNaklady",  "ChartViewZhluky",
               "LabelVysvetlenie", "ButtonUlozitGraf", "ButtonUlozitUdaje", "ButtonZavriet"}) {
             QWidget* C = W->Find<QWidget>(Okno, Meno);
-            QVERIFY2(!C->accessibleName().isEmpty(), Meno);
+            // A label is heard by its text; its role is the description.
+            if (qobject_cast<QLabel*>(C))
+                QVERIFY2(C->accessibleName().isEmpty() && !C->accessibleDescription().isEmpty(),
+                         Meno);
+            else
+                QVERIFY2(!C->accessibleName().isEmpty(), Meno);
         }
         // No table: 13 slots; the defaults of a run.
         QCOMPARE(Okno->SpinBoxVelkost->value(), 13);

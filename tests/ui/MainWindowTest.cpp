@@ -158,10 +158,10 @@ private slots:
         SpustiHesovanie(false, 10, 0, 0);
         QCOMPARE(TabOrder(W->Hlavne("ButtonVyberHesovanie")),
                  QStringList({"ButtonVyberHesovanie", "ButtonZavriet", "EditCislo", "ButtonPridat",
-                              "ButtonOdstranit", "ButtonNajst", "ButtonVyprazdnit", "ButtonPriebeh",
-                              "ButtonPrecvicovanie", "ButtonExperiment", "ButtonSpat",
-                              "ButtonZnova", "ButtonUlozit", "ButtonOtvorit", "ButtonZmensit",
-                              "ButtonPriblizenie", "ButtonZvacsit"}));
+                              "ButtonOdstranit", "ButtonNajst", "ButtonVyprazdnit", "Image1",
+                              "ButtonPriebeh", "ButtonPrecvicovanie", "ButtonExperiment",
+                              "ButtonSpat", "ButtonZnova", "ButtonUlozit", "ButtonOtvorit",
+                              "ButtonZmensit", "ButtonPriblizenie", "ButtonZvacsit"}));
     }
 
     // A proposal below 900 x 700 outside in either direction leaves the window as it

@@ -2,6 +2,7 @@
 // boxes and keys, the clipboard gets the bitmap, and a file that cannot be written
 // gets a warning and leaves nothing behind.
 #include "UiFixture.h"
+#include "hashing/Kontrast.h"
 #include "ui/picture/ImageView.h"
 #include "ui/picture/ObrazokMenu.h"
 
@@ -36,8 +37,9 @@ private slots:
         QStringList Texty;
         for (QAction* A : M->actions())
             Texty << A->text();
-        QCOMPARE(Texty, QStringList({"Uložiť obrázok…", "Kopírovať obrázok", QString(), "Zväčšiť",
-                                     "Zmenšiť", "100 %", "Prispôsobiť", QString(), "Prezentácia"}));
+        QCOMPARE(Texty, QStringList({"Uložiť obrázok…", "Kopírovať obrázok", QString(),
+                                     "Kontrastné farby", QString(), "Zväčšiť", "Zmenšiť", "100 %",
+                                     "Prispôsobiť", QString(), "Prezentácia"}));
         emit W->Main->Image1->customContextMenuRequested(QPoint(100, 100));
         QTRY_VERIFY(M->isVisible());
         QVERIFY(!M->actions()[0]->isEnabled()); // no table, no picture
@@ -48,6 +50,21 @@ private slots:
         QTRY_VERIFY(M->isVisible());
         QVERIFY(M->actions()[0]->isEnabled() && M->actions()[1]->isEnabled());
         M->hide();
+    }
+
+    // The contrast option changes the layer's colours, never the table's bitmap.
+    void contrastOptionLeavesTheBitmap() {
+        Tabulka(0);
+        QAction* Kontrast = W->Main->findChild<QAction*>("ActionKontrastneFarby");
+        QVERIFY(Kontrast && Kontrast->isCheckable() && !Kontrast->isChecked());
+        QVERIFY(!KontrastneFarby());
+        const QImage Pred = Rgb(W->Main->Image1->Bitmap());
+        Kontrast->trigger();
+        QVERIFY(KontrastneFarby());
+        QCOMPARE(FarbaRamu(TStylRamu::Aktualny), PaletaObrazka(true).Ram(TStylRamu::Aktualny));
+        QCOMPARE(Rgb(W->Main->Image1->Bitmap()), Pred);
+        Kontrast->trigger();
+        QVERIFY(!KontrastneFarby());
     }
 
     void pngIsTheBitmap_data() {

@@ -84,7 +84,9 @@ private slots:
         // Under "Vyprázdniť pole", 31 pixels lower, same size, next in tab order.
         QCOMPARE(Priebeh->geometry(), Vyprazdnit->geometry().translated(0, 31));
         QCOMPARE(Priebeh->width(), 103);
-        QCOMPARE(Vyprazdnit->nextInFocusChain(), static_cast<QWidget*>(Priebeh));
+        // The picture, which reads the table by the arrow keys, lies in between.
+        QCOMPARE(Vyprazdnit->nextInFocusChain(), static_cast<QWidget*>(W->Main->Image1));
+        QCOMPARE(W->Main->Image1->nextInFocusChain(), static_cast<QWidget*>(Priebeh));
         Spusti(*W, "10");
         QVERIFY(Priebeh->isEnabled());
         // Anchored top and right like the buttons above it.

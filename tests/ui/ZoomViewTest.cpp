@@ -239,7 +239,8 @@ private slots:
         QTest::keyClick(Obraz(), Qt::Key_Home);
         QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(), 0);
         QTest::keyClick(Obraz(), Qt::Key_End);
-        QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(), FormMain->FormPriebeh()->PocetKrokov() - 1);
+        QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(),
+                 FormMain->FormPriebeh()->PocetKrokov() - 1);
     }
 
     void oneToOneShowsTheBitmap() {

@@ -3,6 +3,7 @@
 #include "platform/Dialogs.h"
 #include "ui/experiment/ExperimentChart.h"
 #include "ui/widgets/SaveFile.h"
+#include "ui/widgets/Oznam.h"
 
 #include <QChart>
 #include <QChartView>
@@ -38,6 +39,16 @@ T* Nazvany(T* Control, const char* Meno, const QString& Popis, const QString& Ti
     if (!Tip.isEmpty())
         Control->setToolTip(Tip);
     return Control;
+}
+
+// A label that shows content is heard by its text: its role goes into the description.
+QLabel* NovyPopis(QWidget* Rodic, const char* Meno, const QString& Uloha, const QString& Tip = {}) {
+    auto* L = new QLabel(Rodic);
+    L->setObjectName(QString::fromLatin1(Meno));
+    L->setAccessibleDescription(Uloha);
+    if (!Tip.isEmpty())
+        L->setToolTip(Tip);
+    return L;
 }
 
 QComboBox* Zoznam(QWidget* Rodic, const char* Meno, const QString& Popis,
@@ -115,8 +126,8 @@ TFormExperiment::TFormExperiment(QWidget* Parent) : QWidget(Parent, Qt::Window) 
     SpinBoxTabulky->setRange(1, 100000);
     SpinBoxTabulky->setSingleStep(100);
     SpinBoxTabulky->setValue(1000);
-    LabelNaplnenia = Nazvany(new QLabel(this), "LabelNaplnenia", QStringLiteral("Naplnenia α"),
-                             QStringLiteral("n = α · m zaokrúhlené; rovnaké n dáva jeden bod"));
+    LabelNaplnenia = NovyPopis(this, "LabelNaplnenia", QStringLiteral("Naplnenia α"),
+                               QStringLiteral("n = α · m zaokrúhlené; rovnaké n dáva jeden bod"));
     EditZrno = Nazvany(new QLineEdit(this), "EditZrno", QStringLiteral("Zrno náhody"),
                        QStringLiteral("Rovnaké zrno a nastavenia dávajú rovnaké čísla"));
     EditZrno->setValidator(new QRegularExpressionValidator(
@@ -147,11 +158,10 @@ TFormExperiment::TFormExperiment(QWidget* Parent) : QWidget(Parent, Qt::Window) 
     ProgressBarPostup->setRange(0, 1000);
     ProgressBarPostup->setValue(0);
     ProgressBarPostup->setFormat(QStringLiteral("%p %"));
-    LabelStav = Nazvany(new QLabel(this), "LabelStav", QStringLiteral("Stav"));
+    LabelStav = NovyPopis(this, "LabelStav", QStringLiteral("Stav"));
     LabelStav->setWordWrap(true);
 
-    LabelVysvetlenie =
-        Nazvany(new QLabel(this), "LabelVysvetlenie", QStringLiteral("Čo sa počíta"));
+    LabelVysvetlenie = NovyPopis(this, "LabelVysvetlenie", QStringLiteral("Čo sa počíta"));
     LabelVysvetlenie->setWordWrap(true);
     LabelVysvetlenie->setText(QStringLiteral(
         "<p><b>Úspešné hľadanie:</b> koľko miest (pri otvorenom hešovaní uzlov) prezrie Nájsť "
@@ -335,7 +345,7 @@ void TFormExperiment::ButtonZrusitClick(QObject*) {
     ZastavVypocet();
     NastavBeh(false);
     ProgressBarPostup->setValue(0);
-    LabelStav->setText(QStringLiteral("Zrušené; nič z výpočtu sa nezachovalo."));
+    OznamText(LabelStav, QStringLiteral("Zrušené; nič z výpočtu sa nezachovalo."));
 }
 
 void TFormExperiment::ZastavVypocet() {
@@ -360,10 +370,10 @@ void TFormExperiment::PrevezmiVysledok(quint64 Beh, TVysledokPtr Vysledok) {
     NastavBeh(false);
     Vysledok_ = std::move(Vysledok);
     ProgressBarPostup->setValue(Vysledok_ ? 1000 : 0);
-    LabelStav->setText(Vysledok_ ? QStringLiteral("Hotovo: %1 tabuliek.")
-                                       .arg(static_cast<qlonglong>(Vysledok_->Body.size()) *
-                                            Vysledok_->Nastavenia.TabuliekNaBod)
-                                 : QStringLiteral("Zrušené; nič z výpočtu sa nezachovalo."));
+    OznamText(LabelStav, Vysledok_ ? QStringLiteral("Hotovo: %1 tabuliek.")
+                                         .arg(static_cast<qlonglong>(Vysledok_->Body.size()) *
+                                              Vysledok_->Nastavenia.TabuliekNaBod)
+                                   : QStringLiteral("Zrušené; nič z výpočtu sa nezachovalo."));
     ZobrazVysledok();
 }
 

@@ -189,13 +189,12 @@ void TPrezentacia::ObnovTitulok() {
     // shows, or at its outcome while that window was never built.
     const TStavTabulky& Stav = Okno_.Stav();
     const TFormPriebeh* FormPriebeh = Okno_.FormPriebehAkJe();
-    const int Krok = FormPriebeh         ? FormPriebeh->AktualnyKrok()
+    const int Krok = FormPriebeh             ? FormPriebeh->AktualnyKrok()
                      : Stav.PriebehPrazdny() ? -1
-                                         : static_cast<int>(Stav.Priebeh().PocetRiadkov()) - 1;
-    std::vector<std::string> Riadky =
-        Stav.PriebehPrazdny() && !FormPriebeh
-            ? std::vector<std::string>{}
-            : RiadkyTitulku(Stav.Priebeh(), Krok, Hesovanie.get());
+                                             : static_cast<int>(Stav.Priebeh().PocetRiadkov()) - 1;
+    std::vector<std::string> Riadky = Stav.PriebehPrazdny() && !FormPriebeh
+                                          ? std::vector<std::string>{}
+                                          : RiadkyTitulku(Stav.Priebeh(), Krok, Hesovanie.get());
     TImageView& Obraz = *Okno_.Image1;
     const int Pismo = std::max(1, static_cast<int>(std::lround(Obraz.height() * PodielPisma)));
     const int Vyska = Riadky.empty() ? 0 : static_cast<int>(Riadky.size()) * Pismo * 5 / 4 + 2;

@@ -113,6 +113,7 @@ TFormMain::TFormMain(QWidget* Parent)
     EditCislo->setMaxLength(10);
     EditCislo->installEventFilter(this);
     Layout_.Add(EditCislo, QRect(ColumnLeft, 32, ColumnWidth, 21), akTop | akRight);
+    LabelCislo->setBuddy(EditCislo); // the field is heard by its caption
 
     // The number commands, one under another, 31 pixels apart.
     ButtonPridat = NewButton(this, "ButtonPridat", QStringLiteral("Pridať"));
@@ -169,7 +170,6 @@ TFormMain::TFormMain(QWidget* Parent)
         *Stav_, {this, ButtonSpat, ButtonZnova, ButtonUlozit, ButtonOtvorit, EditCislo}, this);
     new TPrezentacia(*this, (new TObrazokMenu(*Image1))->Menu());
 
-
     // The zoom row: 30 + 3 + 37 + 3 + 30.
     ButtonZmensit = NewButton(this, "ButtonZmensit", QStringLiteral("−"));
     ButtonZmensit->setAccessibleName(QStringLiteral("Zmenšiť"));
@@ -199,12 +199,12 @@ TFormMain::TFormMain(QWidget* Parent)
     UkazPriblizenie();
 
     // Tab order; the status bar takes no focus.
-    QWidget* TabOrder[] = {ButtonVyberHesovanie, ButtonZavriet,   EditCislo,
-                           ButtonPridat,         ButtonOdstranit, ButtonNajst,
-                           ButtonVyprazdnit,     ButtonPriebeh,   ButtonPrecvicovanie,
-                           ButtonExperiment,     ButtonSpat,      ButtonZnova,
-                           ButtonUlozit,         ButtonOtvorit,   ButtonZmensit,
-                           ButtonPriblizenie,    ButtonZvacsit};
+    // The picture comes after the number commands: arrow keys read the table there.
+    QWidget* TabOrder[] = {
+        ButtonVyberHesovanie, ButtonZavriet,     EditCislo,    ButtonPridat,  ButtonOdstranit,
+        ButtonNajst,          ButtonVyprazdnit,  Image1,       ButtonPriebeh, ButtonPrecvicovanie,
+        ButtonExperiment,     ButtonSpat,        ButtonZnova,  ButtonUlozit,  ButtonOtvorit,
+        ButtonZmensit,        ButtonPriblizenie, ButtonZvacsit};
     for (std::size_t I = 1; I < std::size(TabOrder); ++I)
         setTabOrder(TabOrder[I - 1], TabOrder[I]);
 

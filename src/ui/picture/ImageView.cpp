@@ -3,6 +3,8 @@
 #include "hashing/Priblizenie.h"
 #include "hashing/UnitHash.h"
 #include "platform/qt/CanvasUnits.h"
+#include "ui/picture/KurzorObrazka.h"
+#include "ui/picture/TabulkaPristupnosti.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -14,7 +16,9 @@
 #include <cmath>
 #include <utility>
 
-TImageView::TImageView(QWidget* Parent) : QWidget(Parent) {
+TImageView::TImageView(QWidget* Parent) : QWidget(Parent), Kurzor_(new TKurzorObrazka(*this)) {
+    InstalujPristupnostObrazka();
+    setFocusPolicy(Qt::StrongFocus); // arrow keys move the slot cursor
     // Every pixel comes from the bitmap or is painted white below, so Qt need not
     // clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -30,6 +34,7 @@ TCanvas& TImageView::Canvas() {
     // Whoever draws may have changed the table: lay the layer out again before showing it.
     if (Vrstva_)
         VrstvaNeplatna_ = true;
+    Kurzor_->PoZmeneTabulky();
     return Picture_.Canvas();
 }
 
@@ -135,7 +140,7 @@ void TImageView::NastavPas(int Vyska, std::vector<std::string> Riadky, int Pismo
     update(0, 0, width(), Pas_ + 1);
 }
 
-void TImageView::NastavPaletu(TPaleta Paleta) {
+void TImageView::NastavPaletu(TPrefarbenie Paleta) {
     Paleta_ = std::move(Paleta);
     ZmenaZobrazenia();
 }
@@ -360,6 +365,7 @@ void TImageView::paintEvent(QPaintEvent* Event) {
     if (!VrstvaObal_.isEmpty())
         for (const QRect& R : Event->region() & VrstvaObal_)
             Painter.drawImage(R.topLeft(), VrstvaObraz_, R);
+    Kurzor_->Nakresli(Painter);
 }
 
 void TImageView::KresliPas(QPainter& Painter) {
@@ -428,4 +434,19 @@ void TImageView::wheelEvent(QWheelEvent* Event) {
     else if (Krok < 0)
         Zmensi();
     Event->accept();
+}
+
+void TImageView::keyPressEvent(QKeyEvent* Event) {
+    if (!Kurzor_->Klaves(Event))
+        QWidget::keyPressEvent(Event);
+}
+
+void TImageView::focusInEvent(QFocusEvent* Event) {
+    QWidget::focusInEvent(Event);
+    update(); // the cursor's frame shows only with the focus
+}
+
+void TImageView::focusOutEvent(QFocusEvent* Event) {
+    QWidget::focusOutEvent(Event);
+    update();
 }

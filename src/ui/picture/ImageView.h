@@ -26,6 +26,10 @@
 //
 // A top band (presentation mode) moves the zoomed drawing down by its height; the
 // caption lines are painted in it above everything.
+//
+// The keyboard's slot cursor and what a screen reader reads of the table live in
+// TKurzorObrazka and TabulkaPristupnosti.h; the view only passes keys, paints and
+// changes of the table on to them.
 #pragma once
 
 #include "hashing/Zvyraznenie.h"
@@ -43,6 +47,7 @@
 #include <vector>
 
 class THesovanie;
+class TKurzorObrazka;
 
 class TImageView : public QWidget, public TImage {
     Q_OBJECT
@@ -62,6 +67,9 @@ public:
 
     // Where the layer finds the table it is laid out for (nullptr: no table).
     void NastavZdrojTabulky(std::function<const THesovanie*()> Zdroj);
+    const THesovanie* Tabulka() const { return Zdroj_ ? Zdroj_() : nullptr; }
+    // The keyboard's slot cursor and the cell a screen reader is told is focused.
+    TKurzorObrazka& Kurzor() const { return *Kurzor_; }
     // Shows Vrstva above the bitmap in place of any earlier layer. Returns a number
     // that names this layer, for ZrusVrstvu(Cislo).
     std::uint64_t NastavVrstvu(TZvyraznenie Vrstva);
@@ -90,7 +98,7 @@ public:
     int VyskaPasu() const { return Pas_; }
     const std::vector<std::string>& RiadkyPasu() const { return RiadkyPasu_; }
     // The colours of the zoomed drawing (a high-contrast scheme); empty: the drawing's own.
-    void NastavPaletu(TPaleta Paleta);
+    void NastavPaletu(TPrefarbenie Paleta);
 
 signals:
     // A left click on the drawing, in the pixels of its layout.
@@ -103,6 +111,9 @@ protected:
     void mousePressEvent(QMouseEvent* Event) override;
     void wheelEvent(QWheelEvent* Event) override;
     void changeEvent(QEvent* Event) override;
+    void keyPressEvent(QKeyEvent* Event) override;
+    void focusInEvent(QFocusEvent* Event) override;
+    void focusOutEvent(QFocusEvent* Event) override;
 
 private:
     // The bitmap is shown as it is: scale 1 and no band.
@@ -136,6 +147,7 @@ private:
     };
 
     TBitmapImage Picture_;
+    TKurzorObrazka* Kurzor_; // a child of this view
     std::function<const THesovanie*()> Zdroj_;
     std::optional<TZvyraznenie> Vrstva_;
     std::uint64_t CisloVrstvy_ = 0;
@@ -154,7 +166,7 @@ private:
     std::vector<std::string> RiadkyPasu_;
     int PismoPasu_ = 0;
     int VpravoPasu_ = 0;
-    TPaleta Paleta_;
+    TPrefarbenie Paleta_;
     QImage Zvacseny_; // the table drawn at the scale, in device pixels
     bool ZvacsenyNeplatny_ = true;
     double MierkaZvacseneho_ = 0;

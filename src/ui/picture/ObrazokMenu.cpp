@@ -1,5 +1,6 @@
 #include "ui/picture/ObrazokMenu.h"
 
+#include "hashing/Kontrast.h"
 #include "platform/Dialogs.h"
 #include "platform/qt/PainterCanvas.h"
 #include "ui/picture/ImageView.h"
@@ -60,6 +61,30 @@ TObrazokMenu::TObrazokMenu(TImageView& Obrazok)
     QAction* Kopirovat = Menu_->addAction(QStringLiteral("Kopírovať obrázok"));
     Kopirovat->setObjectName(QStringLiteral("ActionKopirovatObrazok"));
     Kopirovat->setToolTip(QStringLiteral("Skopíruje obrázok tabuľky do schránky"));
+    Menu_->addSeparator();
+    // For a projector: stronger colours over the table, never in the table's bitmap.
+    QAction* Kontrast = Menu_->addAction(QStringLiteral("Kontrastné farby"));
+    Kontrast->setObjectName(QStringLiteral("ActionKontrastneFarby"));
+    Kontrast->setToolTip(
+        QStringLiteral("Zvýraznenia a zväčšený obrázok v tmavších, kontrastnejších farbách"));
+    Kontrast->setCheckable(true);
+    Kontrast->setChecked(KontrastneFarby());
+    connect(Kontrast, &QAction::toggled, this, [this](bool Zapnute) {
+        NastavKontrastneFarby(Zapnute);
+        // The zoomed drawing takes the contrast palette's fills and text; the bitmap
+        // keeps its pixels, and the layer is painted again in the new colours.
+        TPrefarbenie Prefarbenie;
+        if (Zapnute)
+            Prefarbenie = [](TColor Farba) {
+                const TPaleta& P = PaletaObrazka(true);
+                return Farba == clWhite        ? P.Volne
+                       : Farba == clSvetloSiva ? P.Obsadene
+                       : Farba == clBlack      ? P.Text
+                                               : Farba;
+            };
+        Obrazok_.NastavPaletu(std::move(Prefarbenie));
+        Obrazok_.SetBitmapSize(Obrazok_.Bitmap().width(), Obrazok_.Bitmap().height());
+    });
     connect(Ulozit, &QAction::triggered, this, [this] { UlozitObrazokClick(); });
     connect(Kopirovat, &QAction::triggered, this, [this] { KopirovatObrazokClick(); });
 
@@ -98,7 +123,8 @@ TObrazokMenu::TObrazokMenu(TImageView& Obrazok)
     connect(&Obrazok, &QWidget::customContextMenuRequested, this, [this](const QPoint& Bod) {
         const bool Tabulka = Hesovanie != nullptr;
         for (QAction* A : Menu_->actions())
-            if (std::find(Zoom_.begin(), Zoom_.end(), A) == Zoom_.end())
+            if (std::find(Zoom_.begin(), Zoom_.end(), A) == Zoom_.end() &&
+                A->objectName() != QLatin1String("ActionKontrastneFarby"))
                 A->setEnabled(Tabulka);
         Menu_->popup(Obrazok_.mapToGlobal(Bod));
     });

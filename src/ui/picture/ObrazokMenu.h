@@ -1,7 +1,8 @@
 // The picture's context menu: "Uložiť obrázok…" (PNG with exactly the table's pixels,
 // or SVG drawn by the same table drawing as shapes) and "Kopírovať obrázok", then the
 // zoom: "Zväčšiť", "Zmenšiť", "100 %" and "Prispôsobiť", whose shortcuts (Ctrl++,
-// Ctrl+−, Ctrl+0, Ctrl+9) work anywhere in the main window. Both files and the
+// Ctrl+−, Ctrl+0, Ctrl+9) work anywhere in the main window, and the option
+// "Kontrastné farby" (hashing/Kontrast.h), off until chosen. Both files and the
 // clipboard get the bitmap at its own size, whatever the zoom.
 #pragma once
 

@@ -11,7 +11,7 @@
 #include <cstdlib>
 #include <utility>
 
-TScaledCanvas::TScaledCanvas(QPainter& Painter, const TMierka& Mierka, TPaleta Paleta)
+TScaledCanvas::TScaledCanvas(QPainter& Painter, const TMierka& Mierka, TPrefarbenie Paleta)
     : P_(Painter), M_(Mierka), Paleta_(std::move(Paleta)) {
     P_.setRenderHint(QPainter::Antialiasing, false);
 }

@@ -22,11 +22,11 @@
 #include <utility>
 
 // Maps each colour the drawing asks for to the one painted.
-using TPaleta = std::function<TColor(TColor)>;
+using TPrefarbenie = std::function<TColor(TColor)>;
 
 class TScaledCanvas : public TCanvas {
 public:
-    TScaledCanvas(QPainter& Painter, const TMierka& Mierka, TPaleta Paleta = {});
+    TScaledCanvas(QPainter& Painter, const TMierka& Mierka, TPrefarbenie Paleta = {});
 
     void FillRect(const TRect& Rect) override;
     void Rectangle(int X1, int Y1, int X2, int Y2) override;
@@ -44,7 +44,7 @@ private:
 
     QPainter& P_;
     TMierka M_;
-    TPaleta Paleta_;
+    TPrefarbenie Paleta_;
     QPoint PenPos_;
     std::optional<int> FontSize_;
     QFont Font_;
@@ -55,7 +55,7 @@ private:
 class TScaledImage : public TImage {
 public:
     TScaledImage(QPainter& Painter, const TMierka& Mierka, int Width, int Height,
-                 TPaleta Paleta = {})
+                 TPrefarbenie Paleta = {})
         : Canvas_(Painter, Mierka, std::move(Paleta)), Width_(Width), Height_(Height) {}
     int Width() const override { return Width_; }
     int Height() const override { return Height_; }

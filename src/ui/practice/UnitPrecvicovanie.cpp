@@ -4,7 +4,9 @@
 #include "platform/SysUtils.h"
 #include "practice/PrecvicovanieText.h"
 #include "ui/picture/ImageView.h"
+#include "ui/picture/KurzorObrazka.h"
 #include "ui/state/StavTabulky.h"
+#include "ui/widgets/Oznam.h"
 #include "ui/widgets/ToolWindowPlace.h"
 
 #include <QComboBox>
@@ -37,8 +39,12 @@ T* Nazvi(T* Ovladac, const char* Meno, const QString& Pristupne, const QString& 
     return Ovladac;
 }
 
-QLabel* NovyPopis(QWidget* Rodic, const char* Meno, const QString& Pristupne) {
-    auto* L = Nazvi(new QLabel(Rodic), Meno, Pristupne);
+// A label that shows content: a screen reader reads its text, so its role goes into
+// the description; a fixed name would replace the text.
+QLabel* NovyPopis(QWidget* Rodic, const char* Meno, const QString& Uloha) {
+    auto* L = new QLabel(Rodic);
+    L->setObjectName(QString::fromLatin1(Meno));
+    L->setAccessibleDescription(Uloha);
     L->setWordWrap(true);
     L->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return L;
@@ -275,6 +281,9 @@ TFormPrecvicovanie::TFormPrecvicovanie(TStavTabulky& Stav, TImageView& Obraz, QW
     connect(ButtonZavriet, &QPushButton::clicked, this, [this] { hide(); });
 
     connect(&Obraz_, &TImageView::Kliknutie, this, &TFormPrecvicovanie::KliknutieNaObrazok);
+    // Enter on the picture's slot cursor answers as a click on that box does.
+    connect(&Obraz_.Kurzor(), &TKurzorObrazka::Potvrdenie, this,
+            &TFormPrecvicovanie::KliknutieNaObrazok);
 
     resize(640, 620);
     Vycisti();
@@ -465,8 +474,7 @@ void TFormPrecvicovanie::KliknutieNaObrazok(int X, int Y) {
         return;
     const TUloha& U = Cvicenie_.Uloha();
     // The same layout the drawing used for the picture as it is now, at its zoom.
-    const TRozlozenie R(*Hesovanie, Obraz_.SirkaRozlozenia(),
-                        Obraz_.VyskaRozlozenia());
+    const TRozlozenie R(*Hesovanie, Obraz_.SirkaRozlozenia(), Obraz_.VyskaRozlozenia());
     switch (U.Otazky[Cvicenie_.Aktualna()].Druh) {
     case TDruhOtazky::Policko: {
         const int32_t Pozicia = R.PolickoNaBode(X, Y);
@@ -512,9 +520,10 @@ void TFormPrecvicovanie::Potvrd(int32_t Hodnota) {
             Q(TextOdpovede(U, *Hesovanie, Stav_.VolbaFunkcie(), J, Cvicenie_.Odpovede()[J])));
     ListOdpovede->scrollToBottom();
     EditOdpoved->clear();
-    LabelPoznamka->setText(H.Spravne ? QStringLiteral("Správne.")
-                                     : QStringLiteral("Chyba. Správne je ") +
-                                           Q(TextSpravnej(U, *Hesovanie, Stav_.VolbaFunkcie(), I)));
+    OznamText(LabelPoznamka, H.Spravne
+                                 ? QStringLiteral("Správne.")
+                                 : QStringLiteral("Chyba. Správne je ") +
+                                       Q(TextSpravnej(U, *Hesovanie, Stav_.VolbaFunkcie(), I)));
     if (Cvicenie_.Hotova())
         Dokonci();
     Zobraz();
@@ -528,7 +537,7 @@ void TFormPrecvicovanie::Dokonci() {
     Vykonava_ = true;
     Stav_.Vykonaj(U.Operacia, IntToStr(U.Cislo));
     Vykonava_ = false;
-    LabelVysledok->setText(Q(Vysledok));
+    OznamText(LabelVysledok, Q(Vysledok));
     ButtonNovaUloha->setFocus();
 }
 
@@ -569,7 +578,7 @@ void TFormPrecvicovanie::Zobraz() {
 }
 
 void TFormPrecvicovanie::Poznamka(const QString& Text) {
-    LabelPoznamka->setText(Text);
+    OznamText(LabelPoznamka, Text);
 }
 
 // ---- The highlight on the main window's picture ----------------------------------
@@ -584,8 +593,13 @@ void TFormPrecvicovanie::ObnovVrstvu() {
         ZrusVrstvu();
         return;
     }
+    const TRam Posledny = Z.Ramy.back();
     CisloVrstvy_ = Obraz_.NastavVrstvu(std::move(Z));
     MaVrstvu_ = true;
+    // The answer shown is heard on its slot, in the words of the list of answers.
+    const QListWidgetItem* Riadok = ListOdpovede->item(ListOdpovede->count() - 1);
+    Obraz_.Kurzor().UkazKrok(CisloVrstvy_, Posledny.Pozicia, Posledny.Uzol,
+                             Riadok ? Riadok->text() : QString());
 }
 
 void TFormPrecvicovanie::ZrusVrstvu() {

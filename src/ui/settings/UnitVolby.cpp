@@ -94,6 +94,12 @@ TFormVolby::TFormVolby(QWidget* Parent)
                                QStringLiteral("Dvojité hešovanie")},
                               115);
 
+    // Each field is heard by its own caption, not by the group box's title.
+    LabelVelkost->setBuddy(EditVelkost);
+    LabelForma->setBuddy(ComboBoxForma);
+    LabelFunkcia->setBuddy(ComboBoxFunkcia);
+    LabelKolizie->setBuddy(ComboBoxKolizie);
+
     ButtonOk = NewButton(this, "ButtonOk", QStringLiteral("OK"), 160);
     ButtonZavriet = NewButton(this, "ButtonZavriet", QStringLiteral("Zavrieť"), 241);
 

@@ -1,10 +1,13 @@
 #include "ui/trace/UnitPriebeh.h"
 
+#include "hashing/PopisTabulky.h"
 #include "platform/Dialogs.h"
 #include "ui/picture/ImageView.h"
+#include "ui/picture/KurzorObrazka.h"
 #include "ui/trace/ModelPriebehu.h"
 #include "ui/widgets/SaveFile.h"
 #include "ui/widgets/ToolWindowPlace.h"
+#include "ui/widgets/Oznam.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -228,7 +231,7 @@ void TFormPriebeh::Zobraz(TPopisPriebehu&& Popis) {
         Uvod << Q(Riadok);
     LabelUvod->setText(Uvod.join('\n'));
     LabelUvod->setVisible(!Uvod.isEmpty());
-    LabelVysledok->setText(Q(Popis.Vysledok));
+    OznamText(LabelVysledok, Q(Popis.Vysledok)); // heard after every command
     LabelNaplnenie->setText(Q(Popis.Naplnenie));
     LabelNaplnenie->setVisible(!Popis.Naplnenie.empty());
 
@@ -340,7 +343,12 @@ void TFormPriebeh::ObnovZvyraznenie(bool Viditelne) {
     if (Viditelne && Krok >= 0) {
         TZvyraznenie Z = ZvyraznenieKroku(Model_->Popis(), static_cast<std::size_t>(Krok));
         if (!Z.Ramy.empty()) {
+            const TRam Posledny = Z.Ramy.back();
             MojaVrstva_ = Obraz_->NastavVrstvu(std::move(Z));
+            // A screen reader hears the step on the slot it points at.
+            Obraz_->Kurzor().UkazKrok(
+                MojaVrstva_, Posledny.Pozicia, Posledny.Uzol,
+                Q(SlovaKroku(Model_->Popis(), static_cast<std::size_t>(Krok))));
             return;
         }
     }

@@ -1,0 +1,21 @@
+// The picture of the table as an accessible table, for screen readers: one row per
+// slot, the columns "Pozícia", "Obsah" and, in open hashing, "Reťazec", worded by
+// hashing/PopisTabulky.h from the table the picture shows at the moment it is asked
+// (a screen reader may ask before any paint).
+//
+// Cells are interfaces of their own, registered with QAccessible and kept by their
+// QAccessible::Id, so nothing holds a pointer that the accessibility layer may have
+// deleted. They are made on first request and live until the table is replaced (a
+// new, opened or restored table, or none); within one table a cell keeps its place
+// and reads the current words, so a screen reader can hold on to it across changes.
+#pragma once
+
+class TImageView;
+
+// Installs the factory that gives every TImageView this interface; once is enough.
+void InstalujPristupnostObrazka();
+// The picture's table changed (or was replaced or ended): drops the cells of a
+// replaced table and tells the accessibility layer.
+void OznamZmenuTabulky(TImageView& Obraz);
+// The focused cell moved (the cursor or a step shown): tells the accessibility layer.
+void OznamFokusTabulky(TImageView& Obraz);
