@@ -122,7 +122,7 @@ private slots:
                  QStringList({"ButtonVyberHesovanie", "ButtonZavriet", "EditCislo", "ButtonPridat",
                               "ButtonOdstranit", "ButtonNajst", "ButtonVyprazdnit", "ButtonPriebeh",
                               "ButtonPrecvicovanie", "ButtonExperiment", "ButtonSpat",
-                              "ButtonZnova", "ButtonUlozit", "ButtonOtvorit"}));
+                              "ButtonZnova", "ButtonUlozit", "ButtonOtvorit", "ButtonPorovnanie"}));
     }
 
     // A proposal below 900 x 700 outside in either direction leaves the window as it

@@ -3,6 +3,7 @@
 #include "hashing/Priebeh.h"
 #include "platform/Dialogs.h"
 #include "platform/SysUtils.h"
+#include "ui/comparison/UnitPorovnanie.h"
 #include "ui/experiment/UnitExperiment.h"
 #include "ui/main/StatusBar.h"
 #include "ui/picture/ImageView.h"
@@ -170,11 +171,25 @@ TFormMain::TFormMain(QWidget* Parent) : QWidget(Parent), Layout_(DesignClient) {
     new TRelacie(*this);
     new TObrazokMenu(*Image1);
 
+    // The comparison plays its own tables; of this window it takes only the history.
+    ButtonPorovnanie = NewButton(this, "ButtonPorovnanie", QStringLiteral("Porovnanie…"));
+    ButtonPorovnanie->setAccessibleName(QStringLiteral("Porovnanie"));
+    ButtonPorovnanie->setToolTip(
+        QStringLiteral("Tie isté kľúče v dvoch až štyroch tabuľkách naraz, krok za krokom"));
+    Layout_.Add(ButtonPorovnanie, QRect(ColumnLeft, 369, ColumnWidth, ButtonHeight),
+                akTop | akRight);
+    connect(ButtonPorovnanie, &QPushButton::clicked, this, [this] {
+        if (!FormPorovnanie)
+            FormPorovnanie = new TFormPorovnanie(
+                this, [] { return Historia ? Historia->Zmeny() : std::vector<TZmena>{}; });
+        FormPorovnanie->Ukaz();
+    });
+
     // Tab order; the status bar takes no focus.
     QWidget* TabOrder[] = {ButtonVyberHesovanie, ButtonZavriet,    EditCislo,        ButtonPridat,
                            ButtonOdstranit,      ButtonNajst,      ButtonVyprazdnit, ButtonPriebeh,
                            ButtonPrecvicovanie,  ButtonExperiment, ButtonSpat,       ButtonZnova,
-                           ButtonUlozit,         ButtonOtvorit};
+                           ButtonUlozit,         ButtonOtvorit,    ButtonPorovnanie};
     for (std::size_t I = 1; I < std::size(TabOrder); ++I)
         setTabOrder(TabOrder[I - 1], TabOrder[I]);
 

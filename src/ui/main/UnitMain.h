@@ -52,6 +52,8 @@ public:
     QPushButton* ButtonZnova;
     QPushButton* ButtonUlozit;
     QPushButton* ButtonOtvorit;
+    QPushButton* ButtonPorovnanie;                   // shows the comparison window; needs no table
+    class TFormPorovnanie* FormPorovnanie = nullptr; // made the first time it is shown
 
     void ButtonVyberHesovanieClick(QObject* Sender);
     void FormResize(QObject* Sender);
