@@ -6,6 +6,7 @@
 #include "ui/comparison/ModelCisel.h"
 #include "ui/comparison/ObrazPorovnania.h"
 #include "ui/comparison/PanelStlpca.h"
+#include "ui/comparison/StalyPopis.h"
 #include "ui/comparison/UnitPorovnanie.h"
 #include "ui/picture/ImageView.h"
 #include "ui/state/Historia.h"

@@ -1,6 +1,7 @@
 #include "ui/comparison/PanelStlpca.h"
 
 #include "ui/comparison/ObrazPorovnania.h"
+#include "ui/comparison/StalyPopis.h"
 #include "ui/picture/ImageView.h"
 
 #include <QCheckBox>
@@ -30,11 +31,9 @@ QComboBox* NovyZoznam(QWidget* Rodic, const char* Meno, int Cislo, const QString
     return C;
 }
 
-QLabel* NovyPopis(QWidget* Rodic, const QString& Meno, const QString& Rola) {
-    auto* L = new QLabel(Rodic);
+QLabel* NovyPopis(QWidget* Rodic, int Riadky, const QString& Meno, const QString& Rola) {
+    auto* L = new TStalyPopis(Riadky, Rodic);
     L->setObjectName(Meno);
-    L->setWordWrap(true);
-    L->setTextInteractionFlags(Qt::TextSelectableByMouse);
     L->setAccessibleDescription(Rola);
     return L;
 }
@@ -47,7 +46,8 @@ TPanelStlpca::TPanelStlpca(int Cislo, std::function<const THesovanie*()> Zdroj, 
     setObjectName(Cislom("PanelStlpca", Cislo));
     const QString Kde = QStringLiteral(" stĺpca ") + QString::number(Cislo);
 
-    LabelNazov = NovyPopis(this, Cislom("LabelNazov", Cislo), QStringLiteral("Nastavenie") + Kde);
+    LabelNazov =
+        NovyPopis(this, 2, Cislom("LabelNazov", Cislo), QStringLiteral("Nastavenie") + Kde);
     QFont Tucne = LabelNazov->font();
     Tucne.setBold(true);
     LabelNazov->setFont(Tucne);
@@ -89,9 +89,7 @@ TPanelStlpca::TPanelStlpca(int Cislo, std::function<const THesovanie*()> Zdroj, 
     Obraz->installEventFilter(this);
 
     LabelVysledok =
-        NovyPopis(this, Cislom("LabelVysledok", Cislo), QStringLiteral("Výsledok kroku") + Kde);
-    LabelVysledok->setMinimumHeight(LabelVysledok->fontMetrics().height() * 3);
-    LabelVysledok->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        NovyPopis(this, 4, Cislom("LabelVysledok", Cislo), QStringLiteral("Výsledok kroku") + Kde);
 
     auto* Velkost = new QHBoxLayout;
     Velkost->addWidget(CheckBoxVlastneM);

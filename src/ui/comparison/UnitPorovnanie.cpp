@@ -3,6 +3,7 @@
 #include "ui/comparison/ModelCisel.h"
 #include "ui/comparison/ObrazPorovnania.h"
 #include "ui/comparison/PanelStlpca.h"
+#include "ui/comparison/StalyPopis.h"
 #include "ui/comparison/UlozenieSuboru.h"
 #include "ui/picture/ImageView.h"
 
@@ -66,11 +67,9 @@ QSpinBox* NoveCislo(QWidget* Rodic, const char* Meno, int Od, int Do, int Hodnot
     return S;
 }
 
-QLabel* NovyObsah(QWidget* Rodic, const char* Meno, const QString& Rola) {
-    auto* L = new QLabel(Rodic);
+TStalyPopis* NovyObsah(QWidget* Rodic, int Riadky, const char* Meno, const QString& Rola) {
+    auto* L = new TStalyPopis(Riadky, Rodic);
     L->setObjectName(Meno);
-    L->setWordWrap(true);
-    L->setTextInteractionFlags(Qt::TextSelectableByMouse);
     L->setAccessibleDescription(Rola);
     return L;
 }
@@ -120,7 +119,7 @@ TFormPorovnanie::TFormPorovnanie(QWidget* Parent, TZdrojZmien ZmenyHlavneho)
         QStringLiteral("Delenie, násobenie a univerzálne hešovanie"),
         QStringLiteral("Tri stĺpce so spoločným m a formou a metódou prvého stĺpca, každý s "
                        "inou hešovacou funkciou"));
-    LabelRozneM = NovyObsah(this, "LabelRozneM", QStringLiteral("Upozornenie na rôzne m"));
+    LabelRozneM = NovyObsah(this, 1, "LabelRozneM", QStringLiteral("Upozornenie na rôzne m"));
 
     // ---- The list of steps
     EditKluce = new QLineEdit(this);
@@ -155,13 +154,14 @@ TFormPorovnanie::TFormPorovnanie(QWidget* Parent, TZdrojZmien ZmenyHlavneho)
     ButtonNahodne = NoveTlacidlo(
         this, "ButtonNahodne", QStringLiteral("&Náhodné"), QStringLiteral("Náhodný zoznam"),
         QStringLiteral("Vylosovať zoznam kľúčov zo zrna, počtu a rozsahu"));
-    LabelPoznamky = NovyObsah(this, "LabelPoznamky", QStringLiteral("Poznámky k zoznamu krokov"));
-    LabelPozicia = NovyObsah(this, "LabelPozicia", QStringLiteral("Poloha v zozname krokov"));
+    LabelPoznamky =
+        NovyObsah(this, 1, "LabelPoznamky", QStringLiteral("Poznámky k zoznamu krokov"));
+    LabelPozicia = NovyObsah(this, 1, "LabelPozicia", QStringLiteral("Poloha v zozname krokov"));
     QFont Tucne = Pismo;
     Tucne.setBold(true);
     LabelPozicia->setFont(Tucne);
     LabelKroky =
-        NovyObsah(this, "LabelKroky",
+        NovyObsah(this, 1, "LabelKroky",
                   QStringLiteral("Zoznam krokov, posledný urobený v hranatých zátvorkách"));
 
     // ---- Stepping, as in the trace window
@@ -377,6 +377,7 @@ void TFormPorovnanie::PouziZoznam(const QString& Text) {
     if (Rozbor.Poznamky.size() > NajviacPoznamok)
         Poznamky << QStringLiteral("… a ďalšie vynechané položky: %1")
                         .arg(Rozbor.Poznamky.size() - NajviacPoznamok);
+    LabelPoznamky->NastavRiadky(std::max<int>(1, Poznamky.size()));
     LabelPoznamky->setText(Poznamky.join(QLatin1Char('\n')));
     LabelPoznamky->setVisible(!Poznamky.isEmpty());
     NastavKroky(std::move(Rozbor.Kroky));
@@ -386,6 +387,7 @@ void TFormPorovnanie::ZHlavnehoOkna() {
     std::vector<TKrok> Kroky =
         KrokyZHistorie(ZmenyHlavneho_ ? ZmenyHlavneho_() : std::vector<TZmena>{});
     if (Kroky.empty()) {
+        LabelPoznamky->NastavRiadky(1);
         LabelPoznamky->setText(QStringLiteral(
             "Tabuľka v hlavnom okne zatiaľ nemá žiadne zmeny: zoznam zostáva, ako bol."));
         LabelPoznamky->show();

@@ -29,6 +29,7 @@ class QTableView;
 class QTimer;
 class TModelCisel;
 class TPanelStlpca;
+class TStalyPopis;
 
 class TFormPorovnanie : public QWidget {
     Q_OBJECT
@@ -43,7 +44,7 @@ public:
     QPushButton* ButtonPridatStlpec;
     QPushButton* ButtonMetody;  // Lineárne · kvadratické · dvojité
     QPushButton* ButtonFunkcie; // Delenie · násobenie · univerzálne
-    QLabel* LabelRozneM;        // shown while the lanes' sizes differ
+    TStalyPopis* LabelRozneM;   // shown while the lanes' sizes differ
     QLineEdit* EditKluce;
     QPushButton* ButtonPouzit;
     QPushButton* ButtonZHlavneho;
@@ -52,9 +53,9 @@ public:
     QSpinBox* SpinBoxOd;
     QSpinBox* SpinBoxDo;
     QPushButton* ButtonNahodne;
-    QLabel* LabelPoznamky; // what of the typed text was left out, and why
-    QLabel* LabelPozicia;  // "Krok 3 z 10"
-    QLabel* LabelKroky;    // the list around the current step
+    TStalyPopis* LabelPoznamky; // what of the typed text was left out, and why
+    TStalyPopis* LabelPozicia;  // "Krok 3 z 10"
+    TStalyPopis* LabelKroky;    // the list around the current step
     QPushButton* ButtonPrvy;
     QPushButton* ButtonPredosly;
     QPushButton* ButtonDalsi;
