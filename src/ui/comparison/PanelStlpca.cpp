@@ -83,7 +83,7 @@ TPanelStlpca::TPanelStlpca(int Cislo, std::function<const THesovanie*()> Zdroj, 
     Obraz = new TImageView(this);
     Obraz->setObjectName(Cislom("Obraz", Cislo));
     Obraz->setAccessibleName(QStringLiteral("Tabuľka") + Kde);
-    Obraz->setMinimumSize(240, 240);
+    Obraz->setMinimumSize(240, 160);
     Obraz->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     Obraz->NastavZdrojTabulky(Zdroj_);
     Obraz->installEventFilter(this);

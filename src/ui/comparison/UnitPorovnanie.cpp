@@ -225,10 +225,11 @@ TFormPorovnanie::TFormPorovnanie(QWidget* Parent, TZdrojZmien ZmenyHlavneho)
     TableCisla->setWordWrap(false);
     TableCisla->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     TableCisla->horizontalHeader()->setHighlightSections(false);
-    TableCisla->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    TableCisla->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    TableCisla->verticalHeader()->setDefaultSectionSize(TableCisla->fontMetrics().height() + 6);
     TableCisla->verticalHeader()->setHighlightSections(false);
-    TableCisla->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
     TableCisla->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TableCisla->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     TableCisla->installEventFilter(this);
     ButtonKopirovat = NoveTlacidlo(this, "ButtonKopirovat", QStringLiteral("Kopírova&ť"),
                                    QStringLiteral("Kopírovať čísla"),
@@ -355,7 +356,7 @@ TFormPorovnanie::TFormPorovnanie(QWidget* Parent, TZdrojZmien ZmenyHlavneho)
     for (QPushButton* B : findChildren<QPushButton*>())
         B->installEventFilter(this);
 
-    resize(1180, 860);
+    resize(1180, 940);
     ObnovVsetko();
 }
 
@@ -471,6 +472,12 @@ void TFormPorovnanie::ObnovKrok() {
     for (std::size_t I = 0; I < Porovnanie_.PocetStlpcov(); ++I)
         Panely[I]->UkazKrok(KrokStlpca(Porovnanie_, I));
     Model_->Nastav(Porovnanie_.TabulkaCisel());
+    // Every figure in sight, without a scroll bar: the lanes give up the room.
+    const int Vyska = TableCisla->horizontalHeader()->sizeHint().height() +
+                      Model_->rowCount() * TableCisla->verticalHeader()->defaultSectionSize() +
+                      2 * TableCisla->frameWidth();
+    if (TableCisla->height() != Vyska)
+        TableCisla->setFixedHeight(Vyska);
 
     const std::size_t Pozicia = Porovnanie_.Pozicia(), Koniec = Porovnanie_.Koniec();
     const std::vector<TKrok>& Kroky = Porovnanie_.Kroky();
@@ -528,7 +535,7 @@ bool TFormPorovnanie::UlozUdaje(const QString& Cesta) {
 QSize TFormPorovnanie::VelkostStlpcaObrazu() const {
     // As large as the lanes are on screen, so the picture shows what the class saw.
     const QSize Obraz = Panely[0]->Obraz->size();
-    return Obraz.width() >= 240 && Obraz.height() >= 240 ? Obraz : QSize(300, 400);
+    return Obraz.width() >= 240 && Obraz.height() >= 160 ? Obraz : QSize(300, 400);
 }
 
 bool TFormPorovnanie::UlozObrazok(const QString& Cesta) {
