@@ -156,12 +156,13 @@ private slots:
 
         // The enabled-state order does not matter for the chain itself.
         SpustiHesovanie(false, 10, 0, 0);
-        QCOMPARE(TabOrder(W->Hlavne("ButtonVyberHesovanie")),
-                 QStringList({"ButtonVyberHesovanie", "ButtonZavriet", "EditCislo", "ButtonPridat",
-                              "ButtonOdstranit", "ButtonNajst", "ButtonVyprazdnit", "Image1",
-                              "ButtonPriebeh", "ButtonPrecvicovanie", "ButtonExperiment",
-                              "ButtonSpat", "ButtonZnova", "ButtonUlozit", "ButtonOtvorit",
-                              "ButtonZmensit", "ButtonPriblizenie", "ButtonZvacsit"}));
+        QCOMPARE(
+            TabOrder(W->Hlavne("ButtonVyberHesovanie")),
+            QStringList({"ButtonVyberHesovanie", "ButtonZavriet", "EditCislo", "ButtonPridat",
+                         "ButtonOdstranit", "ButtonNajst", "ButtonVyprazdnit", "Image1",
+                         "ButtonPriebeh", "ButtonPrecvicovanie", "ButtonExperiment", "ButtonSpat",
+                         "ButtonZnova", "ButtonUlozit", "ButtonOtvorit", "ButtonZmensit",
+                         "ButtonPriblizenie", "ButtonZvacsit", "ButtonPorovnanie"}));
     }
 
     // A proposal below 900 x 700 outside in either direction leaves the window as it

@@ -3,6 +3,7 @@
 #include "hashing/Priebeh.h"
 #include "platform/Dialogs.h"
 #include "platform/SysUtils.h"
+#include "ui/comparison/UnitPorovnanie.h"
 #include "ui/experiment/UnitExperiment.h"
 #include "ui/main/Prezentacia.h"
 #include "ui/main/StatusBar.h"
@@ -198,13 +199,28 @@ TFormMain::TFormMain(QWidget* Parent)
     connect(Image1, &TImageView::PriblizenieZmenene, this, UkazPriblizenie);
     UkazPriblizenie();
 
+    // The comparison plays its own tables; of this window it takes only the history.
+    ButtonPorovnanie = NewButton(this, "ButtonPorovnanie", QStringLiteral("Porovnanie…"));
+    ButtonPorovnanie->setAccessibleName(QStringLiteral("Porovnanie"));
+    ButtonPorovnanie->setToolTip(
+        QStringLiteral("Tie isté kľúče v dvoch až štyroch tabuľkách naraz, krok za krokom"));
+    Layout_.Add(ButtonPorovnanie, QRect(ColumnLeft, 369, ColumnWidth, ButtonHeight),
+                akTop | akRight);
+    connect(ButtonPorovnanie, &QPushButton::clicked, this, [this] {
+        if (!FormPorovnanie)
+            FormPorovnanie = new TFormPorovnanie(
+                this, [this] { return Hesovanie ? Historia().Zmeny() : std::vector<TZmena>{}; });
+        FormPorovnanie->Ukaz();
+    });
+
     // Tab order; the status bar takes no focus.
     // The picture comes after the number commands: arrow keys read the table there.
     QWidget* TabOrder[] = {
-        ButtonVyberHesovanie, ButtonZavriet,     EditCislo,    ButtonPridat,  ButtonOdstranit,
-        ButtonNajst,          ButtonVyprazdnit,  Image1,       ButtonPriebeh, ButtonPrecvicovanie,
-        ButtonExperiment,     ButtonSpat,        ButtonZnova,  ButtonUlozit,  ButtonOtvorit,
-        ButtonZmensit,        ButtonPriblizenie, ButtonZvacsit};
+        ButtonVyberHesovanie, ButtonZavriet,       EditCislo,        ButtonPridat,
+        ButtonOdstranit,      ButtonNajst,         ButtonVyprazdnit, Image1,
+        ButtonPriebeh,        ButtonPrecvicovanie, ButtonExperiment, ButtonSpat,
+        ButtonZnova,          ButtonUlozit,        ButtonOtvorit,    ButtonZmensit,
+        ButtonPriblizenie,    ButtonZvacsit,       ButtonPorovnanie};
     for (std::size_t I = 1; I < std::size(TabOrder); ++I)
         setTabOrder(TabOrder[I - 1], TabOrder[I]);
 

@@ -65,6 +65,8 @@ public:
     QPushButton* ButtonZmensit; // the zoom row: −, the zoom (click: fit), +
     QPushButton* ButtonPriblizenie;
     QPushButton* ButtonZvacsit;
+    QPushButton* ButtonPorovnanie;                   // shows the comparison window; needs no table
+    class TFormPorovnanie* FormPorovnanie = nullptr; // made the first time it is shown
 
     void ButtonVyberHesovanieClick(QObject* Sender);
     void FormResize(QObject* Sender);

@@ -1,0 +1,649 @@
+#include "ui/comparison/UnitPorovnanie.h"
+
+#include "ui/comparison/ModelCisel.h"
+#include "ui/comparison/ObrazPorovnania.h"
+#include "ui/comparison/PanelStlpca.h"
+#include "ui/comparison/StalyPopis.h"
+#include "ui/comparison/UlozenieSuboru.h"
+#include "ui/picture/ImageView.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QDoubleSpinBox>
+#include <QFileDialog>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QImage>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QStyle>
+#include <QSvgGenerator>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <utility>
+
+namespace {
+
+QString Q(const std::string& Text) {
+    return QString::fromStdString(Text);
+}
+
+QPushButton* NoveTlacidlo(QWidget* Rodic, const char* Meno, const QString& Text,
+                          const QString& Nazov, const QString& Tip) {
+    auto* B = new QPushButton(Text, Rodic);
+    B->setObjectName(Meno);
+    B->setAccessibleName(Nazov);
+    B->setToolTip(Tip);
+    B->setAutoDefault(false);
+    return B;
+}
+
+// A caption and the input it names (its buddy, which the screen reader reads with it).
+QLabel* Popisok(QWidget* Rodic, const char* Meno, const QString& Text, QWidget* Pole) {
+    auto* L = new QLabel(Text, Rodic);
+    L->setObjectName(Meno);
+    L->setBuddy(Pole);
+    return L;
+}
+
+QSpinBox* NoveCislo(QWidget* Rodic, const char* Meno, int Od, int Do, int Hodnota,
+                    const QString& Nazov, const QString& Tip) {
+    auto* S = new QSpinBox(Rodic);
+    S->setObjectName(Meno);
+    S->setRange(Od, Do);
+    S->setValue(Hodnota);
+    S->setAccessibleName(Nazov);
+    S->setToolTip(Tip);
+    return S;
+}
+
+TStalyPopis* NovyObsah(QWidget* Rodic, int Riadky, const char* Meno, const QString& Rola) {
+    auto* L = new TStalyPopis(Riadky, Rodic);
+    L->setObjectName(Meno);
+    L->setAccessibleDescription(Rola);
+    return L;
+}
+
+// A media symbol as text where the window's font has it, otherwise the style's icon.
+void Symbol(QPushButton* B, char32_t Znak, QStyle::StandardPixmap Ikona) {
+    if (QFontMetrics(B->font()).inFontUcs4(static_cast<uint>(Znak))) {
+        B->setText(QString::fromUcs4(&Znak, 1));
+    } else {
+        B->setText({});
+        B->setIcon(B->style()->standardIcon(Ikona));
+    }
+}
+
+// The steps shown around the current one: enough to see where the list goes next
+// without laying out a list of a hundred thousand.
+constexpr std::size_t Okolie = 12;
+constexpr std::size_t NajviacPoznamok = 5;
+
+} // namespace
+
+TFormPorovnanie::TFormPorovnanie(QWidget* Parent, TZdrojZmien ZmenyHlavneho)
+    : QWidget(Parent, Qt::Window), Porovnanie_(1), ZmenyHlavneho_(std::move(ZmenyHlavneho)) {
+    setObjectName("FormPorovnanie");
+    setWindowTitle(QStringLiteral("Porovnanie"));
+    QFont Pismo = font();
+    Pismo.setPointSize(10);
+    setFont(Pismo);
+
+    // ---- The lanes' shared settings
+    SpinBoxVelkost = NoveCislo(this, "SpinBoxVelkost", 1, 150, Porovnanie_.Velkost(),
+                               QStringLiteral("Spoločná veľkosť poľa m"),
+                               QStringLiteral("Veľkosť poľa všetkých stĺpcov bez vlastného m"));
+    auto* LabelVelkost =
+        Popisok(this, "LabelVelkost", QStringLiteral("&Veľkosť m:"), SpinBoxVelkost);
+    ButtonPridatStlpec =
+        NoveTlacidlo(this, "ButtonPridatStlpec", QStringLiteral("Pridať &stĺpec"),
+                     QStringLiteral("Pridať stĺpec"),
+                     QStringLiteral("Pridať ďalší stĺpec s nastavením posledného (najviac štyri)"));
+    ButtonMetody = NoveTlacidlo(
+        this, "ButtonMetody", QStringLiteral("&Lineárne · kvadratické · dvojité"),
+        QStringLiteral("Lineárne, kvadratické a dvojité hešovanie"),
+        QStringLiteral("Tri stĺpce so spoločným m a funkciou prvého stĺpca, každý s inou "
+                       "metódou riešenia kolízií"));
+    ButtonFunkcie = NoveTlacidlo(
+        this, "ButtonFunkcie", QStringLiteral("D&elenie · násobenie · univerzálne"),
+        QStringLiteral("Delenie, násobenie a univerzálne hešovanie"),
+        QStringLiteral("Tri stĺpce so spoločným m a formou a metódou prvého stĺpca, každý s "
+                       "inou hešovacou funkciou"));
+    LabelRozneM = NovyObsah(this, 1, "LabelRozneM", QStringLiteral("Upozornenie na rôzne m"));
+
+    // ---- The list of steps
+    EditKluce = new QLineEdit(this);
+    EditKluce->setObjectName("EditKluce");
+    EditKluce->setMaxLength(static_cast<int>(NajviacKrokov) * 12);
+    EditKluce->setAccessibleName(QStringLiteral("Zoznam krokov"));
+    EditKluce->setToolTip(QStringLiteral(
+        "Kľúče oddelené medzerami: 5 pridá, +5 pridá, -5 odstráni, ?5 hľadá, ! vyprázdni pole"));
+    EditKluce->setPlaceholderText(QStringLiteral("napr. 5 18 31 44 57 alebo +5 -18 ?31"));
+    auto* LabelKluce = Popisok(this, "LabelKluce", QStringLiteral("&Kľúče:"), EditKluce);
+    ButtonPouzit = NoveTlacidlo(
+        this, "ButtonPouzit", QStringLiteral("&Použiť"), QStringLiteral("Použiť napísaný zoznam"),
+        QStringLiteral("Prehrať napísaný zoznam do všetkých stĺpcov (Enter)"));
+    ButtonZHlavneho =
+        NoveTlacidlo(this, "ButtonZHlavneho", QStringLiteral("Z &hlavného okna"),
+                     QStringLiteral("Zoznam z hlavného okna"),
+                     QStringLiteral("Zmeny tabuľky v hlavnom okne, v poradí, v akom boli urobené"));
+    SpinBoxZrno =
+        NoveCislo(this, "SpinBoxZrno", 0, 2147483647, 1, QStringLiteral("Zrno náhodného zoznamu"),
+                  QStringLiteral("To isté zrno dá vždy ten istý zoznam"));
+    auto* LabelZrno = Popisok(this, "LabelZrno", QStringLiteral("&Zrno:"), SpinBoxZrno);
+    SpinBoxPocet = NoveCislo(this, "SpinBoxPocet", 1, static_cast<int>(NajviacKrokov), 10,
+                             QStringLiteral("Počet náhodných kľúčov"),
+                             QStringLiteral("Koľko krokov má náhodný zoznam"));
+    auto* LabelPocet = Popisok(this, "LabelPocet", QStringLiteral("Po&čet:"), SpinBoxPocet);
+    SpinBoxOd = NoveCislo(this, "SpinBoxOd", 0, 999999, 0, QStringLiteral("Najmenší náhodný kľúč"),
+                          QStringLiteral("Náhodné kľúče sú od tohto čísla"));
+    auto* LabelOd = Popisok(this, "LabelOd", QStringLiteral("O&d:"), SpinBoxOd);
+    SpinBoxDo = NoveCislo(this, "SpinBoxDo", 0, 999999, 99, QStringLiteral("Najväčší náhodný kľúč"),
+                          QStringLiteral("Náhodné kľúče sú po toto číslo vrátane"));
+    auto* LabelDo = Popisok(this, "LabelDo", QStringLiteral("D&o:"), SpinBoxDo);
+    ButtonNahodne = NoveTlacidlo(
+        this, "ButtonNahodne", QStringLiteral("&Náhodné"), QStringLiteral("Náhodný zoznam"),
+        QStringLiteral("Vylosovať zoznam kľúčov zo zrna, počtu a rozsahu"));
+    LabelPoznamky =
+        NovyObsah(this, 1, "LabelPoznamky", QStringLiteral("Poznámky k zoznamu krokov"));
+    LabelPozicia = NovyObsah(this, 1, "LabelPozicia", QStringLiteral("Poloha v zozname krokov"));
+    QFont Tucne = Pismo;
+    Tucne.setBold(true);
+    LabelPozicia->setFont(Tucne);
+    LabelKroky =
+        NovyObsah(this, 1, "LabelKroky",
+                  QStringLiteral("Zoznam krokov, posledný urobený v hranatých zátvorkách"));
+
+    // ---- Stepping, as in the trace window
+    ButtonPrvy = NoveTlacidlo(this, "ButtonPrvy", {}, QStringLiteral("Na začiatok"),
+                              QStringLiteral("Na začiatok zoznamu (Home)"));
+    Symbol(ButtonPrvy, U'\u23EE', QStyle::SP_MediaSkipBackward);
+    ButtonPredosly = NoveTlacidlo(this, "ButtonPredosly", {}, QStringLiteral("Predchádzajúci krok"),
+                                  QStringLiteral("Krok späť (šípka doľava)"));
+    Symbol(ButtonPredosly, U'\u25C0', QStyle::SP_MediaSeekBackward);
+    ButtonDalsi = NoveTlacidlo(this, "ButtonDalsi", {}, QStringLiteral("Ďalší krok"),
+                               QStringLiteral("Ďalší krok vo všetkých stĺpcoch (šípka doprava)"));
+    Symbol(ButtonDalsi, U'\u25B6', QStyle::SP_MediaSeekForward);
+    ButtonPosledny = NoveTlacidlo(this, "ButtonPosledny", {}, QStringLiteral("Na koniec"),
+                                  QStringLiteral("Na koniec zoznamu (End)"));
+    Symbol(ButtonPosledny, U'\u23ED', QStyle::SP_MediaSkipForward);
+    ButtonPrehrat = NoveTlacidlo(
+        this, "ButtonPrehrat", QStringLiteral("Prehrať"), QStringLiteral("Prehrať alebo zastaviť"),
+        QStringLiteral("Prehrávať kroky jeden po druhom, alebo ich zastaviť (medzerník)"));
+    SpinBoxRychlost = new QDoubleSpinBox(this);
+    SpinBoxRychlost->setObjectName("SpinBoxRychlost");
+    SpinBoxRychlost->setLocale(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    SpinBoxRychlost->setRange(0.1, 3.0);
+    SpinBoxRychlost->setSingleStep(0.1);
+    SpinBoxRychlost->setDecimals(2);
+    SpinBoxRychlost->setSuffix(QStringLiteral(" s"));
+    SpinBoxRychlost->setValue(0.8);
+    SpinBoxRychlost->setAccessibleName(QStringLiteral("Čas jedného kroku pri prehrávaní"));
+    SpinBoxRychlost->setToolTip(QStringLiteral("Koľko sekúnd trvá jeden krok pri prehrávaní"));
+    auto* LabelRychlost =
+        Popisok(this, "LabelRychlost", QStringLiteral("&Rýchlosť:"), SpinBoxRychlost);
+    for (QPushButton* B : {ButtonPrvy, ButtonPredosly, ButtonDalsi, ButtonPosledny})
+        B->setFixedWidth(B->fontMetrics().height() * 3);
+
+    // ---- The lanes: four panels made once, those beyond the comparison's lanes hidden
+    for (std::size_t I = 0; I < Panely.size(); ++I) {
+        Panely[I] = new TPanelStlpca(
+            static_cast<int>(I) + 1,
+            [this, I]() -> const THesovanie* {
+                return I < Porovnanie_.PocetStlpcov() ? &Porovnanie_.Stlpec(I).Tabulka() : nullptr;
+            },
+            this);
+        connect(Panely[I], &TPanelStlpca::Zmenene, this, [this, I](TNastavenieStlpca N) {
+            Porovnanie_.NastavStlpec(I, N);
+            ObnovVsetko();
+        });
+        connect(Panely[I], &TPanelStlpca::Odobrat, this, [this, I] {
+            Porovnanie_.OdoberStlpec(I);
+            ObnovVsetko();
+        });
+    }
+
+    // ---- The numbers
+    Model_ = new TModelCisel(this);
+    TableCisla = new QTableView(this);
+    TableCisla->setObjectName("TableCisla");
+    TableCisla->setAccessibleName(QStringLiteral("Čísla stĺpcov"));
+    TableCisla->setModel(Model_);
+    TableCisla->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    TableCisla->setSelectionMode(QAbstractItemView::SingleSelection);
+    TableCisla->setTabKeyNavigation(false);
+    TableCisla->setWordWrap(false);
+    TableCisla->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    TableCisla->horizontalHeader()->setHighlightSections(false);
+    TableCisla->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    TableCisla->verticalHeader()->setDefaultSectionSize(TableCisla->fontMetrics().height() + 6);
+    TableCisla->verticalHeader()->setHighlightSections(false);
+    TableCisla->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TableCisla->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    TableCisla->installEventFilter(this);
+    ButtonKopirovat = NoveTlacidlo(this, "ButtonKopirovat", QStringLiteral("Kopírova&ť"),
+                                   QStringLiteral("Kopírovať čísla"),
+                                   QStringLiteral("Skopírovať tabuľku čísel do schránky, "
+                                                  "stĺpce oddelené tabulátormi"));
+    ButtonUlozitUdaje = NoveTlacidlo(this, "ButtonUlozitUdaje", QStringLiteral("&Uložiť údaje…"),
+                                     QStringLiteral("Uložiť údaje"),
+                                     QStringLiteral("Uložiť tabuľku čísel do súboru CSV"));
+    ButtonUlozitObrazok = NoveTlacidlo(
+        this, "ButtonUlozitObrazok", QStringLiteral("Uložiť o&brázok…"),
+        QStringLiteral("Uložiť obrázok"),
+        QStringLiteral("Uložiť všetky stĺpce s tabuľkou čísel ako obrázok PNG alebo SVG"));
+
+    TimerPrehravanie = new QTimer(this);
+    TimerPrehravanie->setObjectName("TimerPrehravanie");
+    TimerPrehravanie->setInterval(800);
+
+    // ---- Layout, in the order Tab goes through it
+    auto* Nastavenia = new QHBoxLayout;
+    Nastavenia->addWidget(LabelVelkost);
+    Nastavenia->addWidget(SpinBoxVelkost);
+    Nastavenia->addSpacing(12);
+    Nastavenia->addWidget(ButtonPridatStlpec);
+    Nastavenia->addWidget(ButtonMetody);
+    Nastavenia->addWidget(ButtonFunkcie);
+    Nastavenia->addStretch(1);
+    auto* Zoznam = new QHBoxLayout;
+    Zoznam->addWidget(LabelKluce);
+    Zoznam->addWidget(EditKluce, 1);
+    Zoznam->addWidget(ButtonPouzit);
+    Zoznam->addWidget(ButtonZHlavneho);
+    auto* Nahoda = new QHBoxLayout;
+    for (QWidget* W :
+         std::initializer_list<QWidget*>{LabelZrno, SpinBoxZrno, LabelPocet, SpinBoxPocet, LabelOd,
+                                         SpinBoxOd, LabelDo, SpinBoxDo, ButtonNahodne})
+        Nahoda->addWidget(W);
+    Nahoda->addStretch(1);
+    auto* Krokovanie = new QHBoxLayout;
+    for (QWidget* W : std::initializer_list<QWidget*>{ButtonPrvy, ButtonPredosly, ButtonDalsi,
+                                                      ButtonPosledny, ButtonPrehrat})
+        Krokovanie->addWidget(W);
+    Krokovanie->addSpacing(12);
+    Krokovanie->addWidget(LabelRychlost);
+    Krokovanie->addWidget(SpinBoxRychlost);
+    Krokovanie->addSpacing(12);
+    Krokovanie->addWidget(LabelPozicia, 1);
+    auto* Stlpce = new QHBoxLayout;
+    for (TPanelStlpca* P : Panely)
+        Stlpce->addWidget(P, 1);
+    auto* Export = new QHBoxLayout;
+    Export->addStretch(1);
+    Export->addWidget(ButtonKopirovat);
+    Export->addWidget(ButtonUlozitUdaje);
+    Export->addWidget(ButtonUlozitObrazok);
+
+    auto* Rozlozenie = new QVBoxLayout(this);
+    Rozlozenie->addLayout(Nastavenia);
+    Rozlozenie->addWidget(LabelRozneM);
+    Rozlozenie->addLayout(Zoznam);
+    Rozlozenie->addLayout(Nahoda);
+    Rozlozenie->addWidget(LabelPoznamky);
+    Rozlozenie->addLayout(Krokovanie);
+    Rozlozenie->addWidget(LabelKroky);
+    Rozlozenie->addLayout(Stlpce, 1);
+    Rozlozenie->addWidget(TableCisla);
+    Rozlozenie->addLayout(Export);
+
+    // ---- What the controls do
+    connect(SpinBoxVelkost, &QSpinBox::valueChanged, this, [this](int M) {
+        Porovnanie_.NastavVelkost(M);
+        ObnovVsetko();
+    });
+    connect(ButtonPridatStlpec, &QPushButton::clicked, this, [this] {
+        Porovnanie_.PridajStlpec();
+        ObnovVsetko();
+    });
+    connect(ButtonMetody, &QPushButton::clicked, this, [this] {
+        Porovnanie_.RychlaVolbaMetod();
+        ObnovVsetko();
+    });
+    connect(ButtonFunkcie, &QPushButton::clicked, this, [this] {
+        Porovnanie_.RychlaVolbaFunkcii();
+        ObnovVsetko();
+    });
+    connect(ButtonPouzit, &QPushButton::clicked, this, [this] { PouziZoznam(EditKluce->text()); });
+    connect(EditKluce, &QLineEdit::returnPressed, this, [this] { PouziZoznam(EditKluce->text()); });
+    connect(ButtonZHlavneho, &QPushButton::clicked, this, [this] { ZHlavnehoOkna(); });
+    connect(ButtonNahodne, &QPushButton::clicked, this, [this] { NahodnyZoznam(); });
+    connect(ButtonPrvy, &QPushButton::clicked, this, [this] { ChodNa(0); });
+    connect(ButtonPredosly, &QPushButton::clicked, this,
+            [this] { ChodNa(Porovnanie_.Pozicia() == 0 ? 0 : Porovnanie_.Pozicia() - 1); });
+    connect(ButtonDalsi, &QPushButton::clicked, this,
+            [this] { ChodNa(Porovnanie_.Pozicia() + 1); });
+    connect(ButtonPosledny, &QPushButton::clicked, this, [this] { ChodNa(Porovnanie_.Koniec()); });
+    connect(ButtonPrehrat, &QPushButton::clicked, this, [this] {
+        if (Prehrava())
+            Zastav();
+        else
+            Prehraj();
+    });
+    connect(TimerPrehravanie, &QTimer::timeout, this, [this] { DalsiKrokPrehravania(); });
+    connect(SpinBoxRychlost, &QDoubleSpinBox::valueChanged, this, [this](double Sekundy) {
+        TimerPrehravanie->setInterval(static_cast<int>(Sekundy * 1000 + 0.5));
+    });
+    connect(ButtonKopirovat, &QPushButton::clicked, this, [this] { Kopiruj(); });
+    connect(ButtonUlozitUdaje, &QPushButton::clicked, this, [this] {
+        const QString Cesta =
+            QFileDialog::getSaveFileName(this, QStringLiteral("Uložiť údaje porovnania"),
+                                         QDir::home().filePath(QStringLiteral("porovnanie.csv")),
+                                         QStringLiteral("Hodnoty oddelené čiarkami (*.csv)"));
+        if (!Cesta.isEmpty())
+            UlozUdaje(Cesta);
+    });
+    connect(ButtonUlozitObrazok, &QPushButton::clicked, this, [this] {
+        const QString Cesta = QFileDialog::getSaveFileName(
+            this, QStringLiteral("Uložiť obrázok porovnania"),
+            QDir::home().filePath(QStringLiteral("porovnanie.png")),
+            QStringLiteral("Obrázok PNG (*.png);;Obrázok SVG (*.svg)"));
+        if (!Cesta.isEmpty())
+            UlozObrazok(Cesta);
+    });
+
+    // A focused button would take Left and Right to move the focus; here they step.
+    for (QPushButton* B : findChildren<QPushButton*>())
+        B->installEventFilter(this);
+
+    resize(1180, 940);
+    ObnovVsetko();
+}
+
+TFormPorovnanie::~TFormPorovnanie() = default;
+
+// ---- The list -------------------------------------------------------------------
+
+void TFormPorovnanie::NastavKroky(std::vector<TKrok> Kroky) {
+    Zastav();
+    Porovnanie_.NastavKroky(std::move(Kroky));
+    ObnovKrok();
+}
+
+void TFormPorovnanie::PouziZoznam(const QString& Text) {
+    TRozborZoznamu Rozbor = RozoberZoznam(Text.toStdString());
+    QStringList Poznamky;
+    for (std::size_t I = 0; I < Rozbor.Poznamky.size() && I < NajviacPoznamok; ++I)
+        Poznamky << Q(Rozbor.Poznamky[I].Text);
+    if (Rozbor.Poznamky.size() > NajviacPoznamok)
+        Poznamky << QStringLiteral("… a ďalšie vynechané položky: %1")
+                        .arg(Rozbor.Poznamky.size() - NajviacPoznamok);
+    LabelPoznamky->NastavRiadky(std::max<int>(1, Poznamky.size()));
+    LabelPoznamky->setText(Poznamky.join(QLatin1Char('\n')));
+    LabelPoznamky->setVisible(!Poznamky.isEmpty());
+    NastavKroky(std::move(Rozbor.Kroky));
+}
+
+void TFormPorovnanie::ZHlavnehoOkna() {
+    std::vector<TKrok> Kroky =
+        KrokyZHistorie(ZmenyHlavneho_ ? ZmenyHlavneho_() : std::vector<TZmena>{});
+    if (Kroky.empty()) {
+        LabelPoznamky->NastavRiadky(1);
+        LabelPoznamky->setText(QStringLiteral(
+            "Tabuľka v hlavnom okne zatiaľ nemá žiadne zmeny: zoznam zostáva, ako bol."));
+        LabelPoznamky->show();
+        return;
+    }
+    LabelPoznamky->clear();
+    LabelPoznamky->hide();
+    EditKluce->setText(Q(TextZoznamu(Kroky)));
+    NastavKroky(std::move(Kroky));
+}
+
+void TFormPorovnanie::NahodnyZoznam() {
+    TNastavenieNahody N;
+    N.Pocet = SpinBoxPocet->value();
+    N.Od = SpinBoxOd->value();
+    N.Do = SpinBoxDo->value();
+    N.Zrno = static_cast<uint64_t>(SpinBoxZrno->value());
+    std::vector<TKrok> Kroky = ::NahodnyZoznam(N);
+    LabelPoznamky->clear();
+    LabelPoznamky->hide();
+    EditKluce->setText(Q(TextZoznamu(Kroky)));
+    NastavKroky(std::move(Kroky));
+}
+
+// ---- Stepping -------------------------------------------------------------------
+
+void TFormPorovnanie::ChodNa(std::size_t Pozicia) {
+    Porovnanie_.ChodNa(Pozicia);
+    ObnovKrok();
+}
+
+void TFormPorovnanie::Prehraj() {
+    if (Porovnanie_.Koniec() == 0)
+        return;
+    // Played to its end, it starts again from the beginning.
+    if (Porovnanie_.Pozicia() == Porovnanie_.Koniec())
+        ChodNa(0);
+    TimerPrehravanie->start();
+    ObnovKrok();
+}
+
+void TFormPorovnanie::Zastav() {
+    TimerPrehravanie->stop();
+    ButtonPrehrat->setText(QStringLiteral("Prehrať"));
+}
+
+bool TFormPorovnanie::Prehrava() const {
+    return TimerPrehravanie->isActive();
+}
+
+void TFormPorovnanie::DalsiKrokPrehravania() {
+    if (Porovnanie_.Pozicia() >= Porovnanie_.Koniec()) {
+        Zastav();
+        return;
+    }
+    ChodNa(Porovnanie_.Pozicia() + 1);
+    if (Porovnanie_.Pozicia() >= Porovnanie_.Koniec())
+        Zastav();
+}
+
+// ---- Showing --------------------------------------------------------------------
+
+void TFormPorovnanie::ObnovVsetko() {
+    const std::size_t Pocet = Porovnanie_.PocetStlpcov();
+    for (std::size_t I = 0; I < Panely.size(); ++I) {
+        Panely[I]->setVisible(I < Pocet);
+        if (I < Pocet)
+            Panely[I]->NastavOvladanie(Porovnanie_.Stlpec(I), Porovnanie_.Velkost(),
+                                       Pocet > NajmenejStlpcov);
+    }
+    ButtonPridatStlpec->setEnabled(Pocet < NajviacStlpcov);
+    LabelRozneM->setText(Porovnanie_.RozneVelkosti()
+                             ? QStringLiteral("Stĺpce majú rôzne m: pri tom istom počte kľúčov "
+                                              "majú rôzne α, ich čísla nie sú priamo porovnateľné.")
+                             : QString());
+    LabelRozneM->setVisible(Porovnanie_.RozneVelkosti());
+    ObnovKrok();
+}
+
+void TFormPorovnanie::ObnovKrok() {
+    for (std::size_t I = 0; I < Porovnanie_.PocetStlpcov(); ++I)
+        Panely[I]->UkazKrok(KrokStlpca(Porovnanie_, I));
+    Model_->Nastav(Porovnanie_.TabulkaCisel());
+    // Every figure in sight, without a scroll bar: the lanes give up the room.
+    const int Vyska = TableCisla->horizontalHeader()->sizeHint().height() +
+                      Model_->rowCount() * TableCisla->verticalHeader()->defaultSectionSize() +
+                      2 * TableCisla->frameWidth();
+    if (TableCisla->height() != Vyska)
+        TableCisla->setFixedHeight(Vyska);
+
+    const std::size_t Pozicia = Porovnanie_.Pozicia(), Koniec = Porovnanie_.Koniec();
+    const std::vector<TKrok>& Kroky = Porovnanie_.Kroky();
+    if (Koniec == 0)
+        LabelPozicia->setText(QStringLiteral("Zoznam krokov je prázdny."));
+    else if (Pozicia == 0)
+        LabelPozicia->setText(QStringLiteral("Začiatok: urobených 0 z %1 krokov").arg(Koniec));
+    else
+        LabelPozicia->setText(QStringLiteral("Krok %1 z %2: %3")
+                                  .arg(Pozicia)
+                                  .arg(Koniec)
+                                  .arg(Q(TextKroku(Kroky[Pozicia - 1]))));
+    // The steps around the current one; the one just played in brackets.
+    const std::size_t Od = Pozicia > Okolie ? Pozicia - Okolie : 0;
+    const std::size_t Do = std::min(Koniec, Pozicia + Okolie);
+    QStringList Casti;
+    if (Od > 0)
+        Casti << QStringLiteral("…");
+    if (Pozicia == 0 && Koniec > 0)
+        Casti << QStringLiteral("[]");
+    for (std::size_t I = Od; I < Do; ++I) {
+        const QString T = Q(TextKroku(Kroky[I]));
+        Casti << (I + 1 == Pozicia ? QLatin1Char('[') + T + QLatin1Char(']') : T);
+    }
+    if (Do < Koniec)
+        Casti << QStringLiteral("…");
+    LabelKroky->setText(Casti.join(QLatin1Char(' ')));
+    LabelKroky->setVisible(Koniec > 0);
+
+    ButtonPrvy->setEnabled(Pozicia > 0);
+    ButtonPredosly->setEnabled(Pozicia > 0);
+    ButtonDalsi->setEnabled(Pozicia < Koniec);
+    ButtonPosledny->setEnabled(Pozicia < Koniec);
+    ButtonPrehrat->setEnabled(Koniec > 0);
+    ButtonPrehrat->setText(Prehrava() ? QStringLiteral("Zastaviť") : QStringLiteral("Prehrať"));
+}
+
+// ---- Export ---------------------------------------------------------------------
+
+void TFormPorovnanie::Kopiruj() {
+    QGuiApplication::clipboard()->setText(Q(TextTabulky(Porovnanie_.TabulkaCisel())));
+}
+
+bool TFormPorovnanie::UlozUdaje(const QString& Cesta) {
+    const std::string Text = CsvTabulky(Porovnanie_.TabulkaCisel());
+    return UlozSubor(
+        Cesta,
+        [&](QIODevice& Subor) {
+            return Subor.write(Text.data(), static_cast<qint64>(Text.size())) ==
+                   static_cast<qint64>(Text.size());
+        },
+        "Údaje");
+}
+
+QSize TFormPorovnanie::VelkostStlpcaObrazu() const {
+    // As large as the lanes are on screen, so the picture shows what the class saw.
+    const QSize Obraz = Panely[0]->Obraz->size();
+    return Obraz.width() >= 240 && Obraz.height() >= 160 ? Obraz : QSize(300, 400);
+}
+
+bool TFormPorovnanie::UlozObrazok(const QString& Cesta) {
+    const QSize Stlpec = VelkostStlpcaObrazu();
+    const QSize Celok = VelkostObrazuPorovnania(Porovnanie_, Stlpec);
+    if (Cesta.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
+        return UlozSubor(
+            Cesta,
+            [&](QIODevice& Subor) {
+                QSvgGenerator Svg;
+                Svg.setOutputDevice(&Subor);
+                Svg.setSize(Celok);
+                Svg.setViewBox(QRect(QPoint(0, 0), Celok));
+                Svg.setResolution(96);
+                Svg.setTitle(QStringLiteral("Porovnanie"));
+                QPainter P;
+                if (!P.begin(&Svg))
+                    return false;
+                NakresliPorovnanie(P, Porovnanie_, Stlpec);
+                return P.end();
+            },
+            "Obrázok");
+    QImage Obraz(Celok, QImage::Format_RGB32);
+    {
+        QPainter P(&Obraz);
+        NakresliPorovnanie(P, Porovnanie_, Stlpec);
+    }
+    return UlozSubor(
+        Cesta, [&](QIODevice& Subor) { return Obraz.save(&Subor, "PNG"); }, "Obrázok");
+}
+
+// ---- Keys and showing -----------------------------------------------------------
+
+bool TFormPorovnanie::Klavesa(int Key) {
+    switch (Key) {
+    case Qt::Key_Space:
+        ButtonPrehrat->click();
+        return true;
+    case Qt::Key_Left:
+        ButtonPredosly->click();
+        return true;
+    case Qt::Key_Right:
+        ButtonDalsi->click();
+        return true;
+    case Qt::Key_Home:
+        ChodNa(0);
+        return true;
+    case Qt::Key_End:
+        ChodNa(Porovnanie_.Koniec());
+        return true;
+    default:
+        return false;
+    }
+}
+
+void TFormPorovnanie::keyPressEvent(QKeyEvent* Event) {
+    // Keys the focused control left unused: buttons leave arrows, Home and End.
+    if (Event->modifiers() == Qt::NoModifier && Klavesa(Event->key()))
+        return;
+    if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
+        close(); // only hidden
+        return;
+    }
+    QWidget::keyPressEvent(Event);
+}
+
+bool TFormPorovnanie::eventFilter(QObject* Watched, QEvent* Event) {
+    // In the numbers table the keys would move the cell cursor, and a button would
+    // move the focus with the arrows; they step instead.
+    if (Event->type() == QEvent::KeyPress) {
+        auto* K = static_cast<QKeyEvent*>(Event);
+        const bool Sipka = K->key() == Qt::Key_Left || K->key() == Qt::Key_Right;
+        if (K->modifiers() == Qt::NoModifier && (Watched == TableCisla || Sipka) &&
+            Klavesa(K->key()))
+            return true;
+    }
+    return QWidget::eventFilter(Watched, Event);
+}
+
+void TFormPorovnanie::hideEvent(QHideEvent* Event) {
+    QWidget::hideEvent(Event);
+    Zastav();
+}
+
+void TFormPorovnanie::Ukaz() {
+    if (!Umiestnene_ && parentWidget()) {
+        // First showing: beside the main window where the screen allows, otherwise over
+        // it; later showings keep wherever the user put it.
+        const QRect Hlavne = parentWidget()->frameGeometry();
+        const QRect Obrazovka = parentWidget()->screen()
+                                    ? parentWidget()->screen()->availableGeometry()
+                                    : QRect(0, 0, 1 << 15, 1 << 15);
+        resize(std::min(width(), Obrazovka.width()), std::min(height(), Obrazovka.height()));
+        QPoint Miesto(Hlavne.right() + 1, Hlavne.top());
+        if (Miesto.x() + width() > Obrazovka.right())
+            Miesto.setX(Obrazovka.right() - width());
+        if (Miesto.y() + height() > Obrazovka.bottom())
+            Miesto.setY(Obrazovka.bottom() - height());
+        Miesto.setX(std::max(Miesto.x(), Obrazovka.left()));
+        Miesto.setY(std::max(Miesto.y(), Obrazovka.top()));
+        move(Miesto);
+        Umiestnene_ = true;
+    }
+    show();
+    raise();
+    activateWindow();
+    if (ButtonDalsi->isEnabled())
+        ButtonDalsi->setFocus();
+    else
+        EditKluce->setFocus();
+}
