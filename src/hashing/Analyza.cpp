@@ -437,7 +437,9 @@ TDopad ZistiDopad(const THesovanie& T) {
     // (no cycle is longer than Velkost). So the first free slot from a slot is that
     // slot when free, else the first free slot from the next one: each slot is walked
     // once per step instead of once per key. Ciele holds, per step and slot, the
-    // answer + 1 (0: not yet known, -1: the cycle has no free slot).
+    // answer + 1 (0: not yet known, -1: the cycle has no free slot, NaCeste: on the
+    // walk in progress).
+    constexpr int32_t NaCeste = -2;
     const std::vector<int32_t>& Pary = ParyKlucov(T);
     std::vector<int32_t> Ciele(U(M) * U(M), 0);
     std::vector<int32_t> Cesta;
@@ -448,10 +450,16 @@ TDopad ZistiDopad(const THesovanie& T) {
             if (!Kolko)
                 continue;
             if (!C[H]) {
+                // Walk until a slot whose answer is known, a free slot, or a slot of this
+                // walk again: then the cycle has no free slot at all.
                 Cesta.clear();
                 int32_t S = H;
                 int32_t Vysledok = 0;
                 while (true) {
+                    if (C[S] == NaCeste) {
+                        Vysledok = -1;
+                        break;
+                    }
                     if (C[S]) {
                         Vysledok = C[S];
                         break;
@@ -460,16 +468,13 @@ TDopad ZistiDopad(const THesovanie& T) {
                         Vysledok = S + 1;
                         break;
                     }
-                    if (Cesta.size() > U(M)) {
-                        Vysledok = -1; // round the whole cycle without a free slot
-                        break;
-                    }
+                    C[S] = NaCeste;
                     Cesta.push_back(S);
                     S = PoziciaSkusky(2, M, S, Krok, 1);
                 }
                 for (int32_t P : Cesta)
                     C[P] = Vysledok;
-                C[H] = Vysledok;
+                C[H] = Vysledok; // also when H itself is the free slot
             }
             if (C[H] < 0)
                 D.Odmietnute += Kolko;

@@ -208,9 +208,11 @@ void VykresliAnalyzu(const TAnaliza& A, const TRozlozenie& L, TCanvas& C) {
                 C.Rectangle(S.Left, S.Top, S.Right, S.Bottom);
                 C.Pen = {clBlack, 1};
                 const int Plna = S.Right - S.Left - 2;
-                const int Dlzka =
+                // Rounded, but at least a pixel for any share above nothing.
+                const int Dlzka = std::max<int>(
+                    Hodnota > 0,
                     static_cast<int>((static_cast<int64_t>(Hodnota) * Plna * 2 + A.Dopad.Celkom) /
-                                     (2 * A.Dopad.Celkom));
+                                     (2 * A.Dopad.Celkom)));
                 if (Dlzka > 0) {
                     C.Brush = {bsSolid, FarbaDopadu};
                     C.FillRect({S.Left + 1, S.Top + 1, S.Left + 1 + Dlzka, S.Bottom - 1});
