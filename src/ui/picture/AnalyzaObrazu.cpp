@@ -70,7 +70,9 @@ QRegion TAnalyzaObrazu::Priprav(const THesovanie* Tabulka, const TGeometria& G,
     } else {
         Platno_.SetTarget(nullptr);
         QPainter P(&Obraz_);
-        P.setClipRegion(Nova);
+        // One rectangle, not the region of every mark: clipping to hundreds of them
+        // costs more than the marks; the widened areas already hold what they paint.
+        P.setClipRect(Nova.boundingRect());
         P.translate(0, G.Pas);
         TScaledCanvas Platno(P, M, Paleta);
         VykresliAnalyzu(A, L, Platno);
