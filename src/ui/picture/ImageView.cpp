@@ -394,7 +394,7 @@ void TImageView::KresliAnalyzu(QPainter& Painter, const QRegion& Oblast) {
         return;
     const QImage& Obraz = Analyza_.Obraz();
     if (Priame()) {
-        for (const QRect& R : Oblast& Analyza_.Oblast())
+        for (const QRect& R : Oblast.intersected(Analyza_.Oblast()))
             Painter.drawImage(R.topLeft(), Obraz, R);
         return;
     }
@@ -402,7 +402,7 @@ void TImageView::KresliAnalyzu(QPainter& Painter, const QRegion& Oblast) {
     QRegion NaWidgete;
     for (const QRect& R : Analyza_.Oblast())
         NaWidgete += NaWidget(R);
-    for (const QRect& R : Oblast& NaWidgete)
+    for (const QRect& R : Oblast.intersected(NaWidgete))
         Painter.drawImage(QRectF(R), Obraz,
                           QRectF(R.x() * P, R.y() * P, R.width() * P, R.height() * P));
 }
