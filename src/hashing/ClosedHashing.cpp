@@ -2,17 +2,22 @@
 #include "hashing/UnitHash.h"
 #include "platform/SysUtils.h"
 
-int32_t THesovanie::DalsiaPozicia(int32_t Cislo, int32_t Skuska) const {
-    // Operands stay tiny (Velkost <= 150, Skuska <= Velkost + 1), so 32 bits suffice.
-    const int32_t H = Funkcia(Cislo, Velkost);
+int32_t PoziciaSkusky(int32_t Kolizie, int32_t Velkost, int32_t Domov, int32_t Krok2,
+                      int32_t Skuska) {
+    // Operands stay tiny (Velkost <= 150, Skuska <= 2 * Velkost + 2), so 32 bits suffice.
     switch (Kolizie) {
     case 1:
-        return (H + 32 * Skuska + 32 * Skuska * Skuska) % Velkost;
+        return (Domov + 32 * Skuska + 32 * Skuska * Skuska) % Velkost;
     case 2:
-        return (H + Skuska * Funkcia2(Cislo, Velkost)) % Velkost;
+        return (Domov + Skuska * Krok2) % Velkost;
     default:
-        return (H + Skuska) % Velkost;
+        return (Domov + Skuska) % Velkost;
     }
+}
+
+int32_t THesovanie::DalsiaPozicia(int32_t Cislo, int32_t Skuska) const {
+    return PoziciaSkusky(Kolizie, Velkost, Funkcia(Cislo, Velkost),
+                         Kolizie == 2 ? Funkcia2(Cislo, Velkost) : 0, Skuska);
 }
 
 int32_t THesovanie::HladajZatvorene(int32_t Cislo, int32_t& Skuska) const {

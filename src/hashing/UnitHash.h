@@ -27,6 +27,14 @@ constexpr int32_t Zmazane = -1; // held a key that was removed
 
 using THesovaciaFunkcia = int32_t (*)(int32_t Cislo, int32_t Velkost);
 
+// The probe rule of closed hashing, the one place it is written: the slot of probe
+// number Skuska (0 is the home slot Domov) under collision choice Kolizie (0 linear,
+// 1 quadratic, 2 double hashing with step Krok2, the key's second hash; the other
+// choices ignore it). The table's own probes and every analysis of them use it.
+// Expects 0 <= Domov, Krok2 < Velkost <= 150 and 0 <= Skuska <= 2 * Velkost + 2.
+int32_t PoziciaSkusky(int32_t Kolizie, int32_t Velkost, int32_t Domov, int32_t Krok2,
+                      int32_t Skuska);
+
 int32_t MetodaDelenia(int32_t Cislo, int32_t Velkost);
 int32_t NasobokSiedmich(int32_t Cislo, int32_t Velkost);
 int32_t MetodaNasobenia(int32_t Cislo, int32_t Velkost);

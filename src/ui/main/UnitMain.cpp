@@ -3,6 +3,7 @@
 #include "hashing/Priebeh.h"
 #include "platform/Dialogs.h"
 #include "platform/SysUtils.h"
+#include "ui/analysis/Pohlady.h"
 #include "ui/comparison/UnitPorovnanie.h"
 #include "ui/experiment/UnitExperiment.h"
 #include "ui/main/Prezentacia.h"
@@ -23,6 +24,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -169,7 +171,9 @@ TFormMain::TFormMain(QWidget* Parent)
     connect(Stav_, &TStavTabulky::Zmenene, this, [this] { ObnovPoZmene(); });
     Relacie_ = new TRelacie(
         *Stav_, {this, ButtonSpat, ButtonZnova, ButtonUlozit, ButtonOtvorit, EditCislo}, this);
-    new TPrezentacia(*this, (new TObrazokMenu(*Image1))->Menu());
+    QMenu* MenuObrazka = (new TObrazokMenu(*Image1))->Menu();
+    new TPrezentacia(*this, MenuObrazka);
+    new TPohlady(*Image1, *EditCislo, *MenuObrazka); // the analysis views over the table
 
     // The zoom row: 30 + 3 + 37 + 3 + 30.
     ButtonZmensit = NewButton(this, "ButtonZmensit", QStringLiteral("−"));

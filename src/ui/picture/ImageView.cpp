@@ -35,6 +35,8 @@ TCanvas& TImageView::Canvas() {
     if (Vrstva_)
         VrstvaNeplatna_ = true;
     Kurzor_->PoZmeneTabulky();
+    Analyza_.Zastarala();
+    emit TabulkaNakreslena();
     return Picture_.Canvas();
 }
 
@@ -83,6 +85,7 @@ int TImageView::VyskaRozlozenia() const {
 
 void TImageView::ZmenaZobrazenia() {
     ZvacsenyNeplatny_ = true;
+    Analyza_.Prefarbi();
     VrstvaNeplatna_ = Vrstva_.has_value();
     update();
 }
@@ -349,6 +352,7 @@ void TImageView::paintEvent(QPaintEvent* Event) {
         };
         for (const QRect& R : Event->region())
             Painter.drawImage(QRectF(R), Zvacseny_, Zariadenie(R));
+        KresliAnalyzu(Painter, Event->region());
         if (!VrstvaObal_.isEmpty())
             for (const QRect& R : Event->region() & NaWidget(VrstvaObal_))
                 Painter.drawImage(QRectF(R), VrstvaObraz_, Zariadenie(R));
@@ -362,10 +366,51 @@ void TImageView::paintEvent(QPaintEvent* Event) {
     QRegion Rest = Event->region() - QRegion(Pixels.rect());
     for (const QRect& R : Rest)
         Painter.fillRect(R, Qt::white);
+    KresliAnalyzu(Painter, Event->region());
     if (!VrstvaObal_.isEmpty())
         for (const QRect& R : Event->region() & VrstvaObal_)
             Painter.drawImage(R.topLeft(), VrstvaObraz_, R);
     Kurzor_->Nakresli(Painter);
+}
+
+// ---- Analysis views ----------------------------------------------------------------
+
+void TImageView::NastavAnalyzu(const TPohladyAnalyzy& Pohlady, const TZdrojDosahu& Zdroj) {
+    if (Analyza_.Nastav(Pohlady, Zdroj))
+        ObnovAnalyzu();
+}
+
+void TImageView::ObnovAnalyzu(bool Obnovit) {
+    const bool Priamo = Priame();
+    const QSize Velkost = Priamo ? size()
+                                 : QSize(static_cast<int>(std::ceil(width() * Pomer())),
+                                         static_cast<int>(std::ceil(height() * Pomer())));
+    const QRegion Zmena = Analyza_.Priprav(Tabulka(),
+                                           {Velkost, Priamo, Percenta_, Pomer(), PasNaZariadeni(),
+                                            SirkaRozlozenia(), VyskaRozlozenia()},
+                                           Paleta_, [this](const TRect& R) { return NaObraze(R); });
+    if (Obnovit)
+        for (const QRect& R : Zmena)
+            update(NaWidget(R));
+}
+
+void TImageView::KresliAnalyzu(QPainter& Painter, const QRegion& Oblast) {
+    ObnovAnalyzu(false); // a paint of all that changed is what calls here
+    if (Analyza_.Oblast().isEmpty())
+        return;
+    const QImage& Obraz = Analyza_.Obraz();
+    if (Priame()) {
+        for (const QRect& R : Oblast.intersected(Analyza_.Oblast()))
+            Painter.drawImage(R.topLeft(), Obraz, R);
+        return;
+    }
+    const double P = Pomer();
+    QRegion NaWidgete;
+    for (const QRect& R : Analyza_.Oblast())
+        NaWidgete += NaWidget(R);
+    for (const QRect& R : Oblast.intersected(NaWidgete))
+        Painter.drawImage(QRectF(R), Obraz,
+                          QRectF(R.x() * P, R.y() * P, R.width() * P, R.height() * P));
 }
 
 void TImageView::KresliPas(QPainter& Painter) {

@@ -24,6 +24,10 @@
 // "Prispôsobiť" keeps the zoom at the largest one at which the whole table is
 // readable, through resizes and new tables; a fixed zoom stays as chosen.
 //
+// The analysis views (TAnalyzaObrazu) are painted the same way on an image of their
+// own, between the bitmap and the highlight; their numbers go stale whenever the
+// table is drawn into the bitmap, and turning a view on or off repaints only its marks.
+//
 // A top band (presentation mode) moves the zoomed drawing down by its height; the
 // caption lines are painted in it above everything.
 //
@@ -35,6 +39,7 @@
 #include "hashing/Zvyraznenie.h"
 #include "platform/Graphics.h"
 #include "platform/qt/QtCanvas.h"
+#include "ui/picture/AnalyzaObrazu.h"
 #include "ui/picture/ScaledCanvas.h"
 
 #include <QImage>
@@ -100,7 +105,16 @@ public:
     // The colours of the zoomed drawing (a high-contrast scheme); empty: the drawing's own.
     void NastavPaletu(TPrefarbenie Paleta);
 
+    // The analysis views shown over the table, and whose probe sequence Dosah follows.
+    void NastavAnalyzu(const TPohladyAnalyzy& Pohlady, const TZdrojDosahu& Zdroj);
+    // Their numbers for the table the source gives now.
+    const TAnaliza& Analyza() { return Analyza_.Analyza(Tabulka()); }
+    const THesovanie* Tabulka() const { return Zdroj_ ? Zdroj_() : nullptr; }
+
 signals:
+    // The table is being drawn into the bitmap anew (after a command, undo, emptying,
+    // a new table, a resize, or ending hashing); the table is already in its new state.
+    void TabulkaNakreslena();
     // A left click on the drawing, in the pixels of its layout.
     void Kliknutie(int X, int Y);
     void PriblizenieZmenene();
@@ -129,6 +143,9 @@ private:
     void ZmenaZobrazenia(); // the scale or the band changed: everything is drawn again
     void PripravZvacseny();
     void KresliPas(QPainter& Painter);
+    // The analysis image brought up to date, and (Obnovit) the area that changed repainted.
+    void ObnovAnalyzu(bool Obnovit = true);
+    void KresliAnalyzu(QPainter& Painter, const QRegion& Oblast);
 
     // Lays the layer out and paints what changed (all of it when Cela); Obnovit asks
     // for a repaint of that area.
@@ -170,4 +187,5 @@ private:
     QImage Zvacseny_; // the table drawn at the scale, in device pixels
     bool ZvacsenyNeplatny_ = true;
     double MierkaZvacseneho_ = 0;
+    TAnalyzaObrazu Analyza_;
 };

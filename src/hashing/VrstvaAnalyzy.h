@@ -1,0 +1,47 @@
+// The analyses of Analyza.h drawn over the table, on the layer above the bitmap (as
+// the highlight of Zvyraznenie.h is), laid out by the same TRozlozenie as the drawing.
+//
+// Every mark sits beside a box, never on the table's text. Relative to the left edge
+// x of a slot's column (TRozlozenie::X) and its row's top y:
+//
+//   x + 1  .. x + 25    Zhluky: a band down the rows of each run (wider and vermilion
+//                       for the longest, light and broken for removed slots) and the
+//                       run's length at its first slot when it is 2 or more
+//   x + 143 .. x + 169  Dosah: the probe number i of the slot's first visit, or a
+//                       hatch where the sequence never comes
+//   x + 171 .. x + 241  Posun: an arrow, the home slot and +i (the extra probes)
+//                       Dopad: the share of starts that stop here, and a bar
+//
+// The slot box itself spans x + 50 .. x + 140 and the slot number starts at x + 26.
+// Open hashing: a chain's length right after its last node (the longest says so), a
+// node's place in its chain on the arrow that leads to it. Numbers and patterns say
+// what the colours say, so nothing rests on colour alone.
+//
+//   VykresliAnalyzu(A, Rozlozenie, Canvas)   paints every view that is on
+//   OblastiAnalyzy(A, Rozlozenie)            the rectangles it paints, for repainting
+#pragma once
+
+#include "hashing/Analyza.h"
+#include "hashing/Rozlozenie.h"
+#include "platform/Graphics.h"
+
+#include <vector>
+
+// Colours of the marks (a palette colour-blind viewers tell apart).
+constexpr TColor FarbaZhluku = 0x0072B2;        // blue band of a run
+constexpr TColor FarbaNajdlhsieho = 0xD55E00;   // vermilion band of the longest run
+constexpr TColor FarbaZmazaneho = 0x8DC4EA;     // sky blue, broken: a removed slot in a run
+constexpr TColor FarbaDosahu = 0xBFE7DC;        // pale green behind a probe number
+constexpr TColor FarbaDomova = 0x80CFB9;        // stronger green behind i = 0
+constexpr TColor FarbaSrafy = 0x808080;         // hatch of an unreachable slot
+constexpr TColor FarbaDopadu = 0xE69F00;        // orange bar of a landing share
+constexpr TColor FarbaStitkuAnalyzy = 0xF3E5EE; // pale background of a chain's label
+
+// Where each mark of slot Pozicia goes (see the table above).
+TRect PasZhluku(int32_t Pozicia, bool Najdlhsi, const TRozlozenie& L);
+TRect BunkaDosahu(int32_t Pozicia, const TRozlozenie& L);
+TRect BunkaPosunu(int32_t Pozicia, const TRozlozenie& L);  // also Dopad's
+TRect StlpecDopadu(int32_t Pozicia, const TRozlozenie& L); // Dopad's bar, 100 % wide
+
+void VykresliAnalyzu(const TAnaliza& A, const TRozlozenie& Rozlozenie, TCanvas& Canvas);
+std::vector<TRect> OblastiAnalyzy(const TAnaliza& A, const TRozlozenie& Rozlozenie);
