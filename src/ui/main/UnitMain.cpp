@@ -169,7 +169,6 @@ TFormMain::TFormMain(QWidget* Parent)
         *Stav_, {this, ButtonSpat, ButtonZnova, ButtonUlozit, ButtonOtvorit, EditCislo}, this);
     new TPrezentacia(*this, (new TObrazokMenu(*Image1))->Menu());
 
-
     // The zoom row: 30 + 3 + 37 + 3 + 30.
     ButtonZmensit = NewButton(this, "ButtonZmensit", QStringLiteral("−"));
     ButtonZmensit->setAccessibleName(QStringLiteral("Zmenšiť"));
@@ -327,8 +326,11 @@ void TFormMain::FormResize(QObject*) {
         Hesovanie->Vykresli(*Image1);
 }
 
-void TFormMain::FormCloseQuery(QObject*, bool&) {
-    Stav_->Uvolni();
+void TFormMain::FormCloseQuery(QObject*, bool& CanClose) {
+    // A document with unsaved changes is saved, let go or kept, as the user says.
+    CanClose = Relacie_->SmieZahodit();
+    if (CanClose)
+        Stav_->Uvolni();
 }
 
 void TFormMain::ButtonZavrietClick(QObject*) {
@@ -337,7 +339,8 @@ void TFormMain::ButtonZavrietClick(QObject*) {
 
 void TFormMain::ButtonVyberHesovanieClick(QObject*) {
     if (Hesovanie) {
-        UkonciHesovanie();
+        if (Relacie_->SmieZahodit())
+            UkonciHesovanie();
         return;
     }
     FormVolby->show();
