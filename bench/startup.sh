@@ -1,22 +1,31 @@
 #!/usr/bin/env bash
 # Start-up cost of the desktop program, under Xvfb: the time from launch until the
-# main window is mapped and painted, and the peak resident memory (VmHWM) once it
-# is up. Each run launches the program, waits for its first painted window, reads
+# main window is mapped and painted (and the processor time the program used until
+# then), and the peak resident memory (VmHWM) once it is up. Each run launches the program, waits for its first painted window, reads
 # /proc/PID/status, then closes the window as its close box would. Prints every run
 # and the medians.
 #
-#   bench/startup.sh [RUNS] [PROGRAM]     (defaults: 10, build/src/app/hesovanie)
+#   bench/startup.sh [RUNS] [PROGRAM...]     (defaults: 10, build/src/app/hesovanie)
+#
+# Given several programs (two builds, say), the runs take turns: run 1 of each, then
+# run 2 of each, and so on, so that a machine busy with other work slows all of them
+# alike; the medians are printed side by side.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 runs=${1:-10}
-program=$(realpath -m "${2:-build/src/app/hesovanie}")
+shift || true
+programs=()
+for p in "$@"; do programs+=("$(realpath -m "$p")"); done
 
 if [ "${HES_STARTUP_INSIDE:-}" != 1 ]; then
     scripts/setup xvfb xauth libx11-dev
-    [ -n "${2:-}" ] || scripts/build hesovanie >/dev/null
+    if [ ${#programs[@]} -eq 0 ]; then
+        scripts/build hesovanie >/dev/null
+        programs=("$(realpath -m build/src/app/hesovanie)")
+    fi
     export HES_STARTUP_INSIDE=1
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$runs" "$program"
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$runs" "${programs[@]}"
 fi
 
 # ---- Inside the virtual display: a small X client does the timing -------------
@@ -26,11 +35,13 @@ cat >"$work/probe.c" <<'C'
 /* Launches the program, polls the X server every millisecond (for at most 20 s) for
    a mapped top-level window of that process whose drawing area (its centre) has turned white and whose
    lower-left corner (the status bar) is no longer unpainted black; prints
-   "seconds-to-paint peak-kB", then closes the window with WM_DELETE_WINDOW. */
+   "seconds-to-paint peak-kB exit-code cpu-seconds-to-paint" once the window is closed
+   with WM_DELETE_WINDOW. */
 #define _GNU_SOURCE
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <dirent.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -76,6 +87,26 @@ static unsigned long Pixel(Display* D, Window W, int X, int Y) {
     return P;
 }
 
+/* The processor time the process has used so far, all its threads together, in
+   seconds: on a busy machine this says more about the program than the wall time. */
+static double CpuSeconds(pid_t Pid) {
+    char Path[64], Task[160];
+    snprintf(Path, sizeof Path, "/proc/%d/task", (int)Pid);
+    DIR* Dir = opendir(Path);
+    if (!Dir) return -1;
+    unsigned long long Sum = 0, Ns;
+    for (struct dirent* E; (E = readdir(Dir));) {
+        if (E->d_name[0] == '.') continue;
+        snprintf(Task, sizeof Task, "%s/%s/schedstat", Path, E->d_name);
+        FILE* F = fopen(Task, "r");
+        if (!F) continue;
+        if (fscanf(F, "%llu", &Ns) == 1) Sum += Ns;
+        fclose(F);
+    }
+    closedir(Dir);
+    return Sum / 1e9;
+}
+
 static long PeakKb(pid_t Pid) {
     char Path[64], Line[256]; long Kb = -1;
     snprintf(Path, sizeof Path, "/proc/%d/status", (int)Pid);
@@ -97,7 +128,7 @@ int main(int argc, char** argv) {
         _exit(127);
     }
     Window W = 0;
-    double Painted = -1;
+    double Painted = -1, Cpu = -1;
     while (Now() - Start < 20) {
         if (!W) W = FindWindow(D, Pid);
         if (W) {
@@ -106,6 +137,7 @@ int main(int argc, char** argv) {
             if (Pixel(D, W, A.width / 2, A.height / 2) == 0xFFFFFF &&
                 Pixel(D, W, 2, A.height - 2) != 0) {
                 Painted = Now() - Start;
+                Cpu = CpuSeconds(Pid);
                 break;
             }
         }
@@ -135,7 +167,7 @@ int main(int argc, char** argv) {
         }
         usleep(10 * 1000);
     }
-    printf("%.3f %ld %d\n", Painted, Kb, WIFEXITED(Code) ? WEXITSTATUS(Code) : -1);
+    printf("%.3f %ld %d %.3f\n", Painted, Kb, WIFEXITED(Code) ? WEXITSTATUS(Code) : -1, Cpu);
     XCloseDisplay(D);
     return 0;
 }
@@ -145,21 +177,30 @@ cc -O2 -o "$work/probe" "$work/probe.c" -lX11
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
-# One launch first, not counted, so every counted run finds the files in the page cache.
-"$work/probe" "$program" >/dev/null ||
-    { echo "startup.sh: $program showed no painted window within 20 s" >&2; exit 1; }
+# One launch of each first, not counted, so every counted run finds the files in the
+# page cache.
+for program in "${programs[@]}"; do
+    "$work/probe" "$program" >/dev/null ||
+        { echo "startup.sh: $program showed no painted window within 20 s" >&2; exit 1; }
+done
 
-times=() peaks=()
-echo "run  painted [s]  peak RSS [MB]  exit"
+declare -A times peaks cpus
+echo "run  painted [s]  processor [s]  peak RSS [MB]  exit  program"
 for ((i = 1; i <= runs; i++)); do
-    if ! line=$("$work/probe" "$program"); then
-        echo "startup.sh: run $i: no painted window within 20 s" >&2
-        exit 1
-    fi
-    read -r t kb rc <<<"$line"
-    mb=$(awk -v k="$kb" 'BEGIN { printf "%.1f", k / 1024 }')
-    printf "%3d  %11s  %13s  %4s\n" "$i" "$t" "$mb" "$rc"
-    times+=("$t") peaks+=("$mb")
+    for ((p = 0; p < ${#programs[@]}; p++)); do
+        program=${programs[$p]}
+        if ! line=$("$work/probe" "$program"); then
+            echo "startup.sh: run $i of $program: no painted window within 20 s" >&2
+            exit 1
+        fi
+        read -r t kb rc cpu <<<"$line"
+        mb=$(awk -v k="$kb" 'BEGIN { printf "%.1f", k / 1024 }')
+        printf "%3d  %11s  %13s  %13s  %4s  %s\n" "$i" "$t" "$cpu" "$mb" "$rc" "$program"
+        times[$p]+="$t " peaks[$p]+="$mb " cpus[$p]+="$cpu "
+    done
 done
 median() { printf '%s\n' "$@" | sort -g | awk '{ a[NR] = $1 } END { print (NR % 2 ? a[(NR + 1) / 2] : (a[NR / 2] + a[NR / 2 + 1]) / 2) }'; }
-echo "median: first painted window $(median "${times[@]}") s, peak resident memory $(median "${peaks[@]}") MB ($runs runs)"
+for ((p = 0; p < ${#programs[@]}; p++)); do
+    # shellcheck disable=SC2086 # the runs' figures, one word each
+    echo "median: first painted window $(median ${times[$p]}) s ($(median ${cpus[$p]}) s of processor time), peak resident memory $(median ${peaks[$p]}) MB ($runs runs): ${programs[$p]}"
+done

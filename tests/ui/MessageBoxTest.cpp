@@ -69,6 +69,67 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
     }
 
+    // Each set of buttons is shown as given, with Slovak texts, and the button pressed
+    // is the result; Esc is Zrušiť where there is one.
+    void showsTheButtonsAskedFor_data() {
+        QTest::addColumn<QList<int>>("Buttons");
+        QTest::addColumn<QStringList>("Texts");
+        QTest::addColumn<QString>("Press"); // a button's text, or "Esc"
+        QTest::addColumn<int>("Result");
+        const QList<int> Ulozit{mbSave, mbDiscard, mbCancel};
+        const QStringList UlozitTexty{"Neuložiť", "Uložiť", "Zrušiť"};
+        QTest::newRow("save question: Uložiť") << Ulozit << UlozitTexty << "Uložiť" << mrSave;
+        QTest::newRow("save question: Neuložiť")
+            << Ulozit << UlozitTexty << "Neuložiť" << mrDiscard;
+        QTest::newRow("save question: Zrušiť") << Ulozit << UlozitTexty << "Zrušiť" << mrCancel;
+        QTest::newRow("save question: Esc") << Ulozit << UlozitTexty << "Esc" << mrCancel;
+        QTest::newRow("yes or no: Áno")
+            << QList<int>{mbYes, mbNo} << QStringList{"Nie", "Áno"} << "Áno" << mrYes;
+        QTest::newRow("yes or no: Nie")
+            << QList<int>{mbYes, mbNo} << QStringList{"Nie", "Áno"} << "Nie" << mrNo;
+        QTest::newRow("OK or cancel: OK")
+            << QList<int>{mbOK, mbCancel} << QStringList{"OK", "Zrušiť"} << "OK" << mrOk;
+        QTest::newRow("no buttons: OK") << QList<int>{} << QStringList{"OK"} << "OK" << mrOk;
+    }
+    void showsTheButtonsAskedFor() {
+        QFETCH(QList<int>, Buttons);
+        QFETCH(QStringList, Texts);
+        QFETCH(QString, Press);
+        QFETCH(int, Result);
+        TMsgDlgButtons Set;
+        for (int B : Buttons)
+            Set << TMsgDlgBtn(B);
+        QWidget Owner;
+        Owner.show();
+        QVERIFY(QTest::qWaitForWindowActive(&Owner));
+
+        QStringList Shown;
+        QStringList Names;
+        QTimer Answer;
+        connect(&Answer, &QTimer::timeout, [&] {
+            auto* Box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!Box)
+                return;
+            Answer.stop();
+            for (QAbstractButton* B : Box->buttons()) {
+                Shown << B->text();
+                Names << B->objectName();
+                if (B->text() == Press)
+                    QTest::mouseClick(B, Qt::LeftButton);
+            }
+            if (Press == "Esc")
+                QTest::keyClick(Box, Qt::Key_Escape);
+        });
+        Answer.start(10);
+        QCOMPARE(QtMessageDlg("Relácia má neuložené zmeny. Uložiť ich?", mtConfirmation, Set, 0),
+                 Result);
+        Shown.sort();
+        Texts.sort();
+        QCOMPARE(Shown, Texts);
+        QVERIFY(!Names.contains(QString()));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     // The texts a user meets in the number field's context menu.
     void qtTextsAreSlovak() {
         QLineEdit Edit;

@@ -10,6 +10,7 @@
 #include <QComboBox>
 #include <QListWidget>
 #include <QtTest>
+#include <utility>
 
 class TestPracticeWindow : public TWindowTest {
     Q_OBJECT
@@ -288,6 +289,36 @@ private slots:
         QVERIFY(Okno()->LabelPoznamka->text().contains(QStringLiteral("zmenila")));
         Odpovedz("6");
         QCOMPARE(Hesovanie->Pocet, 2); // 25 was not added
+    }
+
+    // While the task's operation runs, the table's changes are the practice's own; an
+    // operation that ends in an exception must not leave it so, or the window would
+    // ignore the main window's changes from then on (its finished task's frames stay).
+    void operationThatThrowsEndsRunning() {
+        struct TChybaOperacie {};
+        Priprav("10", {"5"});
+        Vlastna(0, "25");
+        Odpovedz("5");
+        QVERIFY(W->Main->Image1->MaVrstvu());
+        bool Hodit = true;
+        const auto Spojenie = connect(&FormMain->Stav(), &TStavTabulky::Zmenene, this, [&Hodit] {
+            if (std::exchange(Hodit, false))
+                throw TChybaOperacie{};
+        });
+        bool Hodene = false;
+        try {
+            Okno()->Odpovedz("6");
+        } catch (const TChybaOperacie&) {
+            Hodene = true;
+        }
+        disconnect(Spojenie);
+        QVERIFY(Hodene);
+        QCOMPARE(Hesovanie->Pole[6], 25); // carried out before the exception
+        QVERIFY(W->Main->Image1->MaVrstvu());
+        // A change in the main window is seen again: the finished task's frames go.
+        Napis(W->Hlavne<QLineEdit>("EditCislo"), "7");
+        Klikni(W->Hlavne("ButtonPridat"));
+        QVERIFY(!W->Main->Image1->MaVrstvu());
     }
 };
 

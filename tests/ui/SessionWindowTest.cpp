@@ -13,11 +13,15 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QUndoStack>
 #include <QtTest>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -404,6 +408,191 @@ private slots:
         const auto Spravy = Recorder->Take();
         QCOMPARE(Spravy.empty() ? QString() : QString::fromStdString(Spravy[0]), Sprava);
         QCOMPARE(W->Panel(3), Panel3);
+    }
+
+    // How the current table came to be, for the question before it goes.
+    void Priprav(const QString& Ako, const QString& Dokument) {
+        if (Ako == "opened and changed") {
+            Zapis(Dokument, Platna);
+            QVERIFY(FormMain->Relacie().Otvor(Dokument));
+            Pridaj({"35"});
+            return;
+        }
+        Spusti(*W, "10");
+        Pridaj({"5"});
+        if (Ako == "never saved") {
+            Pridaj({"15"});
+            return;
+        }
+        QVERIFY(FormMain->Relacie().Uloz(Dokument));
+        if (Ako == "saved and clean")
+            return;
+        Pridaj({"15"});
+        if (Ako == "saved, changed and undone")
+            Klikni(W->Hlavne("ButtonSpat"));
+    }
+
+    // Carries out one of the three actions that let the table go; true when it went.
+    bool Vykonaj(const QString& Akcia, const QString& Iny) {
+        if (Akcia == "Ukončiť hešovanie") {
+            Klikni(W->Hlavne("ButtonVyberHesovanie"));
+            return !Hesovanie && !W->Volby->isVisible();
+        }
+        if (Akcia == "Otvoriť…") {
+            const bool Otvorene = FormMain->Relacie().Otvor(Iny);
+            const bool Je = Hesovanie && Hesovanie->Velkost == 7;
+            return Otvorene && Je;
+        }
+        const bool Zatvorene = W->Main->close();
+        return Zatvorene && !W->Main->isVisible() && !Hesovanie;
+    }
+
+    // A document (opened, or saved once) with changes since: each of the three actions
+    // asks first, and Uložiť writes the file, Neuložiť goes on, Zrušiť keeps everything.
+    // A table never saved or opened, or back at its saved step, goes at once.
+    void unsavedChangesAreAskedFor_data() {
+        QTest::addColumn<QString>("Akcia");
+        QTest::addColumn<QString>("Ako");
+        QTest::addColumn<int>("Odpoved");
+        const std::pair<const char*, int> Odpovede[] = {
+            {"Uložiť", mrSave}, {"Neuložiť", mrDiscard}, {"Zrušiť", mrCancel}};
+        for (const char* Akcia : {"Ukončiť hešovanie", "Otvoriť…", "closing the window"})
+            for (const char* Ako : {"never saved", "saved and clean", "saved and changed",
+                                    "opened and changed", "saved, changed and undone"})
+                for (const auto& [Meno, Odpoved] : Odpovede)
+                    QTest::addRow("%s, %s, %s", Akcia, Ako, Meno)
+                        << QString::fromUtf8(Akcia) << QString::fromLatin1(Ako) << Odpoved;
+    }
+    void unsavedChangesAreAskedFor() {
+        QFETCH(QString, Akcia);
+        QFETCH(QString, Ako);
+        QFETCH(int, Odpoved);
+        const QString Dokument = Cesta("dokument.hesovanie");
+        const QString Iny = Cesta("iny.hesovanie");
+        Zapis(Iny, QByteArray(Platna).replace("\"velkost\": 10", "\"velkost\": 7"));
+        Priprav(Ako, Dokument);
+        Recorder->Take();
+        const bool Pyta = Ako == "saved and changed" || Ako == "opened and changed";
+        QCOMPARE(FormMain->Relacie().MaNeulozeneZmeny(), Pyta);
+        const QByteArray Subor = Citaj(Dokument);
+        const std::vector<TZmena> Zmeny = FormMain->Historia().Zmeny();
+        const TStav Pred = Stav(*W);
+
+        Recorder->Answer(Odpoved);
+        const bool Preslo = Vykonaj(Akcia, Iny);
+
+        QCOMPARE(Recorder->Messages.size(), std::size_t(Pyta ? 1 : 0));
+        QCOMPARE(Recorder->AnswersLeft(), std::size_t(Pyta ? 0 : 1));
+        if (Pyta) {
+            const TSprava& Otazka = Recorder->Messages[0];
+            QCOMPARE(Otazka.Text, std::string("Relácia má neuložené zmeny. Uložiť ich?"));
+            QCOMPARE(Otazka.Type, mtConfirmation);
+            QVERIFY(Otazka.Buttons == TMsgDlgButtons({mbSave, mbDiscard, mbCancel}));
+        }
+        QCOMPARE(Preslo, !Pyta || Odpoved != mrCancel);
+        if (Pyta && Odpoved == mrSave) {
+            TRelacia R;
+            QVERIFY(!NacitajRelaciu(Dokument, R));
+            QVERIFY(R.Zmeny == Zmeny);
+        } else {
+            QCOMPARE(Citaj(Dokument), Subor);
+        }
+        if (!Preslo) {
+            QVERIFY(Stav(*W) == Pred);
+            QCOMPARE(FormMain->Relacie().Dokument(), QFileInfo(Dokument).absoluteFilePath());
+            QVERIFY(FormMain->Relacie().MaNeulozeneZmeny());
+        } else if (Akcia == "Otvoriť…") {
+            QCOMPARE(FormMain->Relacie().Dokument(), QFileInfo(Iny).absoluteFilePath());
+            QVERIFY(!FormMain->Relacie().MaNeulozeneZmeny());
+        }
+    }
+
+    // Uložiť that cannot write the document's file: its warning, and nothing goes.
+    void failedSaveKeepsTheTable_data() {
+        QTest::addColumn<QString>("Akcia");
+        for (const char* Akcia : {"Ukončiť hešovanie", "Otvoriť…", "closing the window"})
+            QTest::newRow(Akcia) << QString::fromUtf8(Akcia);
+    }
+    void failedSaveKeepsTheTable() {
+        QFETCH(QString, Akcia);
+        const QString Dokument = Cesta("zmizne.hesovanie");
+        const QString Iny = Cesta("iny.hesovanie");
+        Zapis(Iny, QByteArray(Platna).replace("\"velkost\": 10", "\"velkost\": 7"));
+        Priprav("saved and changed", Dokument);
+        // The file's place is taken by a folder.
+        QVERIFY(QFile::remove(Dokument));
+        QVERIFY(QDir().mkdir(Dokument));
+        Recorder->Take();
+        const TStav Pred = Stav(*W);
+        Recorder->Answer(mrSave);
+        QVERIFY(!Vykonaj(Akcia, Iny));
+        const auto Spravy = Recorder->Take();
+        QCOMPARE(Spravy.size(), std::size_t{2});
+        QVERIFY2(QString::fromStdString(Spravy[1]).startsWith("Reláciu sa nepodarilo uložiť. "),
+                 Spravy[1].c_str());
+        QVERIFY(Stav(*W) == Pred);
+        QVERIFY(FormMain->Relacie().MaNeulozeneZmeny());
+        QVERIFY(W->Main->isVisible());
+        QVERIFY(QDir().rmdir(Dokument));
+    }
+
+    // A long open shows its progress with Zrušiť; cancelled midway, it leaves the table,
+    // its history, the trace and the document as they were, and warns of nothing.
+    void cancelledOpenChangesNothing() {
+        constexpr int32_t Pocet = 20000;
+        TRelacia Velka{{true, 1, 0, 0, 0}, {}};
+        for (int32_t K = 0; K < Pocet; ++K)
+            Velka.Zmeny.push_back({TDruhZmeny::Pridanie, K});
+        Zapis(Cesta("velka.hesovanie"), TextRelacie(Velka));
+        Spusti(*W, "10");
+        Pridaj({"5", "15"});
+        QVERIFY(FormMain->Relacie().Uloz(Cesta("a.hesovanie")));
+        Pridaj({"25"});
+        Klikni(W->Hlavne("ButtonSpat")); // back at the saved step: nothing to ask
+        Recorder->Take();
+        const TStav Pred = Stav(*W);
+        const QString Dokument = FormMain->Relacie().Dokument();
+
+        struct {
+            QString Text, Zrusit;
+            int Trvanie = 0, Najviac = 0;
+            Qt::WindowModality Modalita = Qt::NonModal;
+        } Dialog;
+        QTimer Zrus;
+        connect(&Zrus, &QTimer::timeout, [&] {
+            auto* D = W->Main->findChild<QProgressDialog*>("ProgressDialogOtvaranie");
+            if (!D)
+                return;
+            Dialog.Text = D->labelText();
+            Dialog.Zrusit = D->findChild<QPushButton*>("ButtonZrusit")->text();
+            Dialog.Trvanie = D->minimumDuration();
+            Dialog.Modalita = D->windowModality();
+            Dialog.Najviac = D->value();
+            if (D->value() >= 4096) {
+                Zrus.stop();
+                D->cancel();
+            }
+        });
+        Zrus.start(0); // runs in the events that opening lets through
+        QVERIFY(!FormMain->Relacie().Otvor(Cesta("velka.hesovanie")));
+        Zrus.stop();
+        QCOMPARE(Dialog.Text, QStringLiteral("Otvára sa relácia…"));
+        QCOMPARE(Dialog.Zrusit, QStringLiteral("Zrušiť"));
+        QCOMPARE(Dialog.Trvanie, 500);
+        QCOMPARE(Dialog.Modalita, Qt::ApplicationModal);
+        QVERIFY2(Dialog.Najviac >= 4096 && Dialog.Najviac < Pocet,
+                 qPrintable(QString::number(Dialog.Najviac)));
+        QVERIFY(Recorder->Take().empty());
+        QVERIFY(Stav(*W) == Pred);
+        QCOMPARE(FormMain->Relacie().Dokument(), Dokument);
+        QVERIFY(!FormMain->Relacie().MaNeulozeneZmeny());
+        QVERIFY(FormMain->Historia().Zasobnik()->canRedo()); // 25 can still come back
+        QVERIFY(!QApplication::overrideCursor());
+        QVERIFY(!W->Main->findChild<QProgressDialog*>());
+        // Not cancelled, the same file opens whole.
+        QVERIFY(FormMain->Relacie().Otvor(Cesta("velka.hesovanie")));
+        QCOMPARE(Hesovanie->Pocet, Pocet);
+        QVERIFY(!QApplication::overrideCursor());
     }
 };
 

@@ -1,7 +1,9 @@
 #include "platform/qt/QtMessageDlg.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QString>
 
 namespace {
@@ -22,12 +24,47 @@ QMessageBox::Icon IconOf(TMsgDlgType Type) {
     return QMessageBox::NoIcon;
 }
 
+struct TTlacidlo {
+    TMsgDlgBtn Btn;
+    QMessageBox::StandardButton Standard;
+    const char* Text; // UTF-8
+    const char* Meno; // the object name
+};
+
+// In the order of preference for the default button (Enter): the answer that goes on.
+constexpr TTlacidlo Tlacidla[] = {
+    {mbSave, QMessageBox::Save, "Uložiť", "ButtonUlozit"},
+    {mbYes, QMessageBox::Yes, "Áno", "ButtonAno"},
+    {mbOK, QMessageBox::Ok, "OK", "ButtonOk"},
+    {mbDiscard, QMessageBox::Discard, "Neuložiť", "ButtonNeulozit"},
+    {mbNo, QMessageBox::No, "Nie", "ButtonNie"},
+    {mbCancel, QMessageBox::Cancel, "Zrušiť", "ButtonZrusit"},
+};
+
 } // namespace
 
-int QtMessageDlg(const std::string& Text, TMsgDlgType Type, const TMsgDlgButtons&, int32_t) {
+int QtMessageDlg(const std::string& Text, TMsgDlgType Type, const TMsgDlgButtons& Buttons,
+                 int32_t) {
     QMessageBox Box(IconOf(Type), QStringLiteral("Hešovanie"), QString::fromStdString(Text),
-                    QMessageBox::Ok, QApplication::activeWindow());
+                    QMessageBox::NoButton, QApplication::activeWindow());
     Box.setWindowModality(Qt::ApplicationModal);
+    const TMsgDlgButtons Dane = Buttons.Empty() ? TMsgDlgButtons{mbOK} : Buttons;
+    bool Predvolene = false;
+    for (const TTlacidlo& T : Tlacidla) {
+        if (!Dane.Contains(T.Btn))
+            continue;
+        QPushButton* B = Box.addButton(T.Standard);
+        B->setText(QString::fromUtf8(T.Text));
+        B->setObjectName(QString::fromLatin1(T.Meno));
+        if (!Predvolene) {
+            Box.setDefaultButton(B);
+            Predvolene = true;
+        }
+    }
     Box.exec();
-    return mrOk;
+    QAbstractButton* Stlacene = Box.clickedButton();
+    for (const TTlacidlo& T : Tlacidla)
+        if (Stlacene && Stlacene == Box.button(T.Standard))
+            return ResultOf(T.Btn);
+    return NeutralResult(Dane);
 }

@@ -1,9 +1,11 @@
 // The MessageDlg handler of the desktop program: a real modal QMessageBox.
 //
 // The box has the program's name as its title, the icon of the message's type and
-// one OK button (the program asks for no other), whose text comes from Qt's own
-// translation. It is application-modal: no window of the program takes input until
-// the user has answered, and then it returns mrOk.
+// the buttons it was asked for, with Slovak texts of our own (OK, Áno, Nie, Zrušiť,
+// Uložiť, Neuložiť) whatever translation Qt has; no buttons at all means OK. It is
+// application-modal: no window of the program takes input until the user has
+// answered. The result is the button pressed (ResultOf); Esc presses Zrušiť when it
+// is offered, and a box closed without any button answers NeutralResult.
 #pragma once
 
 #include "platform/Dialogs.h"

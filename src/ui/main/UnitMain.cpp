@@ -347,8 +347,11 @@ void TFormMain::FormResize(QObject*) {
         Hesovanie->Vykresli(*Image1);
 }
 
-void TFormMain::FormCloseQuery(QObject*, bool&) {
-    Stav_->Uvolni();
+void TFormMain::FormCloseQuery(QObject*, bool& CanClose) {
+    // A document with unsaved changes is saved, let go or kept, as the user says.
+    CanClose = Relacie_->SmieZahodit();
+    if (CanClose)
+        Stav_->Uvolni();
 }
 
 void TFormMain::ButtonZavrietClick(QObject*) {
@@ -357,7 +360,8 @@ void TFormMain::ButtonZavrietClick(QObject*) {
 
 void TFormMain::ButtonVyberHesovanieClick(QObject*) {
     if (Hesovanie) {
-        UkonciHesovanie();
+        if (Relacie_->SmieZahodit())
+            UkonciHesovanie();
         return;
     }
     FormVolby->show();

@@ -5,7 +5,9 @@
 // the commands disabled, status panel 0 "nespustené". Started: one table in
 // Hesovanie, drawn in Image1, the commands enabled and the six status panels
 // describing it. SpustiHesovanie (called by the settings dialog's OK) enters the
-// started state, UkonciHesovanie leaves it.
+// started state, UkonciHesovanie leaves it. The start/end button and closing the
+// window first let the session commands ask about a document's unsaved changes
+// (TRelacie::SmieZahodit); a table never saved or opened ends at once.
 //
 // The window creates the table's state (ui/state/StavTabulky.h) first, the one owner
 // of Hesovanie, and follows its signals; then the history and session commands. The

@@ -154,6 +154,22 @@ int32_t KodZHodin() {
         static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }
 
+// Sets a flag for as long as it lives and puts its previous value back, also when
+// what runs meanwhile throws.
+class TPocasVykonania {
+public:
+    explicit TPocasVykonania(bool& Priznak) : Priznak_(Priznak), Predtym_(Priznak) {
+        Priznak_ = true;
+    }
+    ~TPocasVykonania() { Priznak_ = Predtym_; }
+    TPocasVykonania(const TPocasVykonania&) = delete;
+    TPocasVykonania& operator=(const TPocasVykonania&) = delete;
+
+private:
+    bool& Priznak_;
+    bool Predtym_;
+};
+
 } // namespace
 
 TFormPrecvicovanie::TFormPrecvicovanie(TStavTabulky& Stav, TImageView& Obraz, QWidget* Parent)
@@ -534,9 +550,10 @@ void TFormPrecvicovanie::Dokonci() {
     const TUloha U = Cvicenie_.Uloha();
     const std::string Vysledok = TextVysledku(U, *Hesovanie, Stav_.VolbaFunkcie());
     // Through the main window's commands, as if the number had been typed there.
-    Vykonava_ = true;
-    Stav_.Vykonaj(U.Operacia, IntToStr(U.Cislo));
-    Vykonava_ = false;
+    {
+        const TPocasVykonania Vykonava(Vykonava_);
+        Stav_.Vykonaj(U.Operacia, IntToStr(U.Cislo));
+    }
     OznamText(LabelVysledok, Q(Vysledok));
     ButtonNovaUloha->setFocus();
 }

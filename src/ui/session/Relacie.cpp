@@ -6,6 +6,7 @@
 #include "ui/state/Historia.h"
 #include "ui/state/StavTabulky.h"
 #include "ui/widgets/SaveFile.h"
+#include "ui/widgets/WaitCursor.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,9 +17,11 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QUndoStack>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -64,6 +67,32 @@ public:
     }
 };
 
+// The progress of opening a session, in a dialog over Okno that appears only when
+// opening takes more than half a second. Until then the window only repaints and runs
+// its timers (a click could start something else on the table being replaced); once
+// the dialog is shown it is application-modal, so only its Zrušiť takes input.
+TPostup PostupOtvarania(QWidget* Okno) {
+    auto Dialog = std::make_shared<QProgressDialog>(Okno);
+    Dialog->setObjectName(QStringLiteral("ProgressDialogOtvaranie"));
+    Dialog->setWindowTitle(QStringLiteral("Hešovanie"));
+    Dialog->setLabelText(QStringLiteral("Otvára sa relácia…"));
+    auto* Zrusit = new QPushButton(QStringLiteral("Zrušiť"), Dialog.get());
+    Zrusit->setObjectName(QStringLiteral("ButtonZrusit"));
+    Zrusit->setAccessibleName(QStringLiteral("Zrušiť otváranie"));
+    Dialog->setCancelButton(Zrusit);
+    Dialog->setWindowModality(Qt::ApplicationModal);
+    Dialog->setAutoClose(true);
+    Dialog->setMinimumDuration(500);
+    Dialog->setValue(0); // the half second starts now
+    return [Dialog](std::size_t Hotovo, std::size_t Spolu) {
+        Dialog->setMaximum(static_cast<int>(Spolu));
+        Dialog->setValue(static_cast<int>(Hotovo));
+        QCoreApplication::processEvents(Dialog->isVisible() ? QEventLoop::AllEvents
+                                                            : QEventLoop::ExcludeUserInputEvents);
+        return !Dialog->wasCanceled();
+    };
+}
+
 } // namespace
 
 TRelacie::TRelacie(TStavTabulky& Stav, const TOvladaniaRelacie& O, QObject* Parent)
@@ -75,6 +104,9 @@ TRelacie::TRelacie(TStavTabulky& Stav, const TOvladaniaRelacie& O, QObject* Pare
     connect(&Stav, &TStavTabulky::Spustene, Historia,
             [Historia, &Stav] { Historia->Zacni(Stav.VolbaFunkcie()); });
     connect(&Stav, &TStavTabulky::Ukoncene, Historia, &THistoria::Zabudni);
+    // Any table started or ended here is no document until it is saved or opened.
+    connect(&Stav, &TStavTabulky::Spustene, this, [this] { Dokument_.clear(); });
+    connect(&Stav, &TStavTabulky::Ukoncene, this, [this] { Dokument_.clear(); });
     connect(&Stav, &TStavTabulky::ZmenaZaznamenana, Historia, &THistoria::Zaznamenaj);
 
     Popis(O.Spat, QStringLiteral("Späť"), QStringLiteral("Vráti poslednú zmenu tabuľky (Ctrl+Z)"));
@@ -159,19 +191,45 @@ bool TRelacie::Uloz(const QString& Cesta) {
             }))
         return false;
     Priecinok_ = QFileInfo(Cesta).absolutePath();
+    Dokument_ = QFileInfo(Cesta).absoluteFilePath();
+    Historia_->Zasobnik()->setClean();
     return true;
 }
 
+bool TRelacie::MaNeulozeneZmeny() const {
+    return Hesovanie && !Dokument_.isEmpty() && !Historia_->Zasobnik()->isClean();
+}
+
+bool TRelacie::SmieZahodit() {
+    if (!MaNeulozeneZmeny())
+        return true;
+    switch (MessageDlg("Relácia má neuložené zmeny. Uložiť ich?", mtConfirmation,
+                       {mbSave, mbDiscard, mbCancel}, 0)) {
+    case mrSave:
+        return Uloz(Dokument_); // a failed save has warned, and keeps the table
+    case mrDiscard:
+        return true;
+    default:
+        return false;
+    }
+}
+
 bool TRelacie::Otvor(const QString& Cesta) {
+    if (!SmieZahodit())
+        return false;
     TRelacia R;
     std::unique_ptr<THesovanie> Tabulka;
     std::vector<TZmena> Kroky;
     TPriebeh Posledny{};
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    TProblem Problem = NacitajRelaciu(Cesta, R);
-    if (!Problem)
-        Problem = PripravTabulku(R, Tabulka, &Kroky, &Posledny);
-    QApplication::restoreOverrideCursor();
+    TProblem Problem;
+    {
+        TWaitCursor Cakanie;
+        Problem = NacitajRelaciu(Cesta, R);
+        if (!Problem)
+            Problem = PripravTabulku(R, Tabulka, &Kroky, &Posledny, PostupOtvarania(O_.Okno));
+    }
+    if (Problem.Chyba == TChyba::Zrusene)
+        return false; // the user's own choice: nothing to warn about
     if (Problem) {
         Varuj(QString::fromStdString(Problem.Sprava) + QStringLiteral("\n\nSúbor: ") +
               QDir::toNativeSeparators(Cesta));
@@ -190,6 +248,8 @@ bool TRelacie::Otvor(const QString& Cesta) {
         FormVolby->hide();
     }
     Priecinok_ = QFileInfo(Cesta).absolutePath();
+    Dokument_ = QFileInfo(Cesta).absoluteFilePath();
+    Historia_->Zasobnik()->setClean();
     return true;
 }
 

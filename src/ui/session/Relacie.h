@@ -1,5 +1,11 @@
 // The main window's commands for history and sessions: Späť, Znova, Uložiť…,
 // Otvoriť… with their shortcuts, and opening a session given at start.
+//
+// A table opened from a file or saved at least once is a document: its file is
+// remembered, and the undo stack's clean state marks the step it was saved or opened
+// at. Before such a table with changes since then is thrown away (Ukončiť hešovanie,
+// opening another session, closing the window), SmieZahodit asks whether to save
+// them. A table that was never saved or opened goes without a question.
 #pragma once
 
 #include <QObject>
@@ -40,8 +46,21 @@ public:
     // Writes the current session to Cesta; warns and returns false when it cannot.
     bool Uloz(const QString& Cesta);
     // Opens the session in Cesta, replacing the current table; a file that cannot be
-    // opened gets one warning and changes nothing. Returns whether it was opened.
+    // opened gets one warning and changes nothing. First SmieZahodit is asked. A long
+    // open shows its progress after half a second, with Zrušiť; a cancelled open
+    // changes nothing and warns of nothing. Returns whether it was opened.
     bool Otvor(const QString& Cesta);
+
+    // Whether the current table may go: yes when there is none, when it is no
+    // document or has no changes since it was saved or opened; otherwise the user is
+    // asked "Relácia má neuložené zmeny. Uložiť ich?": Uložiť saves it to its file
+    // (yes, unless that fails), Neuložiť says yes, Zrušiť (or any other answer) no.
+    bool SmieZahodit();
+    // The file of the current table, empty when it is no document.
+    const QString& Dokument() const { return Dokument_; }
+    // True when the current table is a document with changes since it was saved or
+    // opened.
+    bool MaNeulozeneZmeny() const;
 
     // The folder the next file dialog starts in.
     QString Priecinok() const;
@@ -51,6 +70,7 @@ private:
     TOvladaniaRelacie O_;
     THistoria* Historia_;
     QString Priecinok_; // of the last session opened or saved
+    QString Dokument_;  // the current table's file, when it is a document
 };
 
 // The program's arguments without its name: none, or one session file to open through
