@@ -7,8 +7,11 @@
 #include "hashing/Priblizenie.h"
 #include "hashing/Rozlozenie.h"
 #include "ui/picture/ImageView.h"
+#include "ui/picture/ScaledCanvas.h"
 #include "ui/trace/UnitPriebeh.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QWheelEvent>
 #include <QtTest>
@@ -241,6 +244,49 @@ private slots:
         QTest::keyClick(Obraz(), Qt::Key_End);
         QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(),
                  FormMain->FormPriebeh()->PocetKrokov() - 1);
+    }
+
+    // What the view keeps between redraws (numbers per font size, arrow heads) never
+    // shows through at another scale or in other colours: a redraw after a different
+    // one gives the pixels of a redraw with nothing kept.
+    void keptPicturesFollowTheScale_data() {
+        QTest::addColumn<int>("Pred");
+        QTest::addColumn<double>("PomerPred");
+        QTest::addColumn<int>("Po");
+        QTest::addColumn<double>("PomerPo");
+        QTest::addColumn<bool>("Obratene"); // the second redraw in inverted colours
+        QTest::newRow("zoom 200 then 250") << 200 << 1.0 << 250 << 1.0 << false;
+        QTest::newRow("ratio 1.5 then 2") << 100 << 1.5 << 100 << 2.0 << false;
+        QTest::newRow("zoom 300 then 125 at ratio 1.25") << 300 << 1.0 << 125 << 1.25 << false;
+        QTest::newRow("same scale, inverted colours") << 200 << 1.0 << 200 << 1.0 << true;
+    }
+    void keptPicturesFollowTheScale() {
+        QFETCH(int, Pred);
+        QFETCH(double, PomerPred);
+        QFETCH(int, Po);
+        QFETCH(double, PomerPo);
+        QFETCH(bool, Obratene);
+        THesovanie T(true, 13, MetodaDelenia, 0);
+        for (int32_t K = 0; K < 40; ++K)
+            T.Pridaj(K * 11 + 3);
+        const TPaleta Obrat = [](TColor C) { return static_cast<TColor>(0xFFFFFF - C); };
+        const auto Kresli = [&](int Percenta, double Pomer, const TPaleta& Paleta,
+                                TScaledCache* Kes) {
+            QImage I(900, 600, QImage::Format_RGB32);
+            I.fill(Qt::white);
+            QPainter P(&I);
+            TScaledImage Obraz(P, TMierka(Percenta, Pomer),
+                               RozmerRozlozenia(static_cast<int>(900 / Pomer), Percenta),
+                               RozmerRozlozenia(static_cast<int>(600 / Pomer), Percenta), Paleta,
+                               Kes);
+            T.Vykresli(Obraz);
+            return I;
+        };
+        const TPaleta Paleta = Obratene ? Obrat : TPaleta{};
+        TScaledCache Kes;
+        const QImage Prvy = Kresli(Pred, PomerPred, {}, &Kes);
+        QCOMPARE(Kresli(Po, PomerPo, Paleta, &Kes), Kresli(Po, PomerPo, Paleta, nullptr));
+        QCOMPARE(Kresli(Pred, PomerPred, {}, &Kes), Prvy);
     }
 
     void oneToOneShowsTheBitmap() {

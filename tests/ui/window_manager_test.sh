@@ -14,7 +14,9 @@
 # leaves the window as it was, any other is taken; maximising and restoring gives back the size before; the dialog is
 # centred again after the main window has moved; the dialog asks the window
 # manager for move and close only and is offered neither resize nor maximise; its
-# close box hides it and the program goes on.
+# close box hides it and the program goes on. Presentation mode: F5 fills the screen
+# (full-screen state, outer rectangle the whole screen), and Esc or F5 again gives
+# back the outer rectangle before exactly, from a normal and from a maximised window.
 set -uo pipefail
 export LC_ALL=C # window titles are not looked at: windows are found by process and class
 
@@ -239,6 +241,52 @@ for size in "900 700" "1000 800"; do
     fi
     sleep 0.6
 done
+
+# ---- Presentation: F5 to full screen, Esc or F5 back to the outer geometry before ----
+read -r screen_w screen_h < <(xdpyinfo | sed -n 's/.*dimensions: *\([0-9]*\)x\([0-9]*\) pixels.*/\1 \2/p')
+fullscreen() { xprop -id "$main" _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN; }
+# present KEY WHAT: F5 and then KEY (Escape or F5) in the active main window, which
+# must fill the screen in between and be back where it was after; WHAT says from where.
+present() {
+    local before got
+    before=$(settled "$main")
+    xdotool windowactivate --sync "$main" >/dev/null 2>&1
+    sleep 0.2
+    xdotool key F5
+    if ! wait_for 5 fullscreen; then
+        fail "presentation $2: F5 did not put the window in full screen"
+        return
+    fi
+    got=$(settled "$main")
+    [ "$got" = "0 0 $screen_w $screen_h" ] ||
+        fail "presentation $2: outside $got in full screen, expected the screen 0 0 $screen_w $screen_h"
+    xdotool key "$1"
+    if ! wait_for 5 bash -c "! xprop -id $main _NET_WM_STATE | grep -q _NET_WM_STATE_FULLSCREEN"; then
+        fail "presentation $2: $1 did not leave full screen"
+        return
+    fi
+    got=$(settled "$main")
+    [ "$got" = "$before" ] || fail "presentation $2, left by $1: outside $got, expected $before"
+}
+xdotool windowmove "$main" 60 50
+propose 1000 800 1000 800
+present Escape "from 1000 x 800"
+present F5 "from 1000 x 800"
+xdotool windowmove "$main" 141 97
+propose 900 700 900 700
+present Escape "from the smallest size, moved"
+title_click
+if wait_for 5 maximised; then
+    present Escape "from maximised"
+    maximised || fail "presentation from maximised: the window is no longer maximised"
+    sleep 0.6
+    title_click
+    wait_for 5 bash -c "! xprop -id $main _NET_WM_STATE | grep -q MAXIMIZED_VERT" ||
+        fail "the window could not be restored after presentation"
+else
+    fail "the title bar's double click did not maximise the window"
+fi
+sleep 0.6
 
 # ---- The dialog: centred after a move, its hints, its close box ----------------------
 xdotool windowmove "$main" 37 41

@@ -22,9 +22,6 @@ TQtCanvas::~TQtCanvas() {
 void TQtCanvas::SetTarget(QImage* Target) {
     Flush();
     Target_ = Target;
-    // What the caches keep was checked against one pixel format.
-    if (Target_ && !Pisma_.empty() && Pisma_.front().second->Format() != Target_->format())
-        Pisma_.clear();
 }
 
 void TQtCanvas::Flush() {
@@ -66,16 +63,16 @@ void TQtCanvas::ApplyFont(QPainter& P) {
     FontSizeApplied_ = Font.Size;
     // The painter's font is only needed where Qt draws a text itself, and the cache
     // sets it then; switching fonts for every text would cost more than the text.
-    for (auto& [Velkost, Cache] : Pisma_)
-        if (Velkost == Font.Size) {
-            Pismo_ = Cache.get();
-            return;
-        }
+    // What a cache keeps was checked against one pixel format, which is part of its key.
+    const int Pixely = PixelSize(Font.Size);
+    if (TQtTextCache* C = Pisma_.Najdi(Pixely, Target_->format())) {
+        Pismo_ = C;
+        return;
+    }
     QFont F; // the application's default face
-    F.setPixelSize(PixelSize(Font.Size));
+    F.setPixelSize(Pixely);
     P.setFont(F);
-    Pisma_.emplace_back(Font.Size, std::make_unique<TQtTextCache>(P.font(), Target_->format()));
-    Pismo_ = Pisma_.back().second.get();
+    Pismo_ = &Pisma_.Pridaj(Pixely, P.font(), Target_->format());
 }
 
 void TQtCanvas::Vypln(QPainter& P, long long L, long long T, long long R, long long B,

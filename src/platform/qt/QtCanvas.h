@@ -55,7 +55,7 @@ private:
     std::optional<int> FontSizeApplied_; // Font.Size the painter's font was set from
     // Texts kept between redraws, one cache per font size; a redraw writes mostly the
     // same numbers again.
-    std::vector<std::pair<int, std::unique_ptr<TQtTextCache>>> Pisma_;
+    TQtTextCaches Pisma_;
     TQtTextCache* Pismo_ = nullptr; // the one of the painter's font
 };
 

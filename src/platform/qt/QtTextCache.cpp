@@ -7,6 +7,7 @@
 #include <QTransform>
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <mutex>
@@ -58,16 +59,21 @@ const TQtTextCache::TNapis& TQtTextCache::Napis(const std::string& Text) {
     auto It = Napisy_.find(Text);
     if (It != Napisy_.end())
         return It->second;
-    // Bounded: a table's redraw writes at most some thousand texts.
-    if (Napisy_.size() >= 4096)
+    // Bounded: a table's redraw writes at most some thousand texts, and in large type
+    // (a zoomed picture) each picture is large, so their pixels are bounded too.
+    if (Napisy_.size() >= 4096 || Bajty_ >= NajviacBajtov) {
         Napisy_.clear();
+        Bajty_ = 0;
+    }
     bool SObrazkom = JeCislo(Text);
     if (SObrazkom) {
         if (!Presne_)
             Presne_ = Overene();
         SObrazkom = *Presne_;
     }
-    return Napisy_.emplace(Text, Priprav(Text, SObrazkom)).first->second;
+    const TNapis& N = Napisy_.emplace(Text, Priprav(Text, SObrazkom)).first->second;
+    Bajty_ += static_cast<std::size_t>(N.Atrament.sizeInBytes());
+    return N;
 }
 
 TQtTextCache::TNapis TQtTextCache::Priprav(const std::string& Text, bool SObrazkom) {
@@ -193,4 +199,33 @@ void TQtTextCache::Kresli(QPainter& P, QPoint Bunka, const TNapis& N) {
     if (P.font() != Font_)
         P.setFont(Font_);
     P.drawStaticText(Bunka, N.Text);
+}
+
+TQtTextCache* TQtTextCaches::Najdi(int PixelSize, QImage::Format Format) {
+    for (auto It = Polozky_.begin(); It != Polozky_.end(); ++It)
+        if (It->Velkost == PixelSize && It->Format == Format) {
+            if (It != Polozky_.begin())
+                std::rotate(Polozky_.begin(), It, It + 1);
+            return Polozky_.front().Cache.get();
+        }
+    return nullptr;
+}
+
+TQtTextCache& TQtTextCaches::Pridaj(int PixelSize, const QFont& Font, QImage::Format Format) {
+    std::erase_if(Polozky_,
+                  [&](const TPolozka& P) { return P.Velkost == PixelSize && P.Format == Format; });
+    if (Najviac_ > 0 && Polozky_.size() >= Najviac_)
+        Polozky_.erase(Polozky_.begin() + static_cast<std::ptrdiff_t>(Najviac_ - 1),
+                       Polozky_.end());
+    Polozky_.insert(Polozky_.begin(),
+                    TPolozka{PixelSize, Format, std::make_unique<TQtTextCache>(Font, Format)});
+    return *Polozky_.front().Cache;
+}
+
+TQtTextCache& TQtTextCaches::Pre(int PixelSize, QImage::Format Format) {
+    if (TQtTextCache* C = Najdi(PixelSize, Format))
+        return *C;
+    QFont F; // the application's default face
+    F.setPixelSize(std::max(1, PixelSize));
+    return Pridaj(PixelSize, F, Format);
 }

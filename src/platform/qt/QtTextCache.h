@@ -17,10 +17,12 @@
 #include <QPainter>
 #include <QPoint>
 #include <QStaticText>
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 class TQtTextCache {
 public:
@@ -52,6 +54,7 @@ private:
     bool SkladaSaPresne();
 
     static constexpr int Okraj = 3; // around the cell on the scratch image, for ink beyond it
+    static constexpr std::size_t NajviacBajtov = std::size_t{16} << 20; // of kept pictures
 
     QFont Font_;
     QImage::Format Format_;
@@ -59,7 +62,35 @@ private:
     int Vyska_;
     std::optional<bool> Presne_; // pictures give Qt's own pixels; checked on first need
     std::unordered_map<std::string, TNapis> Napisy_;
+    std::size_t Bajty_ = 0;             // of the pictures in Napisy_
     QImage Plocha_;                     // scratch where a new text is drawn
     uchar* Pixely_ = nullptr;           // its pixels
     std::unique_ptr<QPainter> Kreslic_; // open on it
+};
+
+// The caches of the default face at several pixel sizes, each for one pixel format:
+// what a canvas keeps from one redraw to the next. A zoomed picture asks for a new
+// size at every fitted zoom (each resize of a full-screen window), so at most Najviac
+// sizes are kept, and the one used longest ago goes first.
+class TQtTextCaches {
+public:
+    explicit TQtTextCaches(std::size_t Najviac = 8) : Najviac_(Najviac) {}
+
+    // The cache of PixelSize pixels on Format, or nullptr when there is none yet.
+    TQtTextCache* Najdi(int PixelSize, QImage::Format Format);
+    // A new cache of Font (whose pixel size is PixelSize) on Format, in place of any
+    // with the same key. The reference holds until the next Pridaj or Vyprazdni.
+    TQtTextCache& Pridaj(int PixelSize, const QFont& Font, QImage::Format Format);
+    // Najdi, else a cache of the application's default face at PixelSize.
+    TQtTextCache& Pre(int PixelSize, QImage::Format Format);
+    void Vyprazdni() { Polozky_.clear(); }
+
+private:
+    struct TPolozka {
+        int Velkost;
+        QImage::Format Format;
+        std::unique_ptr<TQtTextCache> Cache;
+    };
+    std::size_t Najviac_;
+    std::vector<TPolozka> Polozky_; // the one used last at the front
 };

@@ -25,7 +25,7 @@ const TAnaliza& TAnalyzaObrazu::Analyza(const THesovanie* Tabulka) {
 }
 
 QRegion TAnalyzaObrazu::Priprav(const THesovanie* Tabulka, const TGeometria& G,
-                                const TPaleta& Paleta,
+                                const TPrefarbenie& Paleta,
                                 const std::function<QRect(const TRect&)>& NaObraze) {
     const bool Nic = !Tabulka || Pohlady_.Ziadny() || G.Obraz.isEmpty();
     if (Nic) {

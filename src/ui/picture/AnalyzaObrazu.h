@@ -53,7 +53,7 @@ public:
     // Brings the image up to date for G; returns the image's area whose pixels changed
     // (the marks before and now), empty when nothing did. NaObraze maps a rectangle
     // of the layout onto the image.
-    QRegion Priprav(const THesovanie* Tabulka, const TGeometria& G, const TPaleta& Paleta,
+    QRegion Priprav(const THesovanie* Tabulka, const TGeometria& G, const TPrefarbenie& Paleta,
                     const std::function<QRect(const TRect&)>& NaObraze);
 
     const QImage& Obraz() const { return Obraz_; }

@@ -165,7 +165,7 @@ void TImageView::PripravZvacseny() {
         return;
     QPainter P(&Zvacseny_);
     P.translate(0, PasNaZariadeni());
-    TScaledImage Obraz(P, M, SirkaRozlozenia(), VyskaRozlozenia(), Paleta_);
+    TScaledImage Obraz(P, M, SirkaRozlozenia(), VyskaRozlozenia(), Paleta_, &Kes_);
     Tabulka->Vykresli(Obraz);
 }
 
@@ -318,7 +318,7 @@ void TImageView::PrekresliVrstvu(bool Obnovit, bool Cela) {
             QPainter P(&VrstvaObraz_);
             P.setClipRegion(Zmena);
             P.translate(0, PasNaZariadeni());
-            TScaledCanvas Platno(P, M, Paleta_);
+            TScaledCanvas Platno(P, M, Paleta_, &Kes_);
             Kresli(Platno);
         }
     }

@@ -184,7 +184,8 @@ private:
     int PismoPasu_ = 0;
     int VpravoPasu_ = 0;
     TPrefarbenie Paleta_;
-    QImage Zvacseny_; // the table drawn at the scale, in device pixels
+    TScaledCache Kes_; // numbers and arrow heads kept between zoomed redraws
+    QImage Zvacseny_;  // the table drawn at the scale, in device pixels
     bool ZvacsenyNeplatny_ = true;
     double MierkaZvacseneho_ = 0;
     TAnalyzaObrazu Analyza_;

@@ -4,16 +4,59 @@
 
 #include <QFontMetrics>
 #include <QLineF>
+#include <QPaintDevice>
 #include <QPen>
+#include <QRect>
 #include <QString>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <utility>
 
-TScaledCanvas::TScaledCanvas(QPainter& Painter, const TMierka& Mierka, TPrefarbenie Paleta)
-    : P_(Painter), M_(Mierka), Paleta_(std::move(Paleta)) {
+const TScaledCache::THrot& TScaledCache::Hrot(int Dx, int Dy, int Hrubka, double Mierka,
+                                              QRgb Farba) {
+    for (const THrot& H : Hroty_)
+        if (H.Dx == Dx && H.Dy == Dy && H.Hrubka == Hrubka && H.Mierka == Mierka &&
+            H.Farba == Farba)
+            return H;
+    // A table has two arrow heads in one colour; the highlight adds a few colours.
+    // Anything beyond that (zoom after zoom) starts afresh.
+    if (Hroty_.size() >= 32)
+        Hroty_.clear();
+    // From the centre of the start pixel to the centre of the pixel before the end
+    // point, with square caps: the line reaches half its thickness, times the
+    // diagonal, beyond both ends, and the smoothing one pixel more.
+    const double Kroky = std::max(std::abs(Dx), std::abs(Dy));
+    const double Ex = Dx * (Kroky - 1) / Kroky * Mierka, Ey = Dy * (Kroky - 1) / Kroky * Mierka;
+    const double Zac = Hrubka / 2.0, Okraj = Hrubka * 0.7072 + 1.0;
+    const int L = static_cast<int>(std::floor(Zac + std::min(0.0, Ex) - Okraj));
+    const int T = static_cast<int>(std::floor(Zac + std::min(0.0, Ey) - Okraj));
+    const int R = static_cast<int>(std::ceil(Zac + std::max(0.0, Ex) + Okraj));
+    const int B = static_cast<int>(std::ceil(Zac + std::max(0.0, Ey) + Okraj));
+    THrot H{Dx,          Dy,    Hrubka,
+            Mierka,      Farba, QImage(R - L, B - T, QImage::Format_ARGB32_Premultiplied),
+            QPoint(L, T)};
+    H.Obraz.fill(Qt::transparent);
+    {
+        QPainter P(&H.Obraz);
+        P.setRenderHint(QPainter::Antialiasing, true);
+        P.setPen(QPen(QColor::fromRgba(Farba), Hrubka, Qt::SolidLine, Qt::SquareCap));
+        P.drawLine(QLineF(Zac - L, Zac - T, Zac + Ex - L, Zac + Ey - T));
+    }
+    Hroty_.push_back(std::move(H));
+    return Hroty_.back();
+}
+
+TScaledCanvas::TScaledCanvas(QPainter& Painter, const TMierka& Mierka, TPrefarbenie Paleta,
+                             TScaledCache* Cache)
+    : P_(Painter), M_(Mierka), Paleta_(std::move(Paleta)), Cache_(Cache) {
     P_.setRenderHint(QPainter::Antialiasing, false);
+    if (!Cache_) {
+        VlastnaCache_ = std::make_unique<TScaledCache>();
+        Cache_ = VlastnaCache_.get();
+    }
+    if (const QPaintDevice* D = P_.device(); D && D->devType() == QInternal::Image)
+        Format_ = static_cast<const QImage*>(D)->format();
 }
 
 QColor TScaledCanvas::Farba(TColor C) const {
@@ -62,15 +105,28 @@ void TScaledCanvas::TextOut(int X, int Y, const std::string& Text) {
         Font_ = QFont();
         Font_.setPixelSize(
             std::max(1, static_cast<int>(std::lround(PixelSize(Font.Size) * M_.Hodnota()))));
+        Pismo_ = Format_ ? &Cache_->Pisma.Pre(Font_.pixelSize(), *Format_) : nullptr;
+    }
+    const QPoint Bunka(M_.NaZariadenie(X), M_.NaZariadenie(Y));
+    const QColor Pero = Farba(clBlack);
+    if (P_.pen().color() != Pero)
+        P_.setPen(Pero);
+    if (Pismo_) {
+        // A laid-out text is placed by the top of its line, which is the top of the cell.
+        const TQtTextCache::TNapis& N = Pismo_->Napis(Text);
+        if (Brush.Style == bsSolid)
+            P_.fillRect(QRect(Bunka.x(), Bunka.y(), Pismo_->SirkaBunky(N), Pismo_->Vyska()),
+                        Farba(Brush.Color));
+        Pismo_->Kresli(P_, Bunka, N);
+        return;
     }
     P_.setFont(Font_);
     const QString T = QString::fromUtf8(Text.data(), static_cast<qsizetype>(Text.size()));
     const QFontMetrics Miery(Font_);
-    const int DX = M_.NaZariadenie(X), DY = M_.NaZariadenie(Y);
     if (Brush.Style == bsSolid)
-        P_.fillRect(QRect(DX, DY, Miery.horizontalAdvance(T), Miery.height()), Farba(Brush.Color));
-    P_.setPen(Farba(clBlack));
-    P_.drawText(QPoint(DX, DY + Miery.ascent()), T);
+        P_.fillRect(QRect(Bunka.x(), Bunka.y(), Miery.horizontalAdvance(T), Miery.height()),
+                    Farba(Brush.Color));
+    P_.drawText(QPoint(Bunka.x(), Bunka.y() + Miery.ascent()), T);
 }
 
 void TScaledCanvas::MoveTo(int X, int Y) {
@@ -105,14 +161,10 @@ void TScaledCanvas::LineTo(int X, int Y) {
         return;
     }
     // A slanted line (an arrow's head) from the start pixel's centre to the centre of
-    // the pixel before the end point, as thick as any other line, smoothed.
-    const double Kroky = std::max(std::abs(Dx), std::abs(Dy));
-    const double S = M_.Hodnota();
-    const QPointF A((Od.x() + 0.5) * S, (Od.y() + 0.5) * S);
-    const QPointF B(A.x() + Dx * (Kroky - 1) / Kroky * S, A.y() + Dy * (Kroky - 1) / Kroky * S);
-    P_.save();
-    P_.setRenderHint(QPainter::Antialiasing, true);
-    P_.setPen(QPen(Pero, W * H, Qt::SolidLine, Qt::SquareCap));
-    P_.drawLine(QLineF(A, B));
-    P_.restore();
+    // the pixel before the end point, as thick as any other line, smoothed. The start
+    // lies in the middle of the band a straight line through the same pixel covers, so
+    // the head meets the shaft; relative to the band's corner that is the same point
+    // for every head, and the head is a picture kept in the cache.
+    const TScaledCache::THrot& Hrot = Cache_->Hrot(Dx, Dy, W * H, M_.Hodnota(), Pero.rgba());
+    P_.drawImage(QPoint(Pas(Od.x()).first, Pas(Od.y()).first) + Hrot.Posun, Hrot.Obraz);
 }

@@ -9,24 +9,63 @@
 //
 // The colours can be passed through a palette (for a high-contrast scheme); by
 // default they are the drawing's own.
+//
+// A redraw writes mostly the numbers and arrow heads of the one before, and laying a
+// text out or stroking a smoothed line costs far more than the rest of the drawing.
+// A TScaledCache kept by whoever redraws (the image view) therefore keeps, from one
+// redraw to the next, the numbers drawn once per scaled font size (TQtTextCache, the
+// same pictures that the bitmap canvas draws its numbers from) and each arrow head
+// drawn once per scale, as pictures that are then only blended into place.
 #pragma once
 
 #include "hashing/Priblizenie.h"
 #include "platform/Graphics.h"
+#include "platform/qt/QtTextCache.h"
 
+#include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPainter>
 #include <QPoint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 // Maps each colour the drawing asks for to the one painted.
 using TPrefarbenie = std::function<TColor(TColor)>;
 
+// What scaled redraws keep between them; see above. Not shared between threads.
+class TScaledCache {
+public:
+    // The numbers of the default face at the scaled pixel sizes used last: a redraw
+    // uses two, and a fitted zoom brings new ones as the window is resized.
+    TQtTextCaches Pisma{4};
+
+    // A slanted line of Dx x Dy layout pixels (not both zero, not axis-parallel) at
+    // the scale, Hrubka device pixels thick, in colour Farba, smoothed, with its start
+    // point Hrubka / 2 device pixels right of and below the device pixel (0, 0): the
+    // picture and where its top-left corner goes from that pixel.
+    struct THrot {
+        int Dx, Dy, Hrubka;
+        double Mierka;
+        QRgb Farba;
+        QImage Obraz;
+        QPoint Posun;
+    };
+    const THrot& Hrot(int Dx, int Dy, int Hrubka, double Mierka, QRgb Farba);
+
+private:
+    std::vector<THrot> Hroty_;
+};
+
 class TScaledCanvas : public TCanvas {
 public:
-    TScaledCanvas(QPainter& Painter, const TMierka& Mierka, TPrefarbenie Paleta = {});
+    // Cache: what is kept between redraws; without one, the canvas keeps its own for
+    // as long as it lives.
+    TScaledCanvas(QPainter& Painter, const TMierka& Mierka, TPrefarbenie Paleta = {},
+                  TScaledCache* Cache = nullptr);
 
     void FillRect(const TRect& Rect) override;
     void Rectangle(int X1, int Y1, int X2, int Y2) override;
@@ -45,9 +84,15 @@ private:
     QPainter& P_;
     TMierka M_;
     TPrefarbenie Paleta_;
+    std::unique_ptr<TScaledCache> VlastnaCache_;
+    TScaledCache* Cache_;
+    // The pixel format the numbers' pictures are checked against; none when the
+    // painter draws on something other than an image (every text is left to Qt).
+    std::optional<QImage::Format> Format_;
     QPoint PenPos_;
     std::optional<int> FontSize_;
     QFont Font_;
+    TQtTextCache* Pismo_ = nullptr; // of Font_, while FontSize_ holds
 };
 
 // A TImage whose canvas is a TScaledCanvas: the table laid out for Width x Height
@@ -55,8 +100,8 @@ private:
 class TScaledImage : public TImage {
 public:
     TScaledImage(QPainter& Painter, const TMierka& Mierka, int Width, int Height,
-                 TPrefarbenie Paleta = {})
-        : Canvas_(Painter, Mierka, std::move(Paleta)), Width_(Width), Height_(Height) {}
+                 TPrefarbenie Paleta = {}, TScaledCache* Cache = nullptr)
+        : Canvas_(Painter, Mierka, std::move(Paleta), Cache), Width_(Width), Height_(Height) {}
     int Width() const override { return Width_; }
     int Height() const override { return Height_; }
     TCanvas& Canvas() override { return Canvas_; }
