@@ -64,7 +64,8 @@ TPrezentacia::TPrezentacia(TFormMain& Okno, QMenu* Menu)
     }
     // Outside presentation mode: while the picture has the focus.
     Okno.Image1->setFocusPolicy(std::max(Okno.Image1->focusPolicy(), Qt::ClickFocus));
-    Okno.Image1->installEventFilter(this);
+    Obraz_ = Okno.Image1;
+    Obraz_->installEventFilter(this);
 
     Sledovanie_->setInterval(100);
     connect(Sledovanie_, &QTimer::timeout, this, [this] {
@@ -158,7 +159,9 @@ bool TPrezentacia::Klaves(int Key) {
 }
 
 bool TPrezentacia::eventFilter(QObject* Watched, QEvent* Event) {
-    if (Watched == Okno_.Image1 && Event->type() == QEvent::KeyPress && !Zapnuta_)
+    // Compared with the pointer kept, not read from the window: the filter also sees
+    // the events of the window's own closing, when its members are gone.
+    if (Watched == Obraz_ && Event->type() == QEvent::KeyPress && !Zapnuta_)
         if (Klaves(static_cast<QKeyEvent*>(Event)->key()))
             return true;
     return QObject::eventFilter(Watched, Event);

@@ -45,6 +45,7 @@ private:
     void ObnovZvyraznenie();
 
     TFormMain& Okno_;
+    QObject* Obraz_ = nullptr; // the picture, whose keys step outside presentation mode
     QAction* Akcia_;
     QTimer* Sledovanie_; // the caption follows commands and steps while presenting
     bool Zapnuta_ = false;
