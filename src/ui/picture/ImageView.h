@@ -109,7 +109,6 @@ public:
     void NastavAnalyzu(const TPohladyAnalyzy& Pohlady, const TZdrojDosahu& Zdroj);
     // Their numbers for the table the source gives now.
     const TAnaliza& Analyza() { return Analyza_.Analyza(Tabulka()); }
-    const THesovanie* Tabulka() const { return Zdroj_ ? Zdroj_() : nullptr; }
 
 signals:
     // The table is being drawn into the bitmap anew (after a command, undo, emptying,
