@@ -269,8 +269,8 @@ private slots:
         THesovanie T(true, 13, MetodaDelenia, 0);
         for (int32_t K = 0; K < 40; ++K)
             T.Pridaj(K * 11 + 3);
-        const TPaleta Obrat = [](TColor C) { return static_cast<TColor>(0xFFFFFF - C); };
-        const auto Kresli = [&](int Percenta, double Pomer, const TPaleta& Paleta,
+        const TPrefarbenie Obrat = [](TColor C) { return static_cast<TColor>(0xFFFFFF - C); };
+        const auto Kresli = [&](int Percenta, double Pomer, const TPrefarbenie& Paleta,
                                 TScaledCache* Kes) {
             QImage I(900, 600, QImage::Format_RGB32);
             I.fill(Qt::white);
@@ -282,7 +282,7 @@ private slots:
             T.Vykresli(Obraz);
             return I;
         };
-        const TPaleta Paleta = Obratene ? Obrat : TPaleta{};
+        const TPrefarbenie Paleta = Obratene ? Obrat : TPrefarbenie{};
         TScaledCache Kes;
         const QImage Prvy = Kresli(Pred, PomerPred, {}, &Kes);
         QCOMPARE(Kresli(Po, PomerPo, Paleta, &Kes), Kresli(Po, PomerPo, Paleta, nullptr));
