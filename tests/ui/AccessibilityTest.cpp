@@ -89,15 +89,15 @@ private:
         }
         if (Meno == QLatin1String("trace")) {
             Klikni(W->Hlavne("ButtonPriebeh"));
-            return FormPriebeh;
+            return FormMain->FormPriebeh();
         }
         if (Meno == QLatin1String("practice")) {
             Klikni(W->Hlavne("ButtonPrecvicovanie"));
-            Klikni(FormPrecvicovanie->ButtonNovaUloha);
-            return FormPrecvicovanie;
+            Klikni(FormMain->FormPrecvicovanie()->ButtonNovaUloha);
+            return FormMain->FormPrecvicovanie();
         }
         Klikni(W->Hlavne("ButtonExperiment"));
-        return FormExperiment;
+        return FormMain->FormExperiment();
     }
 
 private slots:
@@ -187,17 +187,17 @@ private slots:
 
     void practiceVerdictIsAnnouncedEachTime() {
         Okno("practice");
-        QLabel* Poznamka = FormPrecvicovanie->LabelPoznamka;
+        QLabel* Poznamka = FormMain->FormPrecvicovanie()->LabelPoznamka;
         // The same refusal twice: the second is news too.
         for (int I = 1; I <= 2; ++I) {
-            FormPrecvicovanie->Odpovedz(QStringLiteral("x"));
+            FormMain->FormPrecvicovanie()->Odpovedz(QStringLiteral("x"));
             QVERIFY(!Poznamka->text().isEmpty());
             if (Hlasi())
                 QCOMPARE(PocetZmien(Poznamka), I);
         }
         // A real answer (the right home slot or not) gives a verdict that is heard.
         Zmeny.clear();
-        FormPrecvicovanie->Odpovedz(QStringLiteral("0"));
+        FormMain->FormPrecvicovanie()->Odpovedz(QStringLiteral("0"));
         QVERIFY(Poznamka->text().startsWith(QStringLiteral("Správne")) ||
                 Poznamka->text().startsWith(QStringLiteral("Chyba")));
         if (Hlasi())
@@ -207,7 +207,7 @@ private slots:
 
     void traceOutcomeIsAnnouncedAfterEveryCommand() {
         Okno("trace");
-        const QLabel* Vysledok = FormPriebeh->LabelVysledok;
+        const QLabel* Vysledok = FormMain->FormPriebeh()->LabelVysledok;
         Zmeny.clear();
         Pridaj("26"); // 26 mod 7 = 5: a collision
         Recorder->Take();
@@ -221,13 +221,16 @@ private slots:
 
     void experimentEndIsAnnounced() {
         Okno("experiment");
-        FormExperiment->SpinBoxTabulky->setValue(1);
+        FormMain->FormExperiment()->SpinBoxTabulky->setValue(1);
         Zmeny.clear();
-        Klikni(FormExperiment->ButtonSpustit);
-        QTRY_VERIFY(FormExperiment->LabelStav->text().startsWith(QStringLiteral("Hotovo")));
+        Klikni(FormMain->FormExperiment()->ButtonSpustit);
+        QTRY_VERIFY(
+            FormMain->FormExperiment()->LabelStav->text().startsWith(QStringLiteral("Hotovo")));
         if (Hlasi())
-            QVERIFY(PocetZmien(FormExperiment->LabelStav) >= 2); // "Počíta sa…", then the end
-        QCOMPARE(Pocuty(FormExperiment->LabelStav), FormExperiment->LabelStav->text());
+            QVERIFY(PocetZmien(FormMain->FormExperiment()->LabelStav) >=
+                    2); // "Počíta sa…", then the end
+        QCOMPARE(Pocuty(FormMain->FormExperiment()->LabelStav),
+                 FormMain->FormExperiment()->LabelStav->text());
     }
 };
 

@@ -239,11 +239,11 @@ private slots:
         Pridaj("5");
         Pridaj("12"); // 5 is at slot 5: 12 goes on to 6
         Klikni(W->Hlavne("ButtonPriebeh"));
-        FormPriebeh->ChodNaKrok(0);
+        FormMain->FormPriebeh()->ChodNaKrok(0);
         QCOMPARE(Fokus(), QPoint(5, 1));
         const QString Slova = Obraz()->focusChild()->text(QAccessible::Description);
         QVERIFY2(Slova.contains(QStringLiteral("5")), qPrintable(Slova));
-        FormPriebeh->ChodNaKrok(1);
+        FormMain->FormPriebeh()->ChodNaKrok(1);
         QCOMPARE(Fokus(), QPoint(6, 1));
         QVERIFY(Obraz()->focusChild()->text(QAccessible::Description) != Slova);
         // The student's own keys take over again.
@@ -258,20 +258,20 @@ private slots:
         Pridaj("5");
         Klikni(W->Hlavne("ButtonPrecvicovanie"));
         // A task of one's own: add 12, whose home slot is 5.
-        Vyber(FormPrecvicovanie->ComboBoxOperacia, 0);
-        Napis(FormPrecvicovanie->EditVlastneCislo, "12");
-        QTest::keyClick(FormPrecvicovanie->EditVlastneCislo, Qt::Key_Return);
-        const int Pred = FormPrecvicovanie->ListOdpovede->count();
+        Vyber(FormMain->FormPrecvicovanie()->ComboBoxOperacia, 0);
+        Napis(FormMain->FormPrecvicovanie()->EditVlastneCislo, "12");
+        QTest::keyClick(FormMain->FormPrecvicovanie()->EditVlastneCislo, Qt::Key_Return);
+        const int Pred = FormMain->FormPrecvicovanie()->ListOdpovede->count();
         W->Main->Image1->setFocus();
         for (int I = 0; I < 5; ++I)
             Klaves(Qt::Key_Down);
         Klaves(Qt::Key_Return);
-        QCOMPARE(FormPrecvicovanie->ListOdpovede->count(), Pred + 1);
-        QCOMPARE(FormPrecvicovanie->LabelPoznamka->text(), QStringLiteral("Správne."));
+        QCOMPARE(FormMain->FormPrecvicovanie()->ListOdpovede->count(), Pred + 1);
+        QCOMPARE(FormMain->FormPrecvicovanie()->LabelPoznamka->text(), QStringLiteral("Správne."));
         // The answer shown is where the focus went, with its line as the words.
         QCOMPARE(Fokus(), QPoint(5, 1));
         QCOMPARE(Obraz()->focusChild()->text(QAccessible::Description),
-                 FormPrecvicovanie->ListOdpovede->item(Pred)->text());
+                 FormMain->FormPrecvicovanie()->ListOdpovede->item(Pred)->text());
     }
 };
 
