@@ -354,6 +354,9 @@ private slots:
         QTest::mouseClick(Obraz(), Qt::LeftButton, {},
                           QPoint((B.Left + B.Right) / 2, (B.Top + B.Bottom) / 2));
         QCOMPARE(Riadky(), Ocakavane(TZdrojDosahu::ZMiesta(9)));
+        // The click gave the picture the focus and with it the slot cursor's frame,
+        // which is not the views' to draw.
+        Obraz()->clearFocus();
         QCOMPARE(Zlozene(Obraz()), this->Ocakavane());
 
         Pohlady()->Nastav(TPohlad::Zhluky, false);

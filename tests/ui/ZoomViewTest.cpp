@@ -237,13 +237,17 @@ private slots:
         QTRY_COMPARE(Okno->geometry(), Pred);
         QCOMPARE(Obraz()->Priblizenie(), 150);
         QCOMPARE(Obraz()->VyskaPasu(), 0);
-        // Outside presentation mode the keys step while the picture has the focus.
+        // Outside presentation mode the focused picture steps with Space and Left/Right
+        // (closed hashing); Home, End and the page keys move its slot cursor there.
         Obraz()->setFocus();
+        const int Posledny = FormMain->FormPriebeh()->PocetKrokov() - 1;
+        FormMain->FormPriebeh()->ChodNaKrok(Posledny);
+        QTest::keyClick(Obraz(), Qt::Key_Left);
+        QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(), Posledny - 1);
         QTest::keyClick(Obraz(), Qt::Key_Home);
-        QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(), 0);
-        QTest::keyClick(Obraz(), Qt::Key_End);
-        QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(),
-                 FormMain->FormPriebeh()->PocetKrokov() - 1);
+        QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(), Posledny - 1);
+        QTest::keyClick(Obraz(), Qt::Key_Right);
+        QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(), Posledny);
     }
 
     // What the view keeps between redraws (numbers per font size, arrow heads) never

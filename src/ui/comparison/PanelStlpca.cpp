@@ -82,6 +82,9 @@ TPanelStlpca::TPanelStlpca(int Cislo, std::function<const THesovanie*()> Zdroj, 
 
     Obraz = new TImageView(this);
     Obraz->setObjectName(Cislom("Obraz", Cislo));
+    // The lanes are stepped from the window's own keys; their pictures take no Tab
+    // stop (a screen reader still reads each as a table).
+    Obraz->setFocusPolicy(Qt::NoFocus);
     Obraz->setAccessibleName(QStringLiteral("Tabuľka") + Kde);
     Obraz->setMinimumSize(240, 160);
     Obraz->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

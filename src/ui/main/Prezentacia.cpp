@@ -161,9 +161,15 @@ bool TPrezentacia::Klaves(int Key) {
 bool TPrezentacia::eventFilter(QObject* Watched, QEvent* Event) {
     // Compared with the pointer kept, not read from the window: the filter also sees
     // the events of the window's own closing, when its members are gone.
-    if (Watched == Obraz_ && Event->type() == QEvent::KeyPress && !Zapnuta_)
-        if (Klaves(static_cast<QKeyEvent*>(Event)->key()))
+    // Outside presentation the focused picture shares the keys with its slot cursor,
+    // which keeps Up/Down, PageUp/PageDown, Home/End and, along a chain, Left/Right:
+    // Space and, in closed hashing, Left/Right step the trace there.
+    if (Watched == Obraz_ && Event->type() == QEvent::KeyPress && !Zapnuta_) {
+        const int Key = static_cast<QKeyEvent*>(Event)->key();
+        const bool Sipka = Key == Qt::Key_Left || Key == Qt::Key_Right;
+        if ((Key == Qt::Key_Space || (Sipka && Hesovanie && !Hesovanie->Otvorene)) && Klaves(Key))
             return true;
+    }
     return QObject::eventFilter(Watched, Event);
 }
 
