@@ -3,11 +3,11 @@
 #include "Verzia.h"
 #include "platform/Dialogs.h"
 #include "platform/qt/QtMessageDlg.h"
+#include "ui/help/Pomoc.h"
 #include "ui/main/UnitMain.h"
 #include "ui/session/Relacie.h"
 #include "ui/settings/UnitVolby.h"
 #include "ui/widgets/QtTexts.h"
-#include "ui/help/Pomoc.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -200,7 +200,8 @@ int main(int argc, char* argv[]) {
 
     Main.show();
     if (!Prikaz.Subor.isEmpty())
-        QTimer::singleShot(0, &Main, [&Main, Subor = Prikaz.Subor] { SpracujArgumenty(Main.Relacie(), {Subor}); });
+        QTimer::singleShot(
+            0, &Main, [&Main, Subor = Prikaz.Subor] { SpracujArgumenty(Main.Relacie(), {Subor}); });
     const int Result = QApplication::exec();
     SetMessageDlgHandler(nullptr);
     FormVolby = nullptr;

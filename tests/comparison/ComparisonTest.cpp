@@ -344,7 +344,7 @@ std::vector<TStavStlpca> Stav(const TPorovnanie& P) {
     for (std::size_t I = 0; I < P.PocetStlpcov(); ++I) {
         const TStlpec& S = P.Stlpec(I);
         TStavStlpca X{ObsahTabulky(S.Tabulka()), S.Odmietnute(),     S.Odmietnuta(),
-                      S.Priebeh() != nullptr,   TVysledok::Ulozene, {}};
+                      S.Priebeh() != nullptr,    TVysledok::Ulozene, {}};
         if (S.Priebeh()) {
             X.Vysledok = S.Priebeh()->Vysledok;
             for (const TKrokPriebehu& K : S.Priebeh()->Kroky)

@@ -37,10 +37,10 @@ private slots:
         QStringList Texty;
         for (QAction* A : M->actions())
             Texty << A->text();
-        QCOMPARE(Texty, QStringList({"Uložiť obrázok…", "Kopírovať obrázok", QString(),
-                                     "Kontrastné farby", QString(), "Zväčšiť", "Zmenšiť", "100 %",
-                                     "Prispôsobiť", QString(), "Prezentácia", QString(),
-                                     "Zobraziť"}));
+        QCOMPARE(Texty,
+                 QStringList({"Uložiť obrázok…", "Kopírovať obrázok", QString(), "Kontrastné farby",
+                              QString(), "Zväčšiť", "Zmenšiť", "100 %", "Prispôsobiť", QString(),
+                              "Prezentácia", QString(), "Zobraziť"}));
         emit W->Main->Image1->customContextMenuRequested(QPoint(100, 100));
         QTRY_VERIFY(M->isVisible());
         QVERIFY(!M->actions()[0]->isEnabled()); // no table, no picture

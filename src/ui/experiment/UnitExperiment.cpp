@@ -2,8 +2,8 @@
 
 #include "platform/Dialogs.h"
 #include "ui/experiment/ExperimentChart.h"
-#include "ui/widgets/SaveFile.h"
 #include "ui/widgets/Oznam.h"
+#include "ui/widgets/SaveFile.h"
 
 #include <QChart>
 #include <QChartView>

@@ -5,9 +5,9 @@
 #include "ui/picture/ImageView.h"
 #include "ui/picture/KurzorObrazka.h"
 #include "ui/trace/ModelPriebehu.h"
+#include "ui/widgets/Oznam.h"
 #include "ui/widgets/SaveFile.h"
 #include "ui/widgets/ToolWindowPlace.h"
-#include "ui/widgets/Oznam.h"
 
 #include <QApplication>
 #include <QCheckBox>
