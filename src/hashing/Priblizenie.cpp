@@ -59,9 +59,9 @@ int32_t PrisposobenePriblizenie(bool Otvorene, int32_t Velkost, int Width, int H
     return NajmensiePriblizenie;
 }
 
-TMierka::TMierka(int32_t Percenta, double Pomer)
+TMierka::TMierka(int32_t Percenta, double Pomer, int32_t NajmensiaHrubka)
     : S_(Percenta / 100.0 * (Pomer > 0 ? Pomer : 1.0)),
-      Hrubka_(std::max<int32_t>(1, static_cast<int32_t>(std::lround(S_)))) {}
+      Hrubka_(std::max({int32_t{1}, NajmensiaHrubka, static_cast<int32_t>(std::lround(S_))})) {}
 
 int32_t TMierka::NaZariadenie(int32_t V) const {
     return static_cast<int32_t>(std::floor(V * S_ + 0.5));

@@ -36,12 +36,13 @@ int32_t PrisposobenePriblizenie(bool Otvorene, int32_t Velkost, int Width, int H
 // Layout pixels to device pixels and back, for one scale.
 class TMierka {
 public:
-    // Percenta: the zoom; Pomer: the screen's device pixel ratio (1, 1.25, 1.5, 2, ...).
-    TMierka(int32_t Percenta, double Pomer);
+    // Percenta: the zoom; Pomer: the screen's device pixel ratio (1, 1.25, 1.5, 2, ...);
+    // lines at least NajmensiaHrubka device pixels thick.
+    TMierka(int32_t Percenta, double Pomer, int32_t NajmensiaHrubka = 1);
 
     double Hodnota() const { return S_; }
-    // Exactly one to one: the bitmap itself is shown.
-    bool JednaKuJednej() const { return S_ == 1.0; }
+    // Exactly one to one, lines as thin as the layout's: the bitmap itself is shown.
+    bool JednaKuJednej() const { return S_ == 1.0 && Hrubka_ == 1; }
 
     // The device pixel where layout pixel V begins; layout pixel V covers
     // NaZariadenie(V) .. NaZariadenie(V + 1) - 1.

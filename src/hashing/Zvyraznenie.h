@@ -8,20 +8,12 @@
 #pragma once
 
 #include "hashing/Rozlozenie.h"
+#include "hashing/StylRamu.h"
 #include "platform/Graphics.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
-
-enum class TStylRamu {
-    Predosly, // an earlier step of the same operation (paler)
-    Aktualny, // the step shown now
-    Ulozene,  // outcome: the key was stored here
-    Najdene,  // outcome: the key was found (or removed) here
-    Neuspech, // outcome: refused, or not found
-    Chyba,    // a wrong answer
-};
 
 struct TRam {
     int32_t Pozicia;  // the slot

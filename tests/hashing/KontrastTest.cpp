@@ -2,6 +2,8 @@
 // "Kontrastné farby", so a later change of a colour cannot weaken them unnoticed.
 #include "hashing/Kontrast.h"
 
+#include "hashing/Zvyraznenie.h"
+
 #include <gtest/gtest.h>
 #include <string>
 

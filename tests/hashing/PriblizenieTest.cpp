@@ -152,3 +152,27 @@ TEST(Priblizenie, ClickInLogicalPixelsFindsTheLayoutPixelDrawnThere) {
 }
 
 } // namespace
+
+// Thicker lines asked for (presentation with the contrast colours) never thin a line
+// that the scale already makes thicker, and a one-to-one scale with them is no longer
+// one to one: the bitmap's thin lines would be shown.
+TEST(Priblizenie, AMinimumLineThicknessWidensOnlyThinnerLines) {
+    const struct {
+        const char* Nazov;
+        int32_t Percenta;
+        double Pomer;
+        int32_t Najmenej, Hrubka;
+        bool JednaKuJednej;
+    } Riadky[] = {
+        {"one to one, no minimum", 100, 1.0, 1, 1, true},
+        {"one to one, minimum 2", 100, 1.0, 2, 2, false},
+        {"ratio 1.25, minimum 2", 100, 1.25, 2, 2, false},
+        {"zoom 3 keeps its 3", 300, 1.0, 2, 3, false},
+    };
+    for (const auto& R : Riadky) {
+        SCOPED_TRACE(R.Nazov);
+        const TMierka M(R.Percenta, R.Pomer, R.Najmenej);
+        EXPECT_EQ(M.HrubkaCiary(), R.Hrubka);
+        EXPECT_EQ(M.JednaKuJednej(), R.JednaKuJednej);
+    }
+}

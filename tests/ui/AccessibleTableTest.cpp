@@ -2,6 +2,8 @@
 // cells that give back their place, a focused cell that follows the keyboard's slot
 // cursor and every step shown, and cells that go with the table they were made for.
 #include "UiFixture.h"
+#include "hashing/Rozlozenie.h"
+#include "hashing/UnitHash.h"
 #include "ui/picture/ImageView.h"
 #include "ui/picture/KurzorObrazka.h"
 #include "ui/practice/UnitPrecvicovanie.h"
@@ -253,9 +255,63 @@ private slots:
         QVERIFY(Obraz()->focusChild()->text(QAccessible::Description).isEmpty());
     }
 
+    // A screen reader's magnifier and pointer use the cells' rectangles: at any zoom
+    // they must lie on the boxes drawn, and a point on a box must find its cell.
+    void atAnyZoomCellsLieOnTheirBoxes_data() {
+        QTest::addColumn<int>("percenta"); // 0: fitted
+        QTest::addColumn<int>("forma");
+        QTest::newRow("closed at 100 %") << 100 << 0;
+        QTest::newRow("closed at 200 %") << 200 << 0;
+        QTest::newRow("closed fitted") << 0 << 0;
+        QTest::newRow("open at 250 %") << 250 << 1;
+    }
+    void atAnyZoomCellsLieOnTheirBoxes() {
+        QFETCH(int, percenta);
+        QFETCH(int, forma);
+        Spusti(*W, "7", forma);
+        Pridaj("5");
+        TImageView* V = W->Main->Image1;
+        if (percenta)
+            V->NastavPriblizenie(percenta);
+        else
+            V->Prisposob();
+        const TRozlozenie R(*Hesovanie, V->SirkaRozlozenia(), V->VyskaRozlozenia());
+        const int Stlpec = forma ? 2 : 1;
+        // In open hashing only slot 5 has a node to point at.
+        for (int Riadok : forma ? std::vector<int>{5} : std::vector<int>{0, 5, 6}) {
+            const TRect Box = forma ? R.Uzol(Riadok, 1) : R.Policko(Riadok);
+            const QRect Cakany = V->NaWidgete(Box);
+            const QRect Bunka(V->mapFromGlobal(Tabulka()->cellAt(Riadok, Stlpec)->rect().topLeft()),
+                              Tabulka()->cellAt(Riadok, Stlpec)->rect().size());
+            QVERIFY2(Bunka.contains(Cakany.center()),
+                     qPrintable(QStringLiteral("row %1").arg(Riadok)));
+            if (forma == 0)
+                QCOMPARE(Bunka, Cakany);
+            const QPoint Stred = V->mapToGlobal(Cakany.center());
+            QAccessibleInterface* Najdena = Obraz()->childAt(Stred.x(), Stred.y());
+            QVERIFY(Najdena);
+            QCOMPARE(Najdena->tableCellInterface()->rowIndex(), Riadok);
+        }
+    }
+
+    void theCursorFrameIsDrawnWhenZoomed() {
+        Spusti(*W, "7");
+        W->Main->Image1->NastavPriblizenie(200);
+        const QImage Bez = W->Main->Image1->grab().toImage();
+        W->Main->Image1->setFocus();
+        QTRY_VERIFY(W->Main->Image1->grab().toImage() != Bez);
+    }
+
+    void practiceIsAnsweredByEnterOnTheCursor_data() {
+        QTest::addColumn<int>("percenta");
+        QTest::newRow("at 100 %") << 100;
+        QTest::newRow("at 300 %, where the layout is smaller than the widget") << 300;
+    }
     void practiceIsAnsweredByEnterOnTheCursor() {
+        QFETCH(int, percenta);
         Spusti(*W, "7");
         Pridaj("5");
+        W->Main->Image1->NastavPriblizenie(percenta);
         Klikni(W->Hlavne("ButtonPrecvicovanie"));
         // A task of one's own: add 12, whose home slot is 5.
         Vyber(FormMain->FormPrecvicovanie()->ComboBoxOperacia, 0);

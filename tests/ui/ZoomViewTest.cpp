@@ -4,6 +4,7 @@
 // the occupied boxes, and clicks landing on the slot or node drawn under the pointer.
 // Run at ratio 1 and again with QT_SCALE_FACTOR=2 and 1.5.
 #include "UiFixture.h"
+#include "hashing/Kontrast.h"
 #include "hashing/Priblizenie.h"
 #include "hashing/Rozlozenie.h"
 #include "ui/picture/ImageView.h"
@@ -248,6 +249,35 @@ private slots:
         QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(), Posledny - 1);
         QTest::keyClick(Obraz(), Qt::Key_Right);
         QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(), Posledny);
+    }
+
+    // With the contrast colours, presentation draws every line at least 2 device pixels
+    // wide, also where the fitted zoom is 100 % (150 slots); leaving it, lines are thin
+    // again and the bitmap is shown as it is.
+    void presentationWithContrastThickensLines() {
+        Tabulka(150, 0, 1);
+        NastavKontrastneFarby(true);
+        QWidget* Okno = W->Main.get();
+        QTest::keyClick(Okno, Qt::Key_F5);
+        QTRY_VERIFY(Okno->isFullScreen());
+        QTRY_VERIFY(Obraz()->VyskaPasu() > 0);
+        QCOMPARE(Obraz()->NajmensiaHrubka(), 2);
+        const double Pomer = Obraz()->devicePixelRatioF();
+        const TMierka M(Obraz()->Priblizenie(), Pomer, 2);
+        QVERIFY(M.HrubkaCiary() >= 2);
+        const QImage Img = Rgb(Obraz()->grab().toImage());
+        const int Pas = static_cast<int>(std::lround(Obraz()->VyskaPasu() * Pomer));
+        const TRozlozenie L(*Hesovanie, Obraz()->SirkaRozlozenia(), Obraz()->VyskaRozlozenia());
+        const TRect B = L.Policko(1); // free: the key 3 is in slot 3
+        const int X = M.NaZariadenie(B.Right - 8);
+        const int T = M.NaZariadenie(B.Top) + Pas;
+        for (int Y = T; Y < T + M.HrubkaCiary(); ++Y)
+            QVERIFY2(Tmavy(Img.pixel(X, Y)), qPrintable(QStringLiteral("device row %1").arg(Y)));
+        QVERIFY(!Tmavy(Img.pixel(X, T + M.HrubkaCiary())));
+        QTest::keyClick(Okno, Qt::Key_Escape);
+        QTRY_VERIFY(!Okno->isFullScreen());
+        QCOMPARE(Obraz()->NajmensiaHrubka(), 1);
+        NastavKontrastneFarby(false);
     }
 
     // What the view keeps between redraws (numbers per font size, arrow heads) never

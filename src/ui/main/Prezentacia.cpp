@@ -1,8 +1,10 @@
 #include "ui/main/Prezentacia.h"
 
+#include "hashing/Kontrast.h"
 #include "hashing/Titulok.h"
-#include "ui/main/UnitMain.h"
+#include "hashing/UnitHash.h"
 #include "ui/picture/ImageView.h"
+#include "ui/state/StavTabulky.h"
 #include "ui/trace/UnitPriebeh.h"
 
 #include <QAction>
@@ -15,6 +17,7 @@
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -29,9 +32,10 @@ bool VTextovomPoli() {
 
 } // namespace
 
-TPrezentacia::TPrezentacia(TFormMain& Okno, QMenu* Menu)
-    : QObject(&Okno), Okno_(Okno), Akcia_(new QAction(QStringLiteral("Prezentácia"), this)),
-      Sledovanie_(new QTimer(this)) {
+TPrezentacia::TPrezentacia(TOkolie Okolie, QMenu* Menu)
+    : QObject(&Okolie.Okno), Okolie_(std::move(Okolie)),
+      Akcia_(new QAction(QStringLiteral("Prezentácia"), this)), Sledovanie_(new QTimer(this)) {
+    QWidget& Okno = Okolie_.Okno;
     setObjectName(QStringLiteral("Prezentacia"));
     Akcia_->setObjectName(QStringLiteral("ActionPrezentacia"));
     Akcia_->setToolTip(
@@ -63,12 +67,13 @@ TPrezentacia::TPrezentacia(TFormMain& Okno, QMenu* Menu)
         connect(S, &QShortcut::activated, this, [this, Key] { Klaves(Key); });
     }
     // Outside presentation mode: while the picture has the focus.
-    Okno.Image1->setFocusPolicy(std::max(Okno.Image1->focusPolicy(), Qt::ClickFocus));
-    Obraz_ = Okno.Image1;
+    Okolie_.Obraz.setFocusPolicy(std::max(Okolie_.Obraz.focusPolicy(), Qt::ClickFocus));
+    Obraz_ = &Okolie_.Obraz;
     Obraz_->installEventFilter(this);
 
     Sledovanie_->setInterval(100);
     connect(Sledovanie_, &QTimer::timeout, this, [this] {
+        ObnovCiary();
         ObnovZvyraznenie();
         ObnovTitulok();
     });
@@ -85,15 +90,16 @@ void TPrezentacia::Zapni() {
     if (Zapnuta_)
         return;
     Zapnuta_ = true;
-    Maximalizovane_ = Okno_.isMaximized();
-    Geometria_ = Okno_.geometry();
-    Percenta_ = Okno_.Image1->Priblizenie();
-    Prisposobene_ = Okno_.Image1->Prisposobene();
-    for (QShortcut* S : Okno_.findChildren<QShortcut*>())
+    Maximalizovane_ = Okolie_.Okno.isMaximized();
+    Geometria_ = Okolie_.Okno.geometry();
+    Percenta_ = Okolie_.Obraz.Priblizenie();
+    Prisposobene_ = Okolie_.Obraz.Prisposobene();
+    for (QShortcut* S : Okolie_.Okno.findChildren<QShortcut*>())
         if (S->property("krokovanie").toBool())
             S->setEnabled(true);
-    Okno_.showFullScreen();
-    Okno_.Image1->Prisposob();
+    Okolie_.Okno.showFullScreen();
+    Okolie_.Obraz.Prisposob();
+    ObnovCiary();
     Titulok_.clear();
     ObnovTitulok();
     Sledovanie_->start();
@@ -104,30 +110,31 @@ void TPrezentacia::Vypni() {
         return;
     Zapnuta_ = false;
     Sledovanie_->stop();
-    for (QShortcut* S : Okno_.findChildren<QShortcut*>())
+    for (QShortcut* S : Okolie_.Okno.findChildren<QShortcut*>())
         if (S->property("krokovanie").toBool())
             S->setEnabled(false);
     if (Vrstva_)
-        Okno_.Image1->ZrusVrstvu(Vrstva_);
+        Okolie_.Obraz.ZrusVrstvu(Vrstva_);
     Vrstva_ = 0;
-    Okno_.Image1->NastavPas(0, {});
+    Okolie_.Obraz.NastavPas(0, {});
+    Okolie_.Obraz.NastavNajmensiuHrubku(1);
     if (Maximalizovane_)
-        Okno_.showMaximized();
+        Okolie_.Okno.showMaximized();
     else {
-        Okno_.showNormal();
-        Okno_.setGeometry(Geometria_);
+        Okolie_.Okno.showNormal();
+        Okolie_.Okno.setGeometry(Geometria_);
     }
     if (Prisposobene_)
-        Okno_.Image1->Prisposob();
+        Okolie_.Obraz.Prisposob();
     else
-        Okno_.Image1->NastavPriblizenie(Percenta_);
+        Okolie_.Obraz.NastavPriblizenie(Percenta_);
 }
 
 bool TPrezentacia::Klaves(int Key) {
-    if (VTextovomPoli() || Okno_.Stav().PriebehPrazdny())
+    if (VTextovomPoli() || Okolie_.Stav.PriebehPrazdny())
         return false;
     // The steps are the trace window's, built the first time a key steps.
-    TFormPriebeh* FormPriebeh = Okno_.FormPriebeh();
+    TFormPriebeh* FormPriebeh = Okolie_.Priebeh();
     const int Pocet = FormPriebeh->PocetKrokov();
     if (Pocet <= 0)
         return false;
@@ -173,9 +180,15 @@ bool TPrezentacia::eventFilter(QObject* Watched, QEvent* Event) {
     return QObject::eventFilter(Watched, Event);
 }
 
+void TPrezentacia::ObnovCiary() {
+    // The contrast colours bring lines of their own width on the projector; the
+    // option may be switched while presenting.
+    Okolie_.Obraz.NastavNajmensiuHrubku(KontrastneFarby() ? PaletaObrazka(true).SirkaCiary : 1);
+}
+
 void TPrezentacia::ObnovZvyraznenie() {
-    TImageView& Obraz = *Okno_.Image1;
-    const TFormPriebeh* FormPriebeh = Okno_.FormPriebehAkJe();
+    TImageView& Obraz = Okolie_.Obraz;
+    const TFormPriebeh* FormPriebeh = Okolie_.PriebehAkJe();
     if (!FormPriebeh || FormPriebeh->isVisible() || FormPriebeh->AktualnyKrok() < 0 || !Hesovanie) {
         if (Vrstva_)
             Obraz.ZrusVrstvu(Vrstva_);
@@ -196,21 +209,21 @@ void TPrezentacia::ObnovTitulok() {
         return;
     // The last command as the table's state keeps it, at the step the trace window
     // shows, or at its outcome while that window was never built.
-    const TStavTabulky& Stav = Okno_.Stav();
-    const TFormPriebeh* FormPriebeh = Okno_.FormPriebehAkJe();
+    const TStavTabulky& Stav = Okolie_.Stav;
+    const TFormPriebeh* FormPriebeh = Okolie_.PriebehAkJe();
     const int Krok = FormPriebeh             ? FormPriebeh->AktualnyKrok()
                      : Stav.PriebehPrazdny() ? -1
                                              : static_cast<int>(Stav.Priebeh().PocetRiadkov()) - 1;
     std::vector<std::string> Riadky = Stav.PriebehPrazdny() && !FormPriebeh
                                           ? std::vector<std::string>{}
                                           : RiadkyTitulku(Stav.Priebeh(), Krok, Hesovanie.get());
-    TImageView& Obraz = *Okno_.Image1;
+    TImageView& Obraz = Okolie_.Obraz;
     const int Pismo = std::max(1, static_cast<int>(std::lround(Obraz.height() * PodielPisma)));
     const int Vyska = Riadky.empty() ? 0 : static_cast<int>(Riadky.size()) * Pismo * 5 / 4 + 2;
     if (Riadky == Titulok_ && Vyska == Obraz.VyskaPasu())
         return;
     Titulok_ = Riadky;
     // The text stops short of the right-hand column of controls.
-    const int Vpravo = Obraz.width() - Okno_.ButtonPridat->geometry().left() + 8;
+    const int Vpravo = Obraz.width() - Okolie_.PravyStlpec.geometry().left() + 8;
     Obraz.NastavPas(Vyska, std::move(Riadky), Pismo, Vpravo);
 }

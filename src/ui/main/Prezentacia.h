@@ -15,19 +15,32 @@
 #include <QObject>
 #include <QRect>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
 class QAction;
 class QMenu;
 class QTimer;
-class TFormMain;
+class QWidget;
+class TFormPriebeh;
+class TImageView;
+class TStavTabulky;
 
 class TPrezentacia : public QObject {
     Q_OBJECT
 public:
-    // Adds its entry to Menu (the picture's context menu) and its keys to Okno.
-    TPrezentacia(TFormMain& Okno, QMenu* Menu);
+    struct TOkolie {
+        QWidget& Okno; // the window put in full screen, and whose shortcuts step
+        TImageView& Obraz;
+        const TStavTabulky& Stav;
+        std::function<TFormPriebeh*()> Priebeh; // the trace window, built when first asked
+        std::function<const TFormPriebeh*()> PriebehAkJe; // or nullptr while never built
+        const QWidget& PravyStlpec; // the caption stops short of this column of controls
+    };
+
+    // Adds its entry to Menu (the picture's context menu) and its keys to the window.
+    TPrezentacia(TOkolie Okolie, QMenu* Menu);
 
     bool Zapnuta() const { return Zapnuta_; }
     void Prepni();
@@ -41,10 +54,11 @@ protected:
 
 private:
     void ObnovTitulok();
+    void ObnovCiary();
     // While the trace window is hidden, the step is shown on the picture from here.
     void ObnovZvyraznenie();
 
-    TFormMain& Okno_;
+    TOkolie Okolie_;
     QObject* Obraz_ = nullptr; // the picture, whose keys step outside presentation mode
     QAction* Akcia_;
     QTimer* Sledovanie_; // the caption follows commands and steps while presenting

@@ -172,7 +172,9 @@ TFormMain::TFormMain(QWidget* Parent)
     Relacie_ = new TRelacie(
         *Stav_, {this, ButtonSpat, ButtonZnova, ButtonUlozit, ButtonOtvorit, EditCislo}, this);
     QMenu* MenuObrazka = (new TObrazokMenu(*Image1))->Menu();
-    new TPrezentacia(*this, MenuObrazka);
+    new TPrezentacia({*this, *Image1, *Stav_, [this] { return FormPriebeh(); },
+                      [this] { return FormPriebehAkJe(); }, *ButtonPridat},
+                     MenuObrazka);
     new TPohlady(*Image1, *EditCislo, *MenuObrazka); // the analysis views over the table
 
     // The zoom row: 30 + 3 + 37 + 3 + 30.

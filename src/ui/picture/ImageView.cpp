@@ -68,7 +68,15 @@ double TImageView::Pomer() const {
 }
 
 TMierka TImageView::Mierka() const {
-    return TMierka(Percenta_, Pomer());
+    return TMierka(Percenta_, Pomer(), NajmensiaHrubka_);
+}
+
+void TImageView::NastavNajmensiuHrubku(int Pixely) {
+    Pixely = std::max(1, Pixely);
+    if (Pixely == NajmensiaHrubka_)
+        return;
+    NajmensiaHrubka_ = Pixely;
+    ZmenaZobrazenia();
 }
 
 int TImageView::PasNaZariadeni() const {
@@ -203,6 +211,25 @@ QRect TImageView::NaObraze(const TRect& R) const {
     const int L = M.NaZariadenie(R.Left), T = M.NaZariadenie(R.Top) + PasNaZariadeni();
     return QRect(L, T, M.NaZariadenie(R.Right) - L,
                  M.NaZariadenie(R.Bottom) + PasNaZariadeni() - T);
+}
+
+QRect TImageView::NaWidgete(const TRect& R) const {
+    return NaWidget(NaObraze(R));
+}
+
+QPoint TImageView::DoRozlozenia(QPointF Bod) const {
+    if (Priame())
+        return Bod.toPoint();
+    // The layout pixel drawn under the point's device pixel.
+    const TMierka M = Mierka();
+    const double P = Pomer();
+    const int DX = static_cast<int>(std::floor(Bod.x() * P));
+    const int DY = static_cast<int>(std::floor(Bod.y() * P));
+    return QPoint(M.ZoZariadenia(DX), M.ZoZariadenia(DY - PasNaZariadeni()));
+}
+
+TFokusTabulky TImageView::FokusTabulky() const {
+    return Kurzor_->Fokus();
 }
 
 QRect TImageView::NaWidget(const QRect& Z) const {
@@ -356,6 +383,7 @@ void TImageView::paintEvent(QPaintEvent* Event) {
         if (!VrstvaObal_.isEmpty())
             for (const QRect& R : Event->region() & NaWidget(VrstvaObal_))
                 Painter.drawImage(QRectF(R), VrstvaObraz_, Zariadenie(R));
+        Kurzor_->Nakresli(Painter);
         KresliPas(Painter);
         return;
     }
@@ -452,17 +480,8 @@ void TImageView::changeEvent(QEvent* Event) {
 
 void TImageView::mousePressEvent(QMouseEvent* Event) {
     if (Event->button() == Qt::LeftButton) {
-        if (Priame()) {
-            const QPoint Bod = Event->position().toPoint();
-            emit Kliknutie(Bod.x(), Bod.y());
-        } else {
-            // The layout pixel drawn under the pointer's device pixel.
-            const TMierka M = Mierka();
-            const double P = Pomer();
-            const int DX = static_cast<int>(std::floor(Event->position().x() * P));
-            const int DY = static_cast<int>(std::floor(Event->position().y() * P));
-            emit Kliknutie(M.ZoZariadenia(DX), M.ZoZariadenia(DY - PasNaZariadeni()));
-        }
+        const QPoint Bod = DoRozlozenia(Event->position());
+        emit Kliknutie(Bod.x(), Bod.y());
     }
     QWidget::mousePressEvent(Event);
 }

@@ -40,6 +40,7 @@
 #include "platform/Graphics.h"
 #include "platform/qt/QtCanvas.h"
 #include "ui/picture/AnalyzaObrazu.h"
+#include "ui/picture/PlochaTabulky.h"
 #include "ui/picture/ScaledCanvas.h"
 
 #include <QImage>
@@ -54,7 +55,7 @@
 class THesovanie;
 class TKurzorObrazka;
 
-class TImageView : public QWidget, public TImage {
+class TImageView : public QWidget, public TImage, public TPlochaTabulky {
     Q_OBJECT
 public:
     explicit TImageView(QWidget* Parent = nullptr);
@@ -72,7 +73,7 @@ public:
 
     // Where the layer finds the table it is laid out for (nullptr: no table).
     void NastavZdrojTabulky(std::function<const THesovanie*()> Zdroj);
-    const THesovanie* Tabulka() const { return Zdroj_ ? Zdroj_() : nullptr; }
+    const THesovanie* Tabulka() const override { return Zdroj_ ? Zdroj_() : nullptr; }
     // The keyboard's slot cursor and the cell a screen reader is told is focused.
     TKurzorObrazka& Kurzor() const { return *Kurzor_; }
     // Shows Vrstva above the bitmap in place of any earlier layer. Returns a number
@@ -83,7 +84,7 @@ public:
     void ZrusVrstvu(std::uint64_t Cislo);
     bool MaVrstvu() const { return Vrstva_.has_value(); }
     const TZvyraznenie* Vrstva() const { return Vrstva_ ? &*Vrstva_ : nullptr; }
-    std::uint64_t CisloVrstvy() const { return Vrstva_ ? CisloVrstvy_ : 0; }
+    std::uint64_t CisloVrstvy() const override { return Vrstva_ ? CisloVrstvy_ : 0; }
 
     // The zoom in percent (100 to 400), fitted or fixed.
     std::int32_t Priblizenie() const { return Percenta_; }
@@ -94,8 +95,13 @@ public:
     void Zmensi();
     // The size the table is laid out for: the widget's size (less the band) divided by
     // the zoom. Clicks come in these pixels.
-    int SirkaRozlozenia() const;
-    int VyskaRozlozenia() const;
+    int SirkaRozlozenia() const override;
+    int VyskaRozlozenia() const override;
+    // Device pixels of a line of the zoomed drawing at least this many (presentation
+    // with the contrast colours asks for 2, so lines hold on a projector); 1: as the
+    // scale gives.
+    void NastavNajmensiuHrubku(int Pixely);
+    int NajmensiaHrubka() const { return NajmensiaHrubka_; }
     // A band of Vyska logical pixels at the top with these lines of text (presentation),
     // in type of Pismo pixels, stopping Vpravo pixels short of the right edge.
     void NastavPas(int Vyska, std::vector<std::string> Riadky, int Pismo = 0, int Vpravo = 0);
@@ -109,6 +115,14 @@ public:
     void NastavAnalyzu(const TPohladyAnalyzy& Pohlady, const TZdrojDosahu& Zdroj);
     // Their numbers for the table the source gives now.
     const TAnaliza& Analyza() { return Analyza_.Analyza(Tabulka()); }
+
+    // What the slot cursor and the accessible table ask (ui/picture/PlochaTabulky.h).
+    QWidget& Widget() override { return *this; }
+    const QWidget& Widget() const override { return *this; }
+    QRect NaWidgete(const TRect& Rozlozenie) const override;
+    QPoint DoRozlozenia(QPointF Bod) const override;
+    double MierkaRozlozenia() const override { return Percenta_ / 100.0; }
+    TFokusTabulky FokusTabulky() const override;
 
 signals:
     // The table is being drawn into the bitmap anew (after a command, undo, emptying,
@@ -177,6 +191,7 @@ private:
     double MierkaVrstvy_ = 0;
 
     std::int32_t Percenta_ = 100;
+    int NajmensiaHrubka_ = 1;
     bool Prisposobit_ = false;
     int Pas_ = 0;
     std::vector<std::string> RiadkyPasu_;

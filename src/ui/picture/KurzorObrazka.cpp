@@ -1,21 +1,15 @@
 #include "ui/picture/KurzorObrazka.h"
 
 #include "hashing/Rozlozenie.h"
-#include "ui/picture/ImageView.h"
 #include "ui/picture/TabulkaPristupnosti.h"
 
 #include <QKeyEvent>
 #include <QPainter>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
 
-namespace {
-
-QRect Q(const TRect& R) {
-    return QRect(R.Left, R.Top, R.Right - R.Left, R.Bottom - R.Top);
-}
-
-} // namespace
-
-TKurzorObrazka::TKurzorObrazka(TImageView& Obraz) : QObject(&Obraz), Obraz_(Obraz) {
+TKurzorObrazka::TKurzorObrazka(TPlochaTabulky& Obraz) : QObject(&Obraz.Widget()), Obraz_(Obraz) {
     setObjectName(QStringLiteral("KurzorObrazka"));
 }
 
@@ -29,7 +23,7 @@ bool TKurzorObrazka::Klaves(QKeyEvent* Udalost) {
         return false;
     if (Udalost->key() == Qt::Key_Return || Udalost->key() == Qt::Key_Enter) {
         Kurzor_.Obmedz(*T);
-        const TRozlozenie R(*T, Obraz_.Width(), Obraz_.Height());
+        const TRozlozenie R(*T, Obraz_.SirkaRozlozenia(), Obraz_.VyskaRozlozenia());
         const TRect Box =
             Kurzor_.Uzol > 0 ? R.Uzol(Kurzor_.Pozicia, Kurzor_.Uzol) : R.Policko(Kurzor_.Pozicia);
         emit Potvrdenie((Box.Left + Box.Right) / 2, (Box.Top + Box.Bottom) / 2);
@@ -65,29 +59,38 @@ bool TKurzorObrazka::Klaves(QKeyEvent* Udalost) {
         return false;
     }
     // A page is one drawn column of slots, as the eye sees it.
-    const TRozlozenie R(*T, Obraz_.Width(), Obraz_.Height());
+    const TRozlozenie R(*T, Obraz_.SirkaRozlozenia(), Obraz_.VyskaRozlozenia());
     // Any cursor key takes the focus back from a step shown: the student reads on.
     VrstvaKroku_ = 0;
     if (Kurzor_.Pohni(Pohyb, *T, R.PocetRiadkov()))
-        Obraz_.update();
+        Obraz_.Widget().update();
     OznamFokus();
     return true;
 }
 
 void TKurzorObrazka::Nakresli(QPainter& Painter) const {
     const THesovanie* T = Tabulka();
-    if (!T || !Obraz_.hasFocus())
+    if (!T || !Obraz_.Widget().hasFocus())
         return;
     TKurzorTabulky K = Kurzor_;
     K.Obmedz(*T);
-    const TRozlozenie R(*T, Obraz_.Width(), Obraz_.Height());
-    const QRect Box = Q(K.Uzol > 0 ? R.Uzol(K.Pozicia, K.Uzol) : R.Policko(K.Pozicia));
-    // A dotted ring just outside the layer's 2-pixel frames, so both stay visible.
+    const TRozlozenie R(*T, Obraz_.SirkaRozlozenia(), Obraz_.VyskaRozlozenia());
+    const QRect Box =
+        Obraz_.NaWidgete(K.Uzol > 0 ? R.Uzol(K.Pozicia, K.Uzol) : R.Policko(K.Pozicia));
+    // A dotted ring just outside the layer's frames (2 layout pixels wide), so both
+    // stay visible; as much thicker and farther out as the zoom makes the frames.
+    const double M = Obraz_.MierkaRozlozenia();
+    const int Hrubka = std::max(1, static_cast<int>(std::lround(M)));
+    const int Okraj = static_cast<int>(std::ceil(2 * M)) + 1 + Hrubka;
     Painter.save();
-    QPen Pero(Qt::black, 1, Qt::DotLine);
+    QPen Pero(Qt::black, Hrubka, Qt::DotLine);
+    Pero.setJoinStyle(Qt::MiterJoin);
     Painter.setPen(Pero);
     Painter.setBrush(Qt::NoBrush);
-    Painter.drawRect(Box.adjusted(-4, -4, 3, 3));
+    // A pen of width w is centred on the path; the ring's outside ends Okraj pixels out.
+    const QRectF Ram = QRectF(Box).adjusted(-Okraj + Hrubka / 2.0, -Okraj + Hrubka / 2.0,
+                                            Okraj - Hrubka / 2.0, Okraj - Hrubka / 2.0);
+    Painter.drawRect(Ram);
     Painter.restore();
 }
 
@@ -96,7 +99,7 @@ void TKurzorObrazka::PoZmeneTabulky() {
         Kurzor_.Obmedz(*T);
     else
         Kurzor_ = {};
-    OznamZmenuTabulky(Obraz_);
+    OznamZmenuTabulky(Obraz_.Widget());
 }
 
 void TKurzorObrazka::UkazKrok(std::uint64_t Vrstva, int32_t Pozicia, int32_t Uzol,
@@ -122,5 +125,5 @@ TKurzorObrazka::TFokus TKurzorObrazka::Fokus() const {
 }
 
 void TKurzorObrazka::OznamFokus() {
-    OznamFokusTabulky(Obraz_);
+    OznamFokusTabulky(Obraz_.Widget());
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "hashing/KurzorTabulky.h"
+#include "ui/picture/PlochaTabulky.h"
 
 #include <QObject>
 #include <QString>
@@ -16,17 +17,18 @@
 class QKeyEvent;
 class QPainter;
 class THesovanie;
-class TImageView;
 
 class TKurzorObrazka : public QObject {
     Q_OBJECT
 public:
-    explicit TKurzorObrazka(TImageView& Obraz);
+    // A child of the picture's widget.
+    explicit TKurzorObrazka(TPlochaTabulky& Obraz);
 
     const TKurzorTabulky& Kurzor() const { return Kurzor_; }
     // A key pressed on the picture: true when it was one of the cursor's.
     bool Klaves(QKeyEvent* Udalost);
-    // Paints the focus frame around the cursor's box, while the picture has the focus.
+    // Paints the focus frame around the cursor's box, while the picture has the focus,
+    // on a painter of the widget's logical pixels.
     void Nakresli(QPainter& Painter) const;
     // The table was drawn again: changed, replaced or gone.
     void PoZmeneTabulky();
@@ -37,11 +39,7 @@ public:
 
     // What a screen reader is told: the focused slot and node, and the words of the
     // step shown there (empty for the plain cursor).
-    struct TFokus {
-        int32_t Pozicia = -1;
-        int32_t Uzol = 0;
-        QString Slova;
-    };
+    using TFokus = TFokusTabulky;
     TFokus Fokus() const;
 
 signals:
@@ -52,7 +50,7 @@ private:
     const THesovanie* Tabulka() const;
     void OznamFokus();
 
-    TImageView& Obraz_;
+    TPlochaTabulky& Obraz_;
     TKurzorTabulky Kurzor_;
     std::uint64_t VrstvaKroku_ = 0; // the step's layer, 0: none
     int32_t PoziciaKroku_ = -1, UzolKroku_ = 0;

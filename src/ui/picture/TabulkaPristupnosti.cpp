@@ -1,15 +1,17 @@
 #include "ui/picture/TabulkaPristupnosti.h"
 
+#include "hashing/KurzorTabulky.h"
 #include "hashing/PopisTabulky.h"
 #include "hashing/Rozlozenie.h"
-#include "ui/picture/ImageView.h"
-#include "ui/picture/KurzorObrazka.h"
+#include "hashing/UnitHash.h"
+#include "ui/picture/PlochaTabulky.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QHash>
 #include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <algorithm>
 #include <utility>
 
@@ -65,12 +67,13 @@ private:
 
 class TTabulkaObrazka : public QAccessibleWidget, public QAccessibleTableInterface {
 public:
-    explicit TTabulkaObrazka(TImageView* Obraz)
-        : QAccessibleWidget(Obraz, QAccessible::Table), Obraz_(Obraz) {}
+    TTabulkaObrazka(QWidget* Widget, const TPlochaTabulky* Plocha)
+        : QAccessibleWidget(Widget, QAccessible::Table), Widget_(Widget), Plocha_(Plocha) {}
     ~TTabulkaObrazka() override { ZrusBunky(); }
 
-    TImageView* Obraz() const { return Obraz_; }
-    const THesovanie* Tabulka() const { return Obraz_ ? Obraz_->Tabulka() : nullptr; }
+    // The picture, while it lives.
+    const TPlochaTabulky* Obraz() const { return Widget_ ? Plocha_ : nullptr; }
+    const THesovanie* Tabulka() const { return Obraz() ? Obraz()->Tabulka() : nullptr; }
     int Riadky() const { return Tabulka() ? Tabulka()->Velkost : 0; }
     int Stlpce() const { return Tabulka() ? PocetStlpcov(*Tabulka()) : 0; }
     bool Vnutri(int R, int S) const { return R >= 0 && R < Riadky() && S >= 0 && S < Stlpce(); }
@@ -110,10 +113,10 @@ public:
     }
     QAccessibleInterface* childAt(int X, int Y) const override {
         const THesovanie* T = Tabulka();
-        if (!T || !Obraz_)
+        if (!T)
             return nullptr;
-        const QPoint Bod = Obraz_->mapFromGlobal(QPoint(X, Y));
-        const TRozlozenie R(*T, Obraz_->Width(), Obraz_->Height());
+        const QPoint Bod = Obraz()->DoRozlozenia(Obraz()->Widget().mapFromGlobal(QPointF(X, Y)));
+        const TRozlozenie R(*T, Obraz()->SirkaRozlozenia(), Obraz()->VyskaRozlozenia());
         if (T->Otvorene) {
             int32_t Pozicia = -1;
             if (R.UzolNaBode(Bod.x(), Bod.y(), Pozicia) > 0)
@@ -123,9 +126,9 @@ public:
         return Pozicia >= 0 ? Bunka(Pozicia, 1) : nullptr;
     }
     QAccessibleInterface* focusChild() const override {
-        if (!Obraz_ || !Tabulka())
+        if (!Tabulka())
             return nullptr;
-        const TKurzorObrazka::TFokus F = Obraz_->Kurzor().Fokus();
+        const TFokusTabulky F = Obraz()->FokusTabulky();
         if (F.Pozicia < 0)
             return nullptr;
         return Bunka(F.Pozicia, F.Uzol > 0 && Stlpce() > 2 ? 2 : 1);
@@ -195,7 +198,8 @@ private:
         bool operator==(const TPodoba&) const = default;
     };
 
-    QPointer<TImageView> Obraz_;
+    QPointer<QWidget> Widget_;
+    const TPlochaTabulky* Plocha_;      // the same object as Widget_
     QHash<int, QAccessible::Id> Bunky_; // row * 4 + column
     TPodoba Podoba_;
 };
@@ -217,10 +221,10 @@ QAccessibleInterface* TBunkaObrazka::table() const {
 }
 
 bool TBunkaObrazka::Fokus() const {
-    const TImageView* O = Tabulka_.Obraz();
+    const TPlochaTabulky* O = Tabulka_.Obraz();
     if (!O)
         return false;
-    const TKurzorObrazka::TFokus F = O->Kurzor().Fokus();
+    const TFokusTabulky F = O->FokusTabulky();
     const int Stlpec = F.Uzol > 0 && Tabulka_.Stlpce() > 2 ? 2 : 1;
     return F.Pozicia == Riadok_ && Stlpec == Stlpec_;
 }
@@ -232,15 +236,16 @@ QString TBunkaObrazka::text(QAccessible::Text Druh) const {
     switch (Druh) {
     case QAccessible::Name: {
         // A chain's node under the cursor is read as that node's key.
-        const TImageView* O = Tabulka_.Obraz();
-        if (Stlpec_ == 2 && O && Fokus() && O->Kurzor().Fokus().Uzol > 0)
-            return Q(NazovStlpca(*T, Stlpec_)) +
-                   QStringLiteral(", uzol %1: ").arg(O->Kurzor().Fokus().Uzol) +
-                   Q(TextMiesta(*T, Riadok_, O->Kurzor().Fokus().Uzol));
+        const TPlochaTabulky* O = Tabulka_.Obraz();
+        if (Stlpec_ == 2 && O && Fokus() && O->FokusTabulky().Uzol > 0) {
+            const int32_t Uzol = O->FokusTabulky().Uzol;
+            return Q(NazovStlpca(*T, Stlpec_)) + QStringLiteral(", uzol %1: ").arg(Uzol) +
+                   Q(TextMiesta(*T, Riadok_, Uzol));
+        }
         return Q(TextBunky(*T, Riadok_, Stlpec_));
     }
     case QAccessible::Description:
-        return Fokus() ? Tabulka_.Obraz()->Kurzor().Fokus().Slova : QString();
+        return Fokus() ? Tabulka_.Obraz()->FokusTabulky().Slova : QString();
     default:
         return {};
     }
@@ -248,35 +253,36 @@ QString TBunkaObrazka::text(QAccessible::Text Druh) const {
 
 QRect TBunkaObrazka::rect() const {
     const THesovanie* T = Tabulka_.Tabulka();
-    const TImageView* O = Tabulka_.Obraz();
+    const TPlochaTabulky* O = Tabulka_.Obraz();
     if (!T || !O || !isValid())
         return {};
-    const TRozlozenie R(*T, O->Width(), O->Height());
+    const TRozlozenie R(*T, O->SirkaRozlozenia(), O->VyskaRozlozenia());
     TRect B = R.Policko(Riadok_);
     if (Stlpec_ == 2) {
         const TRect Posledny = R.Uzol(Riadok_, std::max(DlzkaRetazca(*T, Riadok_), 1));
         B = {R.Uzol(Riadok_, 1).Left, B.Top, Posledny.Right, B.Bottom};
     }
-    const QRect Lokalne(B.Left, B.Top, B.Right - B.Left, B.Bottom - B.Top);
-    return QRect(O->mapToGlobal(Lokalne.topLeft()), Lokalne.size());
+    const QRect Lokalne = O->NaWidgete(B);
+    return QRect(O->Widget().mapToGlobal(Lokalne.topLeft()), Lokalne.size());
 }
 
 QAccessible::State TBunkaObrazka::state() const {
     QAccessible::State S;
     S.focusable = true;
-    const TImageView* O = Tabulka_.Obraz();
-    S.focused = O && O->hasFocus() && Fokus();
+    const TPlochaTabulky* O = Tabulka_.Obraz();
+    S.focused = O && O->Widget().hasFocus() && Fokus();
     S.readOnly = true;
     return S;
 }
 
 QAccessibleInterface* Tovaren(const QString&, QObject* Objekt) {
-    if (auto* Obraz = qobject_cast<TImageView*>(Objekt))
-        return new TTabulkaObrazka(Obraz);
+    auto* Widget = qobject_cast<QWidget*>(Objekt);
+    if (const auto* Plocha = dynamic_cast<const TPlochaTabulky*>(Widget))
+        return new TTabulkaObrazka(Widget, Plocha);
     return nullptr;
 }
 
-TTabulkaObrazka* Rozhranie(TImageView& Obraz) {
+TTabulkaObrazka* Rozhranie(QWidget& Obraz) {
     // Made also while no screen reader listens: the cells of a replaced table must go
     // even if nobody hears that they went.
     return dynamic_cast<TTabulkaObrazka*>(QAccessible::queryAccessibleInterface(&Obraz));
@@ -292,7 +298,7 @@ void InstalujPristupnostObrazka() {
     (void)Instalovane;
 }
 
-void OznamZmenuTabulky(TImageView& Obraz) {
+void OznamZmenuTabulky(QWidget& Obraz) {
     TTabulkaObrazka* I = Rozhranie(Obraz);
     if (!I)
         return;
@@ -311,7 +317,7 @@ void OznamZmenuTabulky(TImageView& Obraz) {
     QAccessible::updateAccessibility(&Nazov);
 }
 
-void OznamFokusTabulky(TImageView& Obraz) {
+void OznamFokusTabulky(QWidget& Obraz) {
     TTabulkaObrazka* I = Rozhranie(Obraz);
     if (!I)
         return;

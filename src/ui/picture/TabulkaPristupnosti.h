@@ -8,14 +8,16 @@
 // deleted. They are made on first request and live until the table is replaced (a
 // new, opened or restored table, or none); within one table a cell keeps its place
 // and reads the current words, so a screen reader can hold on to it across changes.
+//
+// Any widget that is also a TPlochaTabulky gets this interface.
 #pragma once
 
-class TImageView;
+class QWidget;
 
-// Installs the factory that gives every TImageView this interface; once is enough.
+// Installs the factory that gives every such widget this interface; once is enough.
 void InstalujPristupnostObrazka();
 // The picture's table changed (or was replaced or ended): drops the cells of a
 // replaced table and tells the accessibility layer.
-void OznamZmenuTabulky(TImageView& Obraz);
+void OznamZmenuTabulky(QWidget& Obraz);
 // The focused cell moved (the cursor or a step shown): tells the accessibility layer.
-void OznamFokusTabulky(TImageView& Obraz);
+void OznamFokusTabulky(QWidget& Obraz);
