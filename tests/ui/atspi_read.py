@@ -267,6 +267,8 @@ def read_table(table):
     expected = {r: [str(r), "prázdne"] for r in range(SIZE)}
     expected[0][1], expected[5][1], expected[6][1] = "19", "5", "12"
     children = fresh(table).childCount
+    area = table.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    print("table's %d children, on the screen at %d,%d, %d x %d" % (children, area.x, area.y, area.width, area.height))
     indexes = {}
     cells = {}
     for r in range(rows):
@@ -286,6 +288,20 @@ def read_table(table):
                   "child %d of the table is not the cell at (%d, %d)" % (index, r, c))
             check(index not in indexes, "(%d, %d) and %s share index %d" % (r, c, indexes.get(index), index))
             indexes[index] = (r, c)
+            # Where a screen reader's review or a magnifier looks for the cell.
+            box = cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+            inside = (
+                box.width > 0 and box.height > 0
+                and area.x <= box.x and box.x + box.width <= area.x + area.width
+                and area.y <= box.y and box.y + box.height <= area.y + area.height
+            )
+            check(inside, "(%d, %d) is at %d,%d, %d x %d, not inside the table" % (r, c, box.x, box.y, box.width, box.height))
+            if c == 1 and inside:
+                # The slot's box under the mouse is read as that slot's content.
+                x, y = box.x + box.width // 2, box.y + box.height // 2
+                hit = table.queryComponent().getAccessibleAtPoint(x, y, pyatspi.DESKTOP_COORDS)
+                check(hit is not None and hit.path == cell.path,
+                      "the point %d,%d of (%d, 1) is read as %r" % (x, y, r, hit.name if hit else None))
             if r < SIZE and c < 2:
                 check(cell.name == expected[r][c], "(%d, %d) reads %r, expected %r" % (r, c, cell.name, expected[r][c]))
     return {r: cells.get((r, 1)) for r in range(rows)}
@@ -313,7 +329,7 @@ class Practice:
         self.answers = find(w, pyatspi.ROLE_LIST, "Zodpovedané kroky")
         self.field = find(w, pyatspi.ROLE_TEXT, "Odpoveď")
         self.answer_button = find(w, pyatspi.ROLE_PUSH_BUTTON, "Odpovedať")
-        self.new_task = find(w, pyatspi.ROLE_PUSH_BUTTON, "Nová úloha")
+        self.number = find(w, pyatspi.ROLE_LABEL, description="Číslo úlohy a kód")
         self.app = app
         self.boxes = []
 
@@ -325,18 +341,26 @@ class Practice:
             print("  message box answered: %r" % text)
         return False
 
-    def start(self):
+    def start(self, how):
+        """Starts a task by pressing what how() gives; its operation and number."""
         before = name_of(self.task)
-        press(self.new_task)
-        # A new task of the same words as the one before is still a new one: the
-        # question is asked afresh either way.
+        press(how())
         wait_for("a new task", lambda: name_of(self.question).endswith("?") and name_of(self.task))
         task = name_of(self.task)
-        print("task: %r (before: %r)" % (task, before))
+        print("task: %r (%s; before: %r)" % (task, name_of(self.number), before))
         m = re.fullmatch(r"(Pridať|Odstrániť|Nájsť) (\d+)", task)
         if not m:
             raise AssertionError("the task reads %r" % task)
         return m.group(1), int(m.group(2))
+
+    def own_task(self, number):
+        """The student's own task: the operation list keeps its first item, Pridať."""
+        set_text(find(self.window, pyatspi.ROLE_TEXT, "Číslo vlastnej úlohy"), str(number))
+        return self.start(lambda: find(self.window, pyatspi.ROLE_PUSH_BUTTON, "Zadať úlohu"))
+
+    def coded_task(self, code):
+        set_text(find(self.window, pyatspi.ROLE_TEXT, "Kód úloh"), str(code))
+        return self.start(lambda: find(self.window, pyatspi.ROLE_PUSH_BUTTON, "Použiť kód"))
 
     def answered(self):
         return fresh(self.answers).childCount
@@ -368,11 +392,14 @@ class Practice:
 
 
 def practise(app, main_window, contents):
-    """One task answered right to the end, and one answered wrong at its first step."""
+    """A task answered right to its end, a choice and a message box among its steps,
+    and a task of a fixed code answered wrong at its first step."""
     p = Practice(app, main_window)
     stored = {int(v) for v in contents.values() if v and v.isdigit()}
 
-    operation, key = p.start()
+    # 12 is stored already: its probes reach it at slot 6, then "Čo sa stane?" asks
+    # for the refusal, and adding it in the main window warns in a message box.
+    operation, key = p.own_task(12)
     home = key % SIZE
     steps = 0
     while True:
@@ -394,19 +421,19 @@ def practise(app, main_window, contents):
         else:
             raise AssertionError("an unknown question %r" % question)
         check(verdict == RIGHT, "a right answer to %r is judged %r" % (question, verdict))
-        # The last step carries the operation out in the main window, where finding
-        # tells its result in a message box.
+        # The last step carries the operation out in the main window, whose message
+        # boxes come up before the practice window shows the end.
         wait_for(
             "the next question",
             lambda: p.answer_boxes() or name_of(p.question) != question or name_of(p.outcome),
         )
     outcome = wait_for("the outcome", lambda: name_of(p.outcome))
     print("outcome: %r" % outcome)
-    if operation == "Nájsť":
-        check(len(p.boxes) == 1, "finding %d told its result in %d message boxes" % (key, len(p.boxes)))
+    check("pozícii 6" in outcome, "the outcome of adding 12 again reads %r" % outcome)
+    check(len(p.boxes) == 1, "adding 12 again warned in %d message boxes" % len(p.boxes))
 
     # The home slot answered one slot off: the verdict names the right one.
-    operation, key = p.start()
+    operation, key = p.coded_task(1234)
     question = name_of(p.question)
     print("question: %r" % question)
     check(question == "Domovská pozícia: h(%d) = ?" % key, "the first question reads %r" % question)
