@@ -157,15 +157,18 @@ def application(pid):
 
 
 def dump(acc, depth=0):
+    """Prints the tree under acc, without the table's cells: what a failed wait saw."""
     fresh(acc)
-    print(
-        "  " * depth
-        + "%s %r desc=%r children=%d" % (acc.getRoleName(), acc.name, acc.description, acc.childCount)
-    )
+    line = "%s %r desc=%r children=%d"
+    print("  " * depth + line % (acc.getRoleName(), acc.name, acc.description, acc.childCount))
     for i in range(acc.childCount):
         c = acc.getChildAtIndex(i)
         if c is not None and c.getRole() != pyatspi.ROLE_TABLE_CELL:
             dump(c, depth + 1)
+
+
+def area_of(box):
+    return box.x, box.y, box.width, box.height
 
 
 def labelled_by(acc):
@@ -268,7 +271,7 @@ def read_table(table):
     expected[0][1], expected[5][1], expected[6][1] = "19", "5", "12"
     children = fresh(table).childCount
     area = table.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
-    print("table's %d children, on the screen at %d,%d, %d x %d" % (children, area.x, area.y, area.width, area.height))
+    print("%d children, on the screen at %d,%d, %d x %d" % (children, *area_of(area)))
     indexes = {}
     cells = {}
     for r in range(rows):
@@ -280,13 +283,18 @@ def read_table(table):
             index = t.getIndexAt(r, c)
             back = (t.getRowAtIndex(index), t.getColumnAtIndex(index))
             print("  (%d, %d) index %2d -> %s: %r" % (r, c, index, back, cell.name))
-            check(cell.getRole() == pyatspi.ROLE_TABLE_CELL, "(%d, %d) is a %s" % (r, c, cell.getRoleName()))
-            check(back == (r, c), "index %d of (%d, %d) gives back %s" % (index, r, c, back))
-            check(0 <= index < children, "index %d of (%d, %d) is not one of the table's %d children" % (index, r, c, children))
+            where = "(%d, %d)" % (r, c)
+            is_cell = cell.getRole() == pyatspi.ROLE_TABLE_CELL
+            check(is_cell, "%s is a %s" % (where, cell.getRoleName()))
+            # The index is the cell's place among the table's children, whatever else
+            # (headers) the children hold: it must lead back to the same cell and place.
+            check(back == (r, c), "index %d of %s gives back %s" % (index, where, back))
+            check(0 <= index < children, "index %d of %s, %d children" % (index, where, children))
             child = table.getChildAtIndex(index) if 0 <= index < children else None
-            check(child is not None and child.path == cell.path,
-                  "child %d of the table is not the cell at (%d, %d)" % (index, r, c))
-            check(index not in indexes, "(%d, %d) and %s share index %d" % (r, c, indexes.get(index), index))
+            same = child is not None and child.path == cell.path
+            check(same, "child %d is not %s" % (index, where))
+            other = indexes.get(index)
+            check(other is None, "%s shares index %d with %s" % (where, index, other))
             indexes[index] = (r, c)
             # Where a screen reader's review or a magnifier looks for the cell.
             box = cell.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
@@ -295,15 +303,18 @@ def read_table(table):
                 and area.x <= box.x and box.x + box.width <= area.x + area.width
                 and area.y <= box.y and box.y + box.height <= area.y + area.height
             )
-            check(inside, "(%d, %d) is at %d,%d, %d x %d, not inside the table" % (r, c, box.x, box.y, box.width, box.height))
+            check(inside, "%s is at %d,%d, %d x %d, outside the table" % (where, *area_of(box)))
             if c == 1 and inside:
                 # The slot's box under the mouse is read as that slot's content.
                 x, y = box.x + box.width // 2, box.y + box.height // 2
                 hit = table.queryComponent().getAccessibleAtPoint(x, y, pyatspi.DESKTOP_COORDS)
-                check(hit is not None and hit.path == cell.path,
-                      "the point %d,%d of (%d, 1) is read as %r" % (x, y, r, hit.name if hit else None))
+                check(
+                    hit is not None and hit.path == cell.path,
+                    "the point %d,%d of %s reads %r" % (x, y, where, hit.name if hit else None),
+                )
             if r < SIZE and c < 2:
-                check(cell.name == expected[r][c], "(%d, %d) reads %r, expected %r" % (r, c, cell.name, expected[r][c]))
+                want = expected[r][c]
+                check(cell.name == want, "%s reads %r, expected %r" % (where, cell.name, want))
     return {r: cells.get((r, 1)) for r in range(rows)}
 
 
@@ -431,16 +442,17 @@ def practise(app, main_window, contents):
     print("outcome: %r" % outcome)
     check("pozícii 6" in outcome, "the outcome of adding 12 again reads %r" % outcome)
     check(len(p.boxes) == 1, "adding 12 again warned in %d message boxes" % len(p.boxes))
+    p.boxes.clear()
 
     # The home slot answered one slot off: the verdict names the right one.
     operation, key = p.coded_task(1234)
     question = name_of(p.question)
     print("question: %r" % question)
-    check(question == "Domovská pozícia: h(%d) = ?" % key, "the first question reads %r" % question)
+    check(question == "Domovská pozícia: h(%d) = ?" % key, "the first question: %r" % question)
     home = key % SIZE
     verdict = p.give(str((home + 1) % SIZE))
     m = WRONG.match(verdict)
-    check(m and int(m.group(1)) == home, "a wrong home slot is judged %r, the right one is %d" % (verdict, home))
+    check(m and int(m.group(1)) == home, "a wrong home slot: %r, right: %d" % (verdict, home))
     press(find(p.window, pyatspi.ROLE_PUSH_BUTTON, "Zavrieť"))
     wait_for("the practice window to close", lambda: not showing(p.window))
 
@@ -449,7 +461,9 @@ def experiment(app, main_window):
     press(find(main_window, pyatspi.ROLE_PUSH_BUTTON, "Experiment"))
     w = window(app, "Experiment")
     size = find(w, pyatspi.ROLE_SPIN_BUTTON, "Veľkosť poľa m")
-    check(size.queryValue().currentValue == SIZE, "the experiment's size is %s, the table's %d" % (size.queryValue().currentValue, SIZE))
+    # It opens with the settings of the table in the main window.
+    m = size.queryValue().currentValue
+    check(m == SIZE, "the experiment's size is %s, the table's %d" % (m, SIZE))
     tables = find(w, pyatspi.ROLE_SPIN_BUTTON, "Počet tabuliek na bod")
     tables.queryValue().currentValue = 20
     wait_for("20 tables a point", lambda: fresh(tables).queryValue().currentValue == 20)
@@ -462,7 +476,7 @@ def experiment(app, main_window):
     )
     print("experiment: %r" % done)
     m = re.fullmatch(r"Hotovo: (\d+) tabuliek\.", done)
-    check(m and int(m.group(1)) > 0 and int(m.group(1)) % 20 == 0, "the experiment's status reads %r" % done)
+    check(m and int(m.group(1)) > 0 and int(m.group(1)) % 20 == 0, "the status reads %r" % done)
     press(find(w, pyatspi.ROLE_PUSH_BUTTON, "Zavrieť"))
     wait_for("the experiment window to close", lambda: not showing(w))
 
@@ -473,9 +487,13 @@ def close(main_window):
     print("closed through the main window's Zavrieť")
 
 
+program = None
+
+
 def main():
+    global program
     pid = int(sys.argv[1])
-    app = application(pid)
+    app = program = application(pid)
     print("program on the accessibility bus: %r" % app.name, flush=True)
     main_window = window(app, "Hešovanie")
     table = start_table(app, main_window)
@@ -493,4 +511,10 @@ if __name__ == "__main__":
     except (Timeout, AssertionError) as e:
         fail(str(e))
         status = 1
+        if program is not None:
+            print("---- the program's windows as read when it failed")
+            try:
+                dump(program)
+            except Exception as e:
+                print("(could not be read: %s)" % e)
     sys.exit(1 if failures else status)
