@@ -72,8 +72,10 @@ if [ "${1:-}" = --inside ]; then
     app=$!
     pids+=("$app")
 
-    /usr/bin/python3 "$here/atspi_read.py" "$app"
+    # Each of the reader's waits is bounded; this bounds the calls over the bus as well.
+    timeout 90 /usr/bin/python3 "$here/atspi_read.py" "$app"
     read_status=$?
+    [ "$read_status" -eq 124 ] && echo "FAIL: the reader did not finish within 90 s"
 
     # The reader has closed the program through its own buttons: it must end by itself.
     ended() { ! kill -0 "$app" 2>/dev/null; }
