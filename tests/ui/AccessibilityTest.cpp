@@ -49,8 +49,11 @@ QString Viditelny(const QLabel* L) {
 
 // Events reach an update handler only while the platform's accessibility layer is
 // active, which Qt's public API cannot switch on (the offscreen platform never is):
-// where it is off, the counts of events are not checked.
+// where it is off, the counts of events are not checked. tests/ui/atspi_test.sh
+// --qtest runs the test again where it is on, and says so.
 bool Hlasi() {
+    if (qEnvironmentVariableIntValue("HES_A11Y_AKTIVNE") == 1 && !QAccessible::isActive())
+        qFatal("Qt's accessibility layer is off, though the accessibility bus is up");
     return QAccessible::isActive();
 }
 

@@ -26,8 +26,11 @@ long Pocet(QAccessible::Event Typ) {
 
 // Events reach an update handler only while the platform's accessibility layer is
 // active, which Qt's public API cannot switch on (the offscreen platform never is):
-// where it is off, the counts of events are not checked.
+// where it is off, the counts of events are not checked. tests/ui/atspi_test.sh
+// --qtest runs the test again where it is on, and says so.
 bool Hlasi() {
+    if (qEnvironmentVariableIntValue("HES_A11Y_AKTIVNE") == 1 && !QAccessible::isActive())
+        qFatal("Qt's accessibility layer is off, though the accessibility bus is up");
     return QAccessible::isActive();
 }
 
@@ -66,6 +69,16 @@ private:
         return {F->tableCellInterface()->rowIndex(), F->tableCellInterface()->columnIndex()};
     }
     void Klaves(Qt::Key K) { QTest::keyClick(W->Main->Image1, K); }
+    // The keyboard's focus on the picture; on a real display the window must be the
+    // active one first. With a tool window of the test in front, a display without a
+    // window manager may keep that one active: the keys are sent to the picture
+    // itself all the same, and only the focus events' counts need the focus.
+    void Zaostri() {
+        W->Main->activateWindow();
+        (void)QTest::qWaitForWindowActive(W->Main.get());
+        W->Main->Image1->setFocus();
+        (void)QTest::qWaitFor([this] { return W->Main->Image1->hasFocus(); }, 1000);
+    }
 
 private slots:
 
@@ -147,7 +160,7 @@ private slots:
         QVERIFY(!Tabulka()->cellAt(0, 0));
         QVERIFY(!Obraz()->focusChild());
         QVERIFY(Obraz()->text(QAccessible::Name).contains(QStringLiteral("nie je spustené")));
-        W->Main->Image1->setFocus();
+        Zaostri();
         Klaves(Qt::Key_Down);
         Klaves(Qt::Key_Return);
         QVERIFY(!Obraz()->focusChild());
@@ -186,6 +199,7 @@ private slots:
 
     void tabReachesThePictureAfterTheNumberCommands() {
         Spusti(*W, "7");
+        Zaostri();
         W->Hlavne("ButtonVyprazdnit")->setFocus();
         QTest::keyClick(W->Hlavne("ButtonVyprazdnit"), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(W->Main->Image1));
@@ -217,7 +231,7 @@ private slots:
         QFETCH(QPoint, bunka);
         Spusti(*W, "13", forma);
         Pridaj("10");
-        W->Main->Image1->setFocus();
+        Zaostri();
         QCOMPARE(Fokus(), QPoint(0, 1));
         Udalosti.clear();
         for (int K : klavesy)
@@ -231,7 +245,7 @@ private slots:
     void theCursorFrameIsDrawnOnlyWithTheFocus() {
         Spusti(*W, "7");
         const QImage Bez = W->Main->Image1->grab().toImage();
-        W->Main->Image1->setFocus();
+        Zaostri();
         QTRY_VERIFY(W->Main->Image1->grab().toImage() != Bez);
         QCOMPARE(Rgb(W->Main->Image1->Bitmap()), Reference(W->Main->Image1->Bitmap().size()));
     }
@@ -249,7 +263,7 @@ private slots:
         QCOMPARE(Fokus(), QPoint(6, 1));
         QVERIFY(Obraz()->focusChild()->text(QAccessible::Description) != Slova);
         // The student's own keys take over again.
-        W->Main->Image1->setFocus();
+        Zaostri();
         Klaves(Qt::Key_Home);
         QCOMPARE(Fokus(), QPoint(0, 1));
         QVERIFY(Obraz()->focusChild()->text(QAccessible::Description).isEmpty());
@@ -298,7 +312,7 @@ private slots:
         Spusti(*W, "7");
         W->Main->Image1->NastavPriblizenie(200);
         const QImage Bez = W->Main->Image1->grab().toImage();
-        W->Main->Image1->setFocus();
+        Zaostri();
         QTRY_VERIFY(W->Main->Image1->grab().toImage() != Bez);
     }
 
@@ -318,7 +332,7 @@ private slots:
         Napis(FormMain->FormPrecvicovanie()->EditVlastneCislo, "12");
         QTest::keyClick(FormMain->FormPrecvicovanie()->EditVlastneCislo, Qt::Key_Return);
         const int Pred = FormMain->FormPrecvicovanie()->ListOdpovede->count();
-        W->Main->Image1->setFocus();
+        Zaostri();
         for (int I = 0; I < 5; ++I)
             Klaves(Qt::Key_Down);
         Klaves(Qt::Key_Return);

@@ -5,9 +5,15 @@
 # script (the table, the practice window, the experiment, closing the program).
 #
 #   atspi_test.sh PROGRAM
+#   atspi_test.sh --qtest TEST [ARGS...]
 #
 # The program must end on its own when the script has closed it, with exit status 0
 # and nothing in its error output that tells of a crash.
+#
+# With --qtest an in-process test runs in the same surroundings instead of the program
+# and the reader: there Qt's accessibility layer is really active, so the events the
+# test records are the ones a screen reader gets (offscreen Qt sends none). The test
+# is told so by HES_A11Y_AKTIVNE=1 and fails if the layer is off after all.
 set -uo pipefail
 export LC_ALL=C.UTF-8 # the names read are Slovak
 here=$(dirname "$(realpath "$0")")
@@ -66,6 +72,13 @@ if [ "${1:-}" = --inside ]; then
     }
     wait_for 10 registry_up || die "the AT-SPI registry did not answer within 10 s"
 
+    if [ "$program" = --qtest ]; then
+        shift 3
+        QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb \
+            HES_A11Y_AKTIVNE=1 timeout 100 "$@"
+        exit $?
+    fi
+
     # Qt turns its AT-SPI bridge on only when asked to, and only on a real platform.
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1 QT_QPA_PLATFORM=xcb \
         "$program" >"$work/program.out" 2>"$work/program.err" &
@@ -107,7 +120,14 @@ if [ "${1:-}" = --inside ]; then
 fi
 
 # ---- Outside: the display and the session bus ------------------------------------
-program=$(realpath "$1")
+if [ "$1" = --qtest ]; then
+    program=--qtest
+    shift
+    qtest=("$(realpath "$1")" "${@:2}")
+else
+    program=$(realpath "$1")
+    qtest=()
+fi
 pids=()
 cleanup() {
     local p
@@ -155,4 +175,4 @@ done
 export DISPLAY=$display
 echo "display $DISPLAY"
 
-dbus-run-session -- "$(realpath "$0")" --inside "$program" "$work"
+dbus-run-session -- "$(realpath "$0")" --inside "$program" "$work" "${qtest[@]}"

@@ -324,9 +324,14 @@ void OznamFokusTabulky(QWidget& Obraz) {
     QAccessibleInterface* Bunka = I->focusChild();
     if (!Bunka)
         return;
-    QAccessibleEvent Fokus(&Obraz, QAccessible::Focus);
-    Fokus.setChild(I->indexOfChild(Bunka));
-    QAccessible::updateAccessibility(&Fokus);
+    // A focus event only while the picture has the keyboard's focus: a step shown from
+    // the trace or practice window must not pull the screen reader out of the field
+    // the student is typing in. The cell is focusChild either way, with its words.
+    if (Obraz.hasFocus()) {
+        QAccessibleEvent Fokus(&Obraz, QAccessible::Focus);
+        Fokus.setChild(I->indexOfChild(Bunka));
+        QAccessible::updateAccessibility(&Fokus);
+    }
     QAccessibleEvent Popis(&Obraz, QAccessible::DescriptionChanged);
     Popis.setChild(I->indexOfChild(Bunka));
     QAccessible::updateAccessibility(&Popis);
