@@ -1,26 +1,20 @@
 // The experiment window: its button, its controls, a run drawn in both charts, saving
 // the chart and the data, and cancelling.
 #include "UiFixture.h"
+#include "ui/experiment/ExperimentChart.h"
 #include "ui/experiment/UnitExperiment.h"
 
-#include <QAreaSeries>
-#include <QChart>
-#include <QChartView>
 #include <QFile>
-#include <QLineSeries>
 #include <QProgressBar>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
-#include <QValueAxis>
 #include <QtTest>
 
 namespace {
 
-int Points(QAbstractSeries* S) {
-    if (auto* Area = qobject_cast<QAreaSeries*>(S))
-        return static_cast<int>(Area->upperSeries()->count());
-    return static_cast<int>(static_cast<QXYSeries*>(S)->count());
+int Points(const TRadGrafu& S) {
+    return static_cast<int>(S.Body.size());
 }
 
 } // namespace
@@ -158,28 +152,44 @@ private slots:
         QVERIFY(Recorder->Messages.empty());
         QCOMPARE(Okno->ProgressBarPostup->value(), 1000);
 
-        const QList<QAbstractSeries*> S = Okno->ChartViewNaklady->chart()->series();
+        const std::vector<TRadGrafu>& S = Okno->ChartViewNaklady->Graf().Rady;
         QStringList Mena;
         QList<int> Pocty;
-        for (QAbstractSeries* X : S) {
-            Mena << X->name();
+        for (const TRadGrafu& X : S) {
+            Mena << QString::fromStdString(X.Nazov);
             Pocty << Points(X);
         }
         QCOMPARE(Mena, Naklady);
         QCOMPARE(Pocty, Body);
         // Told apart by line style, not only by colour.
-        QCOMPARE(S[1]->type(), QAbstractSeries::SeriesTypeScatter);
-        QCOMPARE(static_cast<QLineSeries*>(S[2])->pen().style(), Qt::DashLine);
+        QCOMPARE(S[1].Druh, TDruhRadu::Body);
+        QCOMPARE(S[2].Styl, TStylCiary::Ciarkovana);
         if (S.size() == 8) {
-            QCOMPARE(static_cast<QLineSeries*>(S[3])->pen().style(), Qt::DotLine);
+            QCOMPARE(S[3].Styl, TStylCiary::Bodkovana);
         }
-        QVERIFY(Okno->ChartViewNaklady->chart()->localizeNumbers());
+        // Slovak decimal commas on the axis.
+        const TOsGrafu& X = Okno->ChartViewNaklady->Graf().X;
+        QCOMPARE(QString::fromStdString(PopisDielika(Dieliky(X)[1], X.Miesta)),
+                 Forma == 0 ? QStringLiteral("0,20") : QStringLiteral("1,00"));
 
-        const QList<QAbstractSeries*> Z = Okno->ChartViewZhluky->chart()->series();
-        QCOMPARE(Z.size(), 3);
-        QCOMPARE(Z[1]->name(), Zhluk);
-        QCOMPARE(Z[2]->name(), QStringLiteral("Odmietnuté vloženia (%)"));
+        const std::vector<TRadGrafu>& Z = Okno->ChartViewZhluky->Graf().Rady;
+        QCOMPARE(Z.size(), std::size_t{3});
+        QCOMPARE(QString::fromStdString(Z[1].Nazov), Zhluk);
+        QCOMPARE(QString::fromStdString(Z[2].Nazov), QStringLiteral("Odmietnuté vloženia (%)"));
+        QVERIFY(Z[2].PravaOs);
         QCOMPARE(Points(Z[2]), Body[0]);
+
+        // Painted: the measured marks in their colour inside the plot, on white.
+        QImage Obraz(Okno->ChartViewNaklady->size(), QImage::Format_RGB32);
+        QPainter Maliar(&Obraz);
+        Okno->ChartViewNaklady->Nakresli(Maliar, Obraz.rect());
+        Maliar.end();
+        QCOMPARE(Obraz.pixelColor(1, 1), QColor(Qt::white));
+        bool Modra = false;
+        for (int Y = 0; Y < Obraz.height() && !Modra; ++Y)
+            for (int X = 0; X < Obraz.width() && !Modra; ++X)
+                Modra = Obraz.pixelColor(X, Y) == QColor(31, 119, 180);
+        QVERIFY(Modra);
     }
 
     void savesChartAndData() {
@@ -234,7 +244,7 @@ private slots:
         QTest::qWait(100); // whatever was on its way is dropped
         QVERIFY(!Okno->Vysledok());
         QCOMPARE(Okno->ProgressBarPostup->value(), 0);
-        QVERIFY(Okno->ChartViewNaklady->chart()->series().isEmpty());
+        QVERIFY(Okno->ChartViewNaklady->Graf().Rady.empty());
     }
 };
 

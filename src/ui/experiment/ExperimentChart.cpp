@@ -1,236 +1,274 @@
 #include "ui/experiment/ExperimentChart.h"
 
-#include <QAreaSeries>
-#include <QChart>
-#include <QFont>
-#include <QLegend>
-#include <QLineSeries>
-#include <QLocale>
-#include <QPen>
-#include <QScatterSeries>
-#include <QValueAxis>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 #include <algorithm>
-#include <cmath>
 
 namespace {
-
-const QColor FarbaUspesne(31, 119, 180);  // blue
-const QColor FarbaNeuspesne(214, 39, 40); // red
-const QColor FarbaZhluky(44, 140, 60);    // green
-const QColor FarbaOdmietnute(120, 60, 160);
 
 QString Q(const std::string& Text) {
     return QString::fromStdString(Text);
 }
 
-QLineSeries* Ciara(QChart* Graf, const QString& Nazov, const QColor& Farba, Qt::PenStyle Styl,
-                   bool Body) {
-    auto* S = new QLineSeries(Graf);
-    S->setName(Nazov);
-    QPen Pero(Farba, Styl == Qt::SolidLine ? 2.5 : 2.0, Styl);
-    S->setPen(Pero);
-    S->setPointsVisible(Body);
-    Graf->addSeries(S);
-    return S;
+QColor Farba(TFarba F, int Alfa = 255) {
+    return QColor(F.R, F.G, F.B, Alfa);
 }
 
-// Measured means as marks, so the formula curves stay visible through them.
-QScatterSeries* Body(QChart* Graf, const QString& Nazov, const QColor& Farba) {
-    auto* S = new QScatterSeries(Graf);
-    S->setName(Nazov);
-    S->setMarkerShape(QScatterSeries::MarkerShapeCircle);
-    S->setMarkerSize(9);
-    S->setColor(Farba);
-    S->setBorderColor(Qt::white);
-    Graf->addSeries(S);
-    return S;
+Qt::PenStyle Styl(TStylCiary S) {
+    switch (S) {
+    case TStylCiary::Ciarkovana:
+        return Qt::DashLine;
+    case TStylCiary::Bodkovana:
+        return Qt::DotLine;
+    case TStylCiary::CiarkaBodka:
+        return Qt::DashDotLine;
+    case TStylCiary::Plna:
+        break;
+    }
+    return Qt::SolidLine;
 }
 
-// The band between the 10th and 90th percentile of the tables.
-QAreaSeries* Pas(QChart* Graf, const QString& Nazov, const QColor& Farba) {
-    auto* A = new QAreaSeries(Graf);
-    A->setUpperSeries(new QLineSeries(A));
-    A->setLowerSeries(new QLineSeries(A));
-    A->setName(Nazov);
-    QColor Vypln = Farba;
-    Vypln.setAlpha(50);
-    A->setBrush(Vypln);
-    A->setPen(QPen(Qt::NoPen));
-    return A;
+QPen Pero(const TRadGrafu& R) {
+    // A solid line a little heavier, so it stands out among the broken ones.
+    return QPen(Farba(R.Farba), R.Styl == TStylCiary::Plna ? 2.5 : 2.0, Styl(R.Styl), Qt::FlatCap,
+                Qt::RoundJoin);
 }
 
-void Os(QValueAxis* Os, const QString& Titul, double Od, double Do, const char* Format) {
-    Os->setTitleText(Titul);
-    Os->setRange(Od, Do);
-    // Round ticks, so no two labels read the same after rounding.
-    Os->applyNiceNumbers();
-    Os->setLabelFormat(QString::fromLatin1(Format));
-}
+constexpr int Okraj = 10;      // around everything
+constexpr int Medzera = 6;     // between a label and what it labels
+constexpr int ZnackaBodu = 9;  // the measured means' marks
+constexpr int ZnackaCiary = 6; // the marks on a line's points
+constexpr int VzorkaLegendy = 24;
+const QColor Text(40, 40, 40);
+const QColor Mriezka(225, 225, 225);
+const QColor Ram(150, 150, 150);
 
-void Vycisti(QChart* Graf) {
-    Graf->removeAllSeries();
-    for (QAbstractAxis* A : Graf->axes())
-        Graf->removeAxis(A), delete A;
-    Graf->setLocale(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    Graf->setLocalizeNumbers(true);
-    Graf->legend()->setAlignment(Qt::AlignRight);
-    Graf->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
-    QFont Pismo = Graf->legend()->font();
-    Pismo.setPointSizeF(8);
-    Graf->legend()->setFont(Pismo);
-}
-
-void Pripoj(QChart* Graf, QAbstractSeries* S, QValueAxis* X, QValueAxis* Y) {
-    if (!S->chart())
-        Graf->addSeries(S);
-    S->attachAxis(X);
-    S->attachAxis(Y);
-}
-
-double HornaHranicaX(const TVysledokExperimentu& V) {
-    const double Posledne = V.Body.empty() ? 1.0 : V.Body.back().Naplnenie;
-    return V.Nastavenia.Otvorene ? std::ceil(Posledne * 4 - 1e-9) / 4 : 1.0;
-}
-
-// One search (successful or not): measured mean and band, the large-table formula
-// over a fine grid, and the exact values at every n.
-struct TKrivkyHladania {
-    QAreaSeries* Pas;
-    QScatterSeries* Namerane;
-    QLineSeries* Asymptoticky;
-    QLineSeries* Presne;
+// Maps values of one axis pair into the plot area.
+struct TMapa {
+    QRectF Plocha;
+    const TOsGrafu& X;
+    const TOsGrafu& Y;
+    QPointF operator()(double Vx, double Vy) const {
+        return {Plocha.left() + (Vx - X.Od) / (X.Do - X.Od) * Plocha.width(),
+                Plocha.bottom() - (Vy - Y.Od) / (Y.Do - Y.Od) * Plocha.height()};
+    }
 };
 
-TKrivkyHladania KrivkyHladania(QChart* Graf, const TVysledokExperimentu& V, bool Uspesne,
-                               double& MaxY) {
-    const TNastaveniaExperimentu& N = V.Nastavenia;
-    const TModel Model = ModelMetody(N.Otvorene, N.Kolizie);
-    const QString Co = Uspesne ? QStringLiteral("Úspešné") : QStringLiteral("Neúspešné");
-    const QColor Farba = Uspesne ? FarbaUspesne : FarbaNeuspesne;
-    TKrivkyHladania K{};
-    K.Pas = Pas(Graf, Co + QStringLiteral(": 10. – 90. percentil"), Farba);
-    Graf->addSeries(K.Pas);
-    K.Namerane = Body(Graf, Co + QStringLiteral(": namerané"), Farba);
-    K.Asymptoticky = Ciara(Graf, Co + QStringLiteral(": vzorec pre veľké m"), Farba.darker(130),
-                           Qt::DashLine, false);
-    for (const TBodExperimentu& B : V.Body) {
-        const TRozpatie& R = Uspesne ? B.Uspesne : B.Neuspesne;
-        K.Namerane->append(B.Naplnenie, R.Priemer);
-        K.Pas->upperSeries()->append(B.Naplnenie, R.Horny);
-        K.Pas->lowerSeries()->append(B.Naplnenie, R.Dolny);
-        MaxY = std::max(MaxY, R.Horny);
-    }
-    // The formula from next to nothing up to the last point, short of alpha = 1.
-    const double Koniec = N.Otvorene
-                              ? HornaHranicaX(V)
-                              : std::min(V.Body.empty() ? 0.95 : V.Body.back().Naplnenie, 0.99);
-    constexpr int Kroky = 200;
-    for (int I = 0; I <= Kroky; ++I) {
-        const double A = Koniec * I / Kroky;
-        const double Y = Uspesne ? AsymptotickyUspesne(Model, A) : AsymptotickyNeuspesne(Model, A);
-        if (std::isfinite(Y))
-            K.Asymptoticky->append(A, Y);
-    }
-    // The exact expectation where this method has one.
-    const int32_t NMax = V.Body.empty() ? 0 : V.Body.back().Pocet;
-    if (std::isfinite(Uspesne ? PresneUspesne(Model, N.Velkost, 1)
-                              : PresneNeuspesne(Model, N.Velkost, 1))) {
-        K.Presne =
-            Ciara(Graf, Co + QStringLiteral(": presne pre m = ") + QString::number(N.Velkost),
-                  Farba.darker(170), Qt::DotLine, false);
-        for (int32_t Pocet = Uspesne ? 1 : 0; Pocet <= NMax; ++Pocet) {
-            const double Y = Uspesne ? PresneUspesne(Model, N.Velkost, Pocet)
-                                     : PresneNeuspesne(Model, N.Velkost, Pocet);
-            if (std::isfinite(Y)) {
-                K.Presne->append(static_cast<double>(Pocet) / N.Velkost, Y);
-                MaxY = std::max(MaxY, Y);
-            }
+int SirkaPopisov(const QFontMetrics& Fm, const TOsGrafu& Os) {
+    int S = 0;
+    for (double D : Dieliky(Os))
+        S = std::max(S, Fm.horizontalAdvance(Q(PopisDielika(D, Os.Miesta))));
+    return S;
+}
+
+// A series' sample in the legend, centred on Stred.
+void Vzorka(QPainter& P, const TRadGrafu& R, QPointF Stred) {
+    switch (R.Druh) {
+    case TDruhRadu::Pas:
+        P.setPen(QPen(Farba(R.Farba, 110), 1));
+        P.setBrush(Farba(R.Farba, 50));
+        P.drawRect(QRectF(Stred.x() - 8, Stred.y() - 5, 16, 10));
+        return;
+    case TDruhRadu::Body:
+        P.setPen(QPen(Qt::white, 1));
+        P.setBrush(Farba(R.Farba));
+        P.drawEllipse(Stred, ZnackaBodu / 2.0, ZnackaBodu / 2.0);
+        return;
+    case TDruhRadu::Ciara:
+        P.setPen(Pero(R));
+        P.drawLine(QPointF(Stred.x() - VzorkaLegendy / 2.0, Stred.y()),
+                   QPointF(Stred.x() + VzorkaLegendy / 2.0, Stred.y()));
+        if (R.Znacky) {
+            P.setPen(Qt::NoPen);
+            P.setBrush(Farba(R.Farba));
+            P.drawEllipse(Stred, ZnackaCiary / 2.0, ZnackaCiary / 2.0);
         }
+        return;
     }
-    return K;
+}
+
+void KresliRad(QPainter& P, const TRadGrafu& R, const TMapa& M) {
+    switch (R.Druh) {
+    case TDruhRadu::Pas: {
+        QPolygonF Obrys;
+        for (const TBodGrafu& B : R.Body)
+            Obrys << M(B.X, B.Y);
+        for (auto I = R.Dolne.rbegin(); I != R.Dolne.rend(); ++I)
+            Obrys << M(I->X, I->Y);
+        P.setPen(Qt::NoPen);
+        P.setBrush(Farba(R.Farba, 50));
+        P.drawPolygon(Obrys);
+        return;
+    }
+    case TDruhRadu::Body:
+        P.setPen(QPen(Qt::white, 1));
+        P.setBrush(Farba(R.Farba));
+        for (const TBodGrafu& B : R.Body)
+            P.drawEllipse(M(B.X, B.Y), ZnackaBodu / 2.0, ZnackaBodu / 2.0);
+        return;
+    case TDruhRadu::Ciara: {
+        QPolygonF Ciara;
+        for (const TBodGrafu& B : R.Body)
+            Ciara << M(B.X, B.Y);
+        P.setPen(Pero(R));
+        P.setBrush(Qt::NoBrush);
+        P.drawPolyline(Ciara);
+        if (R.Znacky) {
+            P.setPen(Qt::NoPen);
+            P.setBrush(Farba(R.Farba));
+            for (const QPointF& B : Ciara)
+                P.drawEllipse(B, ZnackaCiary / 2.0, ZnackaCiary / 2.0);
+        }
+        return;
+    }
+    }
 }
 
 } // namespace
 
-void NaplnGrafNakladov(QChart* Graf, const TVysledokExperimentu* V) {
-    Vycisti(Graf);
-    const bool Otvorene = V && V->Nastavenia.Otvorene;
-    auto* X = new QValueAxis(Graf);
-    auto* Y = new QValueAxis(Graf);
-    Graf->addAxis(X, Qt::AlignBottom);
-    Graf->addAxis(Y, Qt::AlignLeft);
-    double MaxY = 1;
-    std::vector<QAbstractSeries*> Vsetky;
-    if (V) {
-        for (bool Uspesne : {true, false}) {
-            const TKrivkyHladania K = KrivkyHladania(Graf, *V, Uspesne, MaxY);
-            for (QAbstractSeries* S :
-                 {static_cast<QAbstractSeries*>(K.Pas), static_cast<QAbstractSeries*>(K.Namerane),
-                  static_cast<QAbstractSeries*>(K.Asymptoticky),
-                  static_cast<QAbstractSeries*>(K.Presne)})
-                if (S)
-                    Vsetky.push_back(S);
-        }
-    }
-    Os(X, QStringLiteral("Naplnenie α = n / m"), 0, V ? HornaHranicaX(*V) : 1, "%.2f");
-    // The large-table curves of closed hashing rise without bound near alpha = 1; the
-    // scale follows what this table size measured and what is exactly expected.
-    Os(Y,
-       Otvorene ? QStringLiteral("Priemerný počet prezretých uzlov")
-                : QStringLiteral("Priemerný počet prezretých miest"),
-       0, std::ceil(MaxY * 1.1), "%.1f");
-    for (QAbstractSeries* S : Vsetky)
-        Pripoj(Graf, S, X, Y);
-    if (V) {
-        QString Model = Q(NazovModelu(ModelMetody(Otvorene, V->Nastavenia.Kolizie)));
-        Model[0] = Model[0].toUpper();
-        Graf->setTitle(Model + QStringLiteral(": cena hľadania, m = ") +
-                       QString::number(V->Nastavenia.Velkost));
-    } else {
-        Graf->setTitle(QString());
+TExperimentChart::TExperimentChart(QWidget* Parent) : QWidget(Parent) {
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TExperimentChart::Nastav(TGraf Graf) {
+    Graf_ = std::move(Graf);
+    update();
+}
+
+QSize TExperimentChart::sizeHint() const {
+    return {640, 480};
+}
+
+QSize TExperimentChart::minimumSizeHint() const {
+    return {320, 240};
+}
+
+void TExperimentChart::paintEvent(QPaintEvent*) {
+    QPainter P(this);
+    Nakresli(P, rect());
+    if (hasFocus()) {
+        QStyleOptionFocusRect Volba;
+        Volba.initFrom(this);
+        Volba.rect = rect().adjusted(2, 2, -2, -2);
+        Volba.backgroundColor = Qt::white;
+        style()->drawPrimitive(QStyle::PE_FrameFocusRect, &Volba, &P, this);
     }
 }
 
-void NaplnGrafZhlukov(QChart* Graf, const TVysledokExperimentu* V) {
-    Vycisti(Graf);
-    const bool Otvorene = V && V->Nastavenia.Otvorene;
-    auto* X = new QValueAxis(Graf);
-    auto* Y = new QValueAxis(Graf);
-    auto* Y2 = new QValueAxis(Graf);
-    Graf->addAxis(X, Qt::AlignBottom);
-    Graf->addAxis(Y, Qt::AlignLeft);
-    Graf->addAxis(Y2, Qt::AlignRight);
-    const QString Co =
-        Otvorene ? QStringLiteral("Najdlhší zoznam") : QStringLiteral("Najdlhší zhluk");
-    double MaxY = 1, MaxOdmietnute = 0;
-    if (V) {
-        QAreaSeries* P =
-            Pas(Graf, Co + QStringLiteral(": 10. – 90. percentil tabuliek"), FarbaZhluky);
-        Graf->addSeries(P);
-        QLineSeries* Priemer =
-            Ciara(Graf, Co + QStringLiteral(": priemer"), FarbaZhluky, Qt::SolidLine, true);
-        QLineSeries* Odmietnute = Ciara(Graf, QStringLiteral("Odmietnuté vloženia (%)"),
-                                        FarbaOdmietnute, Qt::DashDotLine, true);
-        for (const TBodExperimentu& B : V->Body) {
-            Priemer->append(B.Naplnenie, B.Najdlhsi.Priemer);
-            P->upperSeries()->append(B.Naplnenie, B.Najdlhsi.Horny);
-            P->lowerSeries()->append(B.Naplnenie, B.Najdlhsi.Dolny);
-            Odmietnute->append(B.Naplnenie, 100 * B.Odmietnute.Priemer);
-            MaxY = std::max(MaxY, B.Najdlhsi.Horny);
-            MaxOdmietnute = std::max(MaxOdmietnute, 100 * B.Odmietnute.Priemer);
-        }
-        for (QAbstractSeries* S :
-             {static_cast<QAbstractSeries*>(P), static_cast<QAbstractSeries*>(Priemer)})
-            Pripoj(Graf, S, X, Y);
-        Pripoj(Graf, Odmietnute, X, Y2);
+void TExperimentChart::Nakresli(QPainter& P, const QRect& Ciel) const {
+    P.save();
+    P.setRenderHint(QPainter::Antialiasing);
+    P.fillRect(Ciel, Qt::white);
+    P.setPen(Text);
+
+    QFont Pismo = font();
+    QFont Titul = Pismo;
+    Titul.setBold(true);
+    Titul.setPointSizeF(Pismo.pointSizeF() * 1.15);
+    QFont Male = Pismo;
+    Male.setPointSizeF(8);
+    const QFontMetrics FmPismo(Pismo, P.device()), FmTitul(Titul, P.device()),
+        FmMale(Male, P.device());
+
+    // ---- Where everything goes
+    QRect Zvysok = Ciel.adjusted(Okraj, Okraj, -Okraj, -Okraj);
+    if (!Graf_.Titul.empty()) {
+        P.setFont(Titul);
+        const QRect R(Zvysok.left(), Zvysok.top(), Zvysok.width(), FmTitul.height());
+        P.drawText(R, Qt::AlignCenter, Q(Graf_.Titul));
+        Zvysok.setTop(R.bottom() + 1 + Medzera);
     }
-    Os(X, QStringLiteral("Naplnenie α = n / m"), 0, V ? HornaHranicaX(*V) : 1, "%.2f");
-    Os(Y, Otvorene ? QStringLiteral("Dĺžka (uzly)") : QStringLiteral("Dĺžka (miesta)"), 0,
-       std::ceil(MaxY * 1.1), "%.0f");
-    Os(Y2, QStringLiteral("Odmietnuté vloženia (%)"), 0,
-       MaxOdmietnute > 0 ? std::min(100.0, std::ceil(MaxOdmietnute * 1.1)) : 10,
-       MaxOdmietnute < 10 ? "%.1f" : "%.0f");
-    Graf->setTitle(V ? Co + QStringLiteral(" a odmietnuté vloženia, m = ") +
-                           QString::number(V->Nastavenia.Velkost)
-                     : QString());
+    int SirkaLegendy = 0;
+    for (const TRadGrafu& R : Graf_.Rady)
+        SirkaLegendy = std::max(SirkaLegendy, FmMale.horizontalAdvance(Q(R.Nazov)));
+    if (SirkaLegendy > 0)
+        SirkaLegendy += VzorkaLegendy + 2 * Medzera;
+    const int VyskaRiadku = std::max(FmMale.height(), ZnackaBodu + 2) + 2;
+    const int Vlavo = FmPismo.height() + Medzera + SirkaPopisov(FmMale, Graf_.Y) + Medzera;
+    const int Vpravo = Graf_.MaPravuOs
+                           ? FmPismo.height() + Medzera + SirkaPopisov(FmMale, Graf_.Y2) + Medzera
+                           : FmMale.horizontalAdvance(QStringLiteral("0,00")) / 2;
+    const int Dole = FmMale.height() + Medzera + FmPismo.height() + Medzera;
+    const QRectF Plocha(Zvysok.left() + Vlavo, Zvysok.top() + FmMale.height() / 2.0,
+                        std::max(10, Zvysok.width() - Vlavo - Vpravo - SirkaLegendy),
+                        std::max(10.0, Zvysok.height() - Dole - FmMale.height() / 2.0));
+
+    // ---- Grid, ticks and axis titles
+    P.setFont(Male);
+    const TMapa Mapa{Plocha, Graf_.X, Graf_.Y};
+    for (double D : Dieliky(Graf_.X)) {
+        const double X = Mapa(D, Graf_.Y.Od).x();
+        P.setPen(Mriezka);
+        P.drawLine(QPointF(X, Plocha.top()), QPointF(X, Plocha.bottom()));
+        P.setPen(Text);
+        P.drawText(QRectF(X - 50, Plocha.bottom() + Medzera / 2.0, 100, FmMale.height()),
+                   Qt::AlignHCenter | Qt::AlignTop, Q(PopisDielika(D, Graf_.X.Miesta)));
+    }
+    for (double D : Dieliky(Graf_.Y)) {
+        const double Y = Mapa(Graf_.X.Od, D).y();
+        P.setPen(Mriezka);
+        P.drawLine(QPointF(Plocha.left(), Y), QPointF(Plocha.right(), Y));
+        P.setPen(Text);
+        P.drawText(
+            QRectF(Plocha.left() - Medzera - 200, Y - FmMale.height() / 2.0, 200, FmMale.height()),
+            Qt::AlignRight | Qt::AlignVCenter, Q(PopisDielika(D, Graf_.Y.Miesta)));
+    }
+    if (Graf_.MaPravuOs) {
+        const TMapa Prava{Plocha, Graf_.X, Graf_.Y2};
+        for (double D : Dieliky(Graf_.Y2)) {
+            const double Y = Prava(Graf_.X.Od, D).y();
+            P.drawLine(QPointF(Plocha.right(), Y), QPointF(Plocha.right() + 4, Y));
+            P.drawText(
+                QRectF(Plocha.right() + Medzera, Y - FmMale.height() / 2.0, 200, FmMale.height()),
+                Qt::AlignLeft | Qt::AlignVCenter, Q(PopisDielika(D, Graf_.Y2.Miesta)));
+        }
+    }
+    P.setPen(Ram);
+    P.setBrush(Qt::NoBrush);
+    P.drawRect(Plocha);
+
+    P.setFont(Pismo);
+    P.setPen(Text);
+    P.drawText(QRectF(Plocha.left(), Ciel.bottom() - Okraj - FmPismo.height(), Plocha.width(),
+                      FmPismo.height()),
+               Qt::AlignCenter, Q(Graf_.X.Titul));
+    const auto Zvisly = [&](const std::string& Nazov, double Stred, double Uhol) {
+        P.save();
+        P.translate(Stred, Plocha.center().y());
+        P.rotate(Uhol);
+        P.drawText(QRectF(-Plocha.height() / 2, -FmPismo.height() / 2.0, Plocha.height(),
+                          FmPismo.height()),
+                   Qt::AlignCenter, Q(Nazov));
+        P.restore();
+    };
+    Zvisly(Graf_.Y.Titul, Zvysok.left() + FmPismo.height() / 2.0, -90);
+    if (Graf_.MaPravuOs)
+        Zvisly(Graf_.Y2.Titul, Plocha.right() + Vpravo - FmPismo.height() / 2.0, 90);
+
+    // ---- The series, inside the plot area
+    P.save();
+    P.setClipRect(Plocha);
+    for (const TRadGrafu& R : Graf_.Rady)
+        KresliRad(P, R, TMapa{Plocha, Graf_.X, R.PravaOs ? Graf_.Y2 : Graf_.Y});
+    P.restore();
+
+    // ---- The legend, its lines centred beside the plot area
+    if (!Graf_.Rady.empty()) {
+        P.setFont(Male);
+        const double Lavo = Plocha.right() + Vpravo + Medzera;
+        double Y = Plocha.center().y() - VyskaRiadku * static_cast<double>(Graf_.Rady.size()) / 2;
+        for (const TRadGrafu& R : Graf_.Rady) {
+            Vzorka(P, R, QPointF(Lavo + VzorkaLegendy / 2.0, Y + VyskaRiadku / 2.0));
+            P.setPen(Text);
+            P.drawText(QRectF(Lavo + VzorkaLegendy + Medzera, Y, SirkaLegendy, VyskaRiadku),
+                       Qt::AlignLeft | Qt::AlignVCenter, Q(R.Nazov));
+            Y += VyskaRiadku;
+        }
+    }
+    P.restore();
 }

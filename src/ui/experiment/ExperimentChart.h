@@ -1,16 +1,35 @@
-// The two charts of the experiment window, built from one result: the cost of
-// searching against the load factor, with the band of the tables' spread and the
-// formulas, and the longest cluster or chain with the share of refused insertions.
+// One chart of the experiment window, painted from what experiment/Graf.h worked
+// out: the title on top, the axes with their ticks and titles, the series clipped to
+// the plot area, and the legend on the right, one line per series.
 //
-// Every curve is told apart by its line style as well as its colour, so the charts
-// read in black and white and for colour-blind students too. Numbers on the axes use
-// the Slovak decimal comma.
+// It takes a Tab stop like the other parts of the window, so a screen reader names
+// it; a dotted frame shows the focus.
 #pragma once
 
-#include "experiment/Experiment.h"
+#include "experiment/Graf.h"
 
-class QChart;
+#include <QWidget>
 
-// Replaces what the charts show; an empty result leaves them empty with their axes.
-void NaplnGrafNakladov(QChart* Graf, const TVysledokExperimentu* Vysledok);
-void NaplnGrafZhlukov(QChart* Graf, const TVysledokExperimentu* Vysledok);
+class QPainter;
+
+class TExperimentChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit TExperimentChart(QWidget* Parent = nullptr);
+
+    // Replaces what the chart shows and repaints it.
+    void Nastav(TGraf Graf);
+    const TGraf& Graf() const { return Graf_; }
+
+    // Draws the chart into Ciel, on white: the window's paint and the saved pictures.
+    void Nakresli(QPainter& Maliar, const QRect& Ciel) const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+
+private:
+    TGraf Graf_;
+};

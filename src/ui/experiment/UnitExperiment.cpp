@@ -5,8 +5,6 @@
 #include "ui/widgets/Oznam.h"
 #include "ui/widgets/SaveFile.h"
 
-#include <QChart>
-#include <QChartView>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -189,14 +187,10 @@ TFormExperiment::TFormExperiment(QWidget* Parent) : QWidget(Parent, Qt::Window) 
     Lavy->addWidget(LabelVysvetlenie, 1);
 
     // ---- Charts
-    GrafNaklady_ = new QChart;
-    GrafZhluky_ = new QChart;
-    ChartViewNaklady = Nazvany(new QChartView(GrafNaklady_, this), "ChartViewNaklady",
+    ChartViewNaklady = Nazvany(new TExperimentChart(this), "ChartViewNaklady",
                                QStringLiteral("Graf ceny hľadania"));
-    ChartViewZhluky = Nazvany(new QChartView(GrafZhluky_, this), "ChartViewZhluky",
+    ChartViewZhluky = Nazvany(new TExperimentChart(this), "ChartViewZhluky",
                               QStringLiteral("Graf zhlukov a odmietnutí"));
-    for (QChartView* V : {ChartViewNaklady, ChartViewZhluky})
-        V->setRenderHint(QPainter::Antialiasing);
     TabGrafy = Nazvany(new QTabWidget(this), "TabGrafy", QStringLiteral("Grafy"));
     TabGrafy->addTab(ChartViewNaklady, QStringLiteral("Cena hľadania"));
     TabGrafy->addTab(ChartViewZhluky, QStringLiteral("Zhluky a odmietnutia"));
@@ -389,14 +383,15 @@ void TFormExperiment::NastavBeh(bool Bezi) {
 }
 
 void TFormExperiment::ZobrazVysledok() {
-    NaplnGrafNakladov(GrafNaklady_, Vysledok_.get());
-    NaplnGrafZhlukov(GrafZhluky_, Vysledok_.get());
+    ChartViewNaklady->Nastav(GrafNakladov(Vysledok_.get()));
+    ChartViewZhluky->Nastav(GrafZhlukov(Vysledok_.get()));
     ButtonUlozitGraf->setEnabled(!Bezi() && Vysledok_);
     ButtonUlozitUdaje->setEnabled(!Bezi() && Vysledok_);
 }
 
 bool TFormExperiment::UlozGraf(const QString& Subor) {
-    auto* Pohlad = static_cast<QChartView*>(TabGrafy->currentWidget());
+    const auto* Graf = static_cast<const TExperimentChart*>(TabGrafy->currentWidget());
+    const QSize Velkost = Graf->size();
     const bool Svg = Subor.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
     return SaveFileOrWarn(
         Subor,
@@ -404,20 +399,22 @@ bool TFormExperiment::UlozGraf(const QString& Subor) {
             if (Svg) {
                 QSvgGenerator Generator;
                 Generator.setOutputDevice(&Subor_);
-                Generator.setSize(Pohlad->size());
-                Generator.setViewBox(QRect(QPoint(0, 0), Pohlad->size()));
+                Generator.setSize(Velkost);
+                Generator.setViewBox(QRect(QPoint(0, 0), Velkost));
                 Generator.setTitle(windowTitle());
+                // Text the size it has on the screen (the generator assumes 72 dpi).
+                Generator.setResolution(Graf->logicalDpiX());
                 QPainter Maliar(&Generator);
-                Pohlad->render(&Maliar);
+                Graf->Nakresli(Maliar, QRect(QPoint(0, 0), Velkost));
                 Maliar.end();
                 return true;
             }
             const qreal Mierka = 2; // sharp enough for a handout
-            QImage Obraz(Pohlad->size() * Mierka, QImage::Format_ARGB32_Premultiplied);
+            QImage Obraz(Velkost * Mierka, QImage::Format_ARGB32_Premultiplied);
             Obraz.setDevicePixelRatio(Mierka);
             Obraz.fill(Qt::white);
             QPainter Maliar(&Obraz);
-            Pohlad->render(&Maliar);
+            Graf->Nakresli(Maliar, QRect(QPoint(0, 0), Velkost));
             Maliar.end();
             return Obraz.save(&Subor_, "PNG");
         },

@@ -16,8 +16,6 @@
 #include <memory>
 #include <thread>
 
-class QChart;
-class QChartView;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -25,6 +23,7 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
+class TExperimentChart;
 
 using TVysledokPtr = std::shared_ptr<const TVysledokExperimentu>;
 
@@ -49,9 +48,9 @@ public:
     QProgressBar* ProgressBarPostup;
     QLabel* LabelStav;
     QTabWidget* TabGrafy;
-    QChartView* ChartViewNaklady; // search costs
-    QChartView* ChartViewZhluky;  // longest cluster or chain, refused share
-    QLabel* LabelVysvetlenie;     // what is counted, one sentence each
+    TExperimentChart* ChartViewNaklady; // search costs
+    TExperimentChart* ChartViewZhluky;  // longest cluster or chain, refused share
+    QLabel* LabelVysvetlenie;           // what is counted, one sentence each
     QPushButton* ButtonUlozitGraf;
     QPushButton* ButtonUlozitUdaje;
     QPushButton* ButtonZavriet;
@@ -97,8 +96,6 @@ private:
     std::atomic<bool> Zrusit_{false};
     quint64 Beh_ = 0; // number of the current run; reports of older runs are dropped
     TVysledokPtr Vysledok_;
-    QChart* GrafNaklady_;
-    QChart* GrafZhluky_;
     // The configuration of the main window's table last adopted: form, size, function
     // choice and collision method.
     std::array<int32_t, 4> VidenaTabulka_{-1, -1, -1, -1};
