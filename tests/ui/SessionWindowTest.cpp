@@ -3,6 +3,7 @@
 // start and the prepared examples.
 #include "UiFixture.h"
 #include "session/Relacia.h"
+#include "support/ConfigurationRows.h"
 #include "support/TableState.h"
 #include "ui/picture/ImageView.h"
 #include "ui/session/RelaciaSubor.h"
@@ -132,16 +133,7 @@ private slots:
         QVERIFY(Recorder->Take().empty());
     }
 
-    void roundTripEveryConfiguration_data() {
-        QTest::addColumn<int>("Forma");
-        QTest::addColumn<int>("Funkcia");
-        QTest::addColumn<int>("Kolizie");
-        for (int Forma = 0; Forma < 2; ++Forma)
-            for (int Funkcia = 0; Funkcia < 3; ++Funkcia)
-                for (int Kolizie = 0; Kolizie < 3; ++Kolizie)
-                    QTest::addRow("form %d function %d method %d", Forma, Funkcia, Kolizie)
-                        << Forma << Funkcia << Kolizie;
-    }
+    void roundTripEveryConfiguration_data() { RiadkyVolieb(); }
     void roundTripEveryConfiguration() {
         QFETCH(int, Forma);
         QFETCH(int, Funkcia);
