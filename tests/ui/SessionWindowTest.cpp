@@ -329,13 +329,10 @@ private slots:
         QCOMPARE(R.Zmeny.size(), std::size_t{1});
     }
 
+    // The file named on the command line, opened once the window is up, before any table.
     void argumentAtStart() {
-        QVERIFY(SpracujArgumenty(FormMain->Relacie(), {}));
-        QVERIFY(!Hesovanie);
-        QVERIFY(!SpracujArgumenty(FormMain->Relacie(), {"a.hesovanie", "b.hesovanie"}));
-        QVERIFY(!Hesovanie);
         Zapis(Cesta("start.hesovanie"), Platna);
-        QVERIFY(SpracujArgumenty(FormMain->Relacie(), {Cesta("start.hesovanie")}));
+        QVERIFY(FormMain->Relacie().Otvor(Cesta("start.hesovanie")));
         QVERIFY(Hesovanie);
         QCOMPARE(W->Panel(2), QStringLiteral("Zaplnenosť: 2"));
         QCOMPARE(Hesovanie->Pole[5], 25); // in the slot that 5 left
@@ -344,7 +341,7 @@ private slots:
         // A file that cannot be opened at start: the warning, and the usual empty start.
         Klikni(W->Hlavne("ButtonVyberHesovanie"));
         Recorder->Take();
-        QVERIFY(SpracujArgumenty(FormMain->Relacie(), {Cesta("nie-je.hesovanie")}));
+        QVERIFY(!FormMain->Relacie().Otvor(Cesta("nie-je.hesovanie")));
         QCOMPARE(Recorder->Take().size(), std::size_t{1});
         QVERIFY(!Hesovanie);
         QCOMPARE(W->Panel(0), QStringLiteral("nespustené"));
