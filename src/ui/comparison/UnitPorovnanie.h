@@ -30,6 +30,7 @@ class QTimer;
 class TModelCisel;
 class TPanelStlpca;
 class TStalyPopis;
+class TStepControls;
 
 class TFormPorovnanie : public QWidget {
     Q_OBJECT
@@ -97,17 +98,16 @@ protected:
     void hideEvent(QHideEvent* Event) override;
 
 private:
-    bool Klavesa(int Key);
     void NastavKroky(std::vector<TKrok> Kroky);
     // Shows the lanes' configurations too (after a lane or the size changed).
     void ObnovVsetko();
     // Shows the current step: pictures, words, numbers, position.
     void ObnovKrok();
-    void DalsiKrokPrehravania();
     QSize VelkostStlpcaObrazu() const;
 
     TPorovnanie Porovnanie_;
     TZdrojZmien ZmenyHlavneho_;
     TModelCisel* Model_;
+    TStepControls* Krokovanie_;
     bool Umiestnene_ = false;
 };

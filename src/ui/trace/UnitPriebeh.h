@@ -28,6 +28,7 @@ class QTimer;
 class QTableView;
 class TImageView;
 class TModelPriebehu;
+class TStepControls;
 
 class TFormPriebeh : public QWidget {
     Q_OBJECT
@@ -85,15 +86,13 @@ protected:
     void hideEvent(QHideEvent* Event) override;
 
 private:
-    // Space, Left, Right, Home and End; true when the key was one of them.
-    bool Klavesa(int Key);
-    void DalsiKrokPrehravania();
     void PoZmeneKroku();
     void ObnovOvladanie();
     // Shows the current step on the drawing, or removes this window's highlight.
     void ObnovZvyraznenie(bool Viditelne);
 
     TModelPriebehu* Model_;
+    TStepControls* Krokovanie_;
     QPointer<TImageView> Obraz_;   // gone with its window, never left dangling
     std::uint64_t MojaVrstva_ = 0; // the highlight this window set, 0 for none
     bool Umiestnene_ = false;
