@@ -5,6 +5,7 @@
 #include "ui/comparison/PanelStlpca.h"
 #include "ui/comparison/StalyPopis.h"
 #include "ui/picture/ImageView.h"
+#include "ui/widgets/NoveTlacidlo.h"
 #include "ui/widgets/SaveFile.h"
 #include "ui/widgets/StepControls.h"
 
@@ -44,16 +45,6 @@ bool UlozSubor(const QString& Cesta, const std::function<bool(QIODevice&)>& Zapi
                QDir::toNativeSeparators(Cesta).toStdString() +
                "“. Skontrolujte, či priečinok existuje a dá sa doň zapisovať.";
     });
-}
-
-QPushButton* NoveTlacidlo(QWidget* Rodic, const char* Meno, const QString& Text,
-                          const QString& Nazov, const QString& Tip) {
-    auto* B = new QPushButton(Text, Rodic);
-    B->setObjectName(Meno);
-    B->setAccessibleName(Nazov);
-    B->setToolTip(Tip);
-    B->setAutoDefault(false);
-    return B;
 }
 
 // A caption and the input it names (its buddy, which the screen reader reads with it).
@@ -182,13 +173,7 @@ TFormPorovnanie::TFormPorovnanie(QWidget* Parent, TZdrojZmien ZmenyHlavneho)
          .Last = [this] { return static_cast<int>(Porovnanie_.Koniec()); },
          .Playable = [this] { return Porovnanie_.Koniec() > 0; },
          .GoTo = [this](int Pozicia) { ChodNa(static_cast<std::size_t>(std::max(Pozicia, 0))); }});
-    ButtonPrvy = Krokovanie_->First;
-    ButtonPredosly = Krokovanie_->Previous;
-    ButtonDalsi = Krokovanie_->Next;
-    ButtonPosledny = Krokovanie_->Last;
-    ButtonPrehrat = Krokovanie_->Play;
-    SpinBoxRychlost = Krokovanie_->Speed;
-    TimerPrehravanie = Krokovanie_->Timer;
+    TStepWidgets::operator=(*Krokovanie_);
 
     // ---- The lanes: four panels made once, those beyond the comparison's lanes hidden
     for (std::size_t I = 0; I < Panely.size(); ++I) {

@@ -5,6 +5,7 @@
 #include "ui/picture/ImageView.h"
 #include "ui/picture/KurzorObrazka.h"
 #include "ui/trace/ModelPriebehu.h"
+#include "ui/widgets/NoveTlacidlo.h"
 #include "ui/widgets/Oznam.h"
 #include "ui/widgets/SaveFile.h"
 #include "ui/widgets/StepControls.h"
@@ -39,16 +40,6 @@ QLabel* NovyPopis(QWidget* Rodic, const char* Meno) {
     L->setWordWrap(true);
     L->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return L;
-}
-
-QPushButton* NoveTlacidlo(QWidget* Rodic, const char* Meno, const QString& Text,
-                          const QString& Nazov, const QString& Tip) {
-    auto* B = new QPushButton(Text, Rodic);
-    B->setObjectName(Meno);
-    B->setAccessibleName(Nazov);
-    B->setToolTip(Tip);
-    B->setAutoDefault(false);
-    return B;
 }
 
 } // namespace
@@ -114,13 +105,7 @@ TFormPriebeh::TFormPriebeh(TImageView* Obraz, QWidget* Parent)
                            .Last = [this] { return PocetKrokov() - 1; },
                            .Playable = [this] { return PocetKrokov() > 0; },
                            .GoTo = [this](int Krok) { ChodNaKrok(Krok); }});
-    ButtonPrvy = Krokovanie_->First;
-    ButtonPredosly = Krokovanie_->Previous;
-    ButtonDalsi = Krokovanie_->Next;
-    ButtonPosledny = Krokovanie_->Last;
-    ButtonPrehrat = Krokovanie_->Play;
-    SpinBoxRychlost = Krokovanie_->Speed;
-    TimerPrehravanie = Krokovanie_->Timer;
+    TStepWidgets::operator=(*Krokovanie_);
 
     CheckBoxPrehravat = new QCheckBox(QStringLiteral("Prehrávať po každom &príkaze"), this);
     CheckBoxPrehravat->setObjectName("CheckBoxPrehravat");

@@ -1,5 +1,7 @@
 #include "ui/widgets/StepControls.h"
 
+#include "ui/widgets/NoveTlacidlo.h"
+
 #include <QDoubleSpinBox>
 #include <QFontMetrics>
 #include <QHBoxLayout>
@@ -12,16 +14,6 @@
 #include <utility>
 
 namespace {
-
-QPushButton* NoveTlacidlo(QWidget* Rodic, const char* Meno, const QString& Text,
-                          const QString& Nazov, const QString& Tip) {
-    auto* B = new QPushButton(Text, Rodic);
-    B->setObjectName(Meno);
-    B->setAccessibleName(Nazov);
-    B->setToolTip(Tip);
-    B->setAutoDefault(false);
-    return B;
-}
 
 // A media symbol as text where the window's font has it, otherwise the style's icon.
 QPushButton* Symbol(QPushButton* B, char32_t Znak, QStyle::StandardPixmap Ikona) {
@@ -43,48 +35,51 @@ int Milisekundy(double Sekundy) {
 TStepControls::TStepControls(QWidget* Window, const TTexts& Texts, const TSpeed& Rychlost,
                              TPosition Position)
     : QObject(Window), Position_(std::move(Position)) {
-    First = Symbol(NoveTlacidlo(Window, "ButtonPrvy", {}, Texts.FirstName, Texts.FirstTip),
-                   U'\u23EE', QStyle::SP_MediaSkipBackward);
-    Previous =
+    ButtonPrvy = Symbol(NoveTlacidlo(Window, "ButtonPrvy", {}, Texts.FirstName, Texts.FirstTip),
+                        U'\u23EE', QStyle::SP_MediaSkipBackward);
+    ButtonPredosly =
         Symbol(NoveTlacidlo(Window, "ButtonPredosly", {}, Texts.PreviousName, Texts.PreviousTip),
                U'\u25C0', QStyle::SP_MediaSeekBackward);
-    Next = Symbol(NoveTlacidlo(Window, "ButtonDalsi", {}, Texts.NextName, Texts.NextTip), U'\u25B6',
-                  QStyle::SP_MediaSeekForward);
-    Last = Symbol(NoveTlacidlo(Window, "ButtonPosledny", {}, Texts.LastName, Texts.LastTip),
-                  U'\u23ED', QStyle::SP_MediaSkipForward);
-    Play = NoveTlacidlo(Window, "ButtonPrehrat", QStringLiteral("Prehrať"), Texts.PlayName,
-                        Texts.PlayTip);
+    ButtonDalsi = Symbol(NoveTlacidlo(Window, "ButtonDalsi", {}, Texts.NextName, Texts.NextTip),
+                         U'\u25B6', QStyle::SP_MediaSeekForward);
+    ButtonPosledny =
+        Symbol(NoveTlacidlo(Window, "ButtonPosledny", {}, Texts.LastName, Texts.LastTip), U'\u23ED',
+               QStyle::SP_MediaSkipForward);
+    ButtonPrehrat = NoveTlacidlo(Window, "ButtonPrehrat", QStringLiteral("Prehrať"), Texts.PlayName,
+                                 Texts.PlayTip);
     // The four step buttons alike, whether they show a symbol or an icon.
-    for (QPushButton* B : {First, Previous, Next, Last})
+    for (QPushButton* B : {ButtonPrvy, ButtonPredosly, ButtonDalsi, ButtonPosledny})
         B->setFixedWidth(B->fontMetrics().height() * 3);
 
-    SpeedLabel = new QLabel(QStringLiteral("&Rýchlosť:"), Window);
-    SpeedLabel->setObjectName("LabelRychlost");
-    Speed = new QDoubleSpinBox(Window);
-    Speed->setObjectName("SpinBoxRychlost");
-    Speed->setLocale(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    Speed->setRange(Rychlost.Minimum, Rychlost.Maximum);
-    Speed->setSingleStep(Rychlost.Step);
-    Speed->setDecimals(2);
-    Speed->setSuffix(QStringLiteral(" s"));
-    Speed->setValue(Rychlost.Seconds);
-    Speed->setAccessibleName(QStringLiteral("Čas jedného kroku pri prehrávaní"));
-    Speed->setToolTip(QStringLiteral("Koľko sekúnd trvá jeden krok pri prehrávaní"));
-    SpeedLabel->setBuddy(Speed);
+    LabelRychlost_ = new QLabel(QStringLiteral("&Rýchlosť:"), Window);
+    LabelRychlost_->setObjectName("LabelRychlost");
+    SpinBoxRychlost = new QDoubleSpinBox(Window);
+    SpinBoxRychlost->setObjectName("SpinBoxRychlost");
+    SpinBoxRychlost->setLocale(QLocale(QLocale::Slovak, QLocale::Slovakia));
+    SpinBoxRychlost->setRange(Rychlost.Minimum, Rychlost.Maximum);
+    SpinBoxRychlost->setSingleStep(Rychlost.Step);
+    SpinBoxRychlost->setDecimals(2);
+    SpinBoxRychlost->setSuffix(QStringLiteral(" s"));
+    SpinBoxRychlost->setValue(Rychlost.Seconds);
+    SpinBoxRychlost->setAccessibleName(QStringLiteral("Čas jedného kroku pri prehrávaní"));
+    SpinBoxRychlost->setToolTip(QStringLiteral("Koľko sekúnd trvá jeden krok pri prehrávaní"));
+    LabelRychlost_->setBuddy(SpinBoxRychlost);
 
-    Timer = new QTimer(Window);
-    Timer->setObjectName("TimerPrehravanie");
-    Timer->setInterval(Milisekundy(Rychlost.Seconds));
-    connect(Timer, &QTimer::timeout, this, [this] { Tick(); });
-    connect(Speed, &QDoubleSpinBox::valueChanged, this,
-            [this](double Sekundy) { Timer->setInterval(Milisekundy(Sekundy)); });
+    TimerPrehravanie = new QTimer(Window);
+    TimerPrehravanie->setObjectName("TimerPrehravanie");
+    TimerPrehravanie->setInterval(Milisekundy(Rychlost.Seconds));
+    connect(TimerPrehravanie, &QTimer::timeout, this, [this] { Tick(); });
+    connect(SpinBoxRychlost, &QDoubleSpinBox::valueChanged, this,
+            [this](double Sekundy) { TimerPrehravanie->setInterval(Milisekundy(Sekundy)); });
 
-    connect(First, &QPushButton::clicked, this, [this] { Position_.GoTo(0); });
-    connect(Previous, &QPushButton::clicked, this,
+    connect(ButtonPrvy, &QPushButton::clicked, this, [this] { Position_.GoTo(0); });
+    connect(ButtonPredosly, &QPushButton::clicked, this,
             [this] { Position_.GoTo(Position_.Current() - 1); });
-    connect(Next, &QPushButton::clicked, this, [this] { Position_.GoTo(Position_.Current() + 1); });
-    connect(Last, &QPushButton::clicked, this, [this] { Position_.GoTo(Position_.Last()); });
-    connect(Play, &QPushButton::clicked, this, [this] {
+    connect(ButtonDalsi, &QPushButton::clicked, this,
+            [this] { Position_.GoTo(Position_.Current() + 1); });
+    connect(ButtonPosledny, &QPushButton::clicked, this,
+            [this] { Position_.GoTo(Position_.Last()); });
+    connect(ButtonPrehrat, &QPushButton::clicked, this, [this] {
         if (Playing())
             Stop();
         else
@@ -93,11 +88,12 @@ TStepControls::TStepControls(QWidget* Window, const TTexts& Texts, const TSpeed&
 }
 
 void TStepControls::AddTo(QHBoxLayout& Row) const {
-    for (QWidget* W : std::initializer_list<QWidget*>{First, Previous, Next, Last, Play})
+    for (QWidget* W : std::initializer_list<QWidget*>{ButtonPrvy, ButtonPredosly, ButtonDalsi,
+                                                      ButtonPosledny, ButtonPrehrat})
         Row.addWidget(W);
     Row.addSpacing(12);
-    Row.addWidget(SpeedLabel);
-    Row.addWidget(Speed);
+    Row.addWidget(LabelRychlost_);
+    Row.addWidget(SpinBoxRychlost);
 }
 
 void TStepControls::Start() {
@@ -106,17 +102,17 @@ void TStepControls::Start() {
     // Played to its end, it starts again from the first position.
     if (Position_.Current() < 0 || Position_.Current() == Position_.Last())
         Position_.GoTo(0);
-    Timer->start();
+    TimerPrehravanie->start();
     Update();
 }
 
 void TStepControls::Stop() {
-    Timer->stop();
+    TimerPrehravanie->stop();
     Update();
 }
 
 bool TStepControls::Playing() const {
-    return Timer->isActive();
+    return TimerPrehravanie->isActive();
 }
 
 void TStepControls::Tick() {
@@ -131,24 +127,24 @@ void TStepControls::Tick() {
 
 void TStepControls::Update() {
     const int Teraz = Position_.Current(), Posledna = Position_.Last();
-    First->setEnabled(Teraz > 0);
-    Previous->setEnabled(Teraz > 0);
-    Next->setEnabled(Teraz >= 0 && Teraz < Posledna);
-    Last->setEnabled(Teraz >= 0 && Teraz < Posledna);
-    Play->setEnabled(Position_.Playable());
-    Play->setText(Playing() ? QStringLiteral("Zastaviť") : QStringLiteral("Prehrať"));
+    ButtonPrvy->setEnabled(Teraz > 0);
+    ButtonPredosly->setEnabled(Teraz > 0);
+    ButtonDalsi->setEnabled(Teraz >= 0 && Teraz < Posledna);
+    ButtonPosledny->setEnabled(Teraz >= 0 && Teraz < Posledna);
+    ButtonPrehrat->setEnabled(Position_.Playable());
+    ButtonPrehrat->setText(Playing() ? QStringLiteral("Zastaviť") : QStringLiteral("Prehrať"));
 }
 
 bool TStepControls::Key(int Key) {
     switch (Key) {
     case Qt::Key_Space:
-        Play->click();
+        ButtonPrehrat->click();
         return true;
     case Qt::Key_Left:
-        Previous->click();
+        ButtonPredosly->click();
         return true;
     case Qt::Key_Right:
-        Next->click();
+        ButtonDalsi->click();
         return true;
     case Qt::Key_Home:
         Position_.GoTo(0);

@@ -8,7 +8,8 @@
 // again from position 0.
 //
 // The controls are children of the window, made in the order Tab reaches them; the
-// window lays them out (AddTo) and keeps pointers to them under its own names.
+// window lays them out (AddTo) and, deriving from TStepWidgets too, takes the pointers
+// to them as its own members.
 #pragma once
 
 #include <QObject>
@@ -22,7 +23,18 @@ class QPushButton;
 class QTimer;
 class QWidget;
 
-class TStepControls : public QObject {
+// The row's controls by the names their objects have in every window that shows one.
+struct TStepWidgets {
+    QPushButton* ButtonPrvy = nullptr;
+    QPushButton* ButtonPredosly = nullptr;
+    QPushButton* ButtonDalsi = nullptr;
+    QPushButton* ButtonPosledny = nullptr;
+    QPushButton* ButtonPrehrat = nullptr;      // "Prehrať" / "Zastaviť"
+    QDoubleSpinBox* SpinBoxRychlost = nullptr; // seconds per step while playing
+    QTimer* TimerPrehravanie = nullptr;
+};
+
+class TStepControls : public QObject, public TStepWidgets {
     Q_OBJECT
 public:
     // The accessible name and the tool tip of each button.
@@ -46,15 +58,6 @@ public:
 
     TStepControls(QWidget* Window, const TTexts& Texts, const TSpeed& Speed, TPosition Position);
 
-    QPushButton* First;
-    QPushButton* Previous;
-    QPushButton* Next;
-    QPushButton* Last;
-    QPushButton* Play; // "Prehrať" / "Zastaviť"
-    QLabel* SpeedLabel;
-    QDoubleSpinBox* Speed;
-    QTimer* Timer;
-
     // The buttons, a gap, then the speed with its caption.
     void AddTo(QHBoxLayout& Row) const;
 
@@ -70,5 +73,6 @@ public:
 private:
     void Tick();
 
+    QLabel* LabelRychlost_;
     TPosition Position_;
 };
