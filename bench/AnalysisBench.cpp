@@ -3,6 +3,7 @@
 // is computed anew and drawn, and the layer's painter is flushed.
 //
 //   analysis_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+#include "BenchSupport.h"
 #include "hashing/VrstvaAnalyzy.h"
 #include "platform/Dialogs.h"
 #include "platform/qt/QtCanvas.h"
@@ -16,18 +17,11 @@ namespace {
 
 constexpr int Sirka = 886, Vyska = 661;
 
-// Random keys first (so many sit away from home), then one key for every slot still
-// free, whose home slot is that slot. Leaves Volnych slots free.
+// Leaves Volnych slots free of 150.
 void Napln(THesovanie& T, int32_t Volnych) {
-    SetMessageDlgHandler(
-        [](const std::string&, TMsgDlgType, const TMsgDlgButtons&, int32_t) { return mrOk; });
-    std::mt19937 G(42);
-    std::uniform_int_distribution<int32_t> Kluc(0, 1000000);
-    for (int32_t I = 0; I < 2 * T.Velkost && T.Pocet < T.Velkost - Volnych; ++I)
-        T.Pridaj(Kluc(G) * 150 + Kluc(G) % 150);
-    for (int32_t S = 0; S < T.Velkost && T.Pocet < T.Velkost - Volnych; ++S)
-        if (T.Pole[static_cast<std::size_t>(S)] < 0)
-            T.Pridaj(2000000 * 150 + S); // division: home slot S
+    NaplnNahodne(T, Volnych,
+                 [Kluc = std::uniform_int_distribution<int32_t>(0, 1000000)](
+                     std::mt19937& G) mutable { return Kluc(G) * 150 + Kluc(G) % 150; });
 }
 
 void Vsetky(benchmark::State& State, int32_t Kolizie, int32_t Volnych) {
@@ -93,11 +87,5 @@ BENCHMARK(BM_ComputeOnlyOneFreeDouble150)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication App(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return SpustiMerania<QGuiApplication>(argc, argv);
 }

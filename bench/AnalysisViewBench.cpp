@@ -3,6 +3,7 @@
 // on its layer, at 100 % and at a zoom on full-HD device pixels.
 //
 //   analysis_view_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+#include "BenchSupport.h"
 #include "hashing/Priblizenie.h"
 #include "platform/Dialogs.h"
 #include "ui/picture/AnalyzaObrazu.h"
@@ -15,15 +16,10 @@ namespace {
 
 // A full closed table of 150 keys, many away from their home slots.
 void Napln(THesovanie& T) {
-    SetMessageDlgHandler(
-        [](const std::string&, TMsgDlgType, const TMsgDlgButtons&, int32_t) { return mrOk; });
-    std::mt19937 G(42);
-    std::uniform_int_distribution<int32_t> Kluc(0, 1000000);
-    for (int32_t I = 0; I < 2 * T.Velkost && T.Pocet < T.Velkost; ++I)
-        T.Pridaj(Kluc(G));
-    for (int32_t S = 0; S < T.Velkost && T.Pocet < T.Velkost; ++S)
-        if (T.Pole[static_cast<std::size_t>(S)] < 0)
-            T.Pridaj(2000000 * 150 + S);
+    NaplnNahodne(
+        T, 0, [Kluc = std::uniform_int_distribution<int32_t>(0, 1000000)](std::mt19937& G) mutable {
+            return Kluc(G);
+        });
 }
 
 void PoPrikaze(benchmark::State& State, int32_t Kolizie, int32_t Percenta) {
@@ -68,11 +64,5 @@ BENCHMARK(BM_ViewsAfterCommandLinearZoom200)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication App(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return SpustiMerania<QGuiApplication>(argc, argv);
 }

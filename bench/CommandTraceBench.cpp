@@ -6,6 +6,7 @@
 //
 // Each iteration adds one new key (the whole chain is compared, so the trace has N
 // rows) and then, untimed, takes it out of the table again.
+#include "BenchSupport.h"
 #include "hashing/PopisPriebehu.h"
 #include "hashing/Priebeh.h"
 #include "platform/Dialogs.h"
@@ -23,18 +24,6 @@
 
 namespace {
 
-// Hangs Pocet nodes on slot 0 directly: adding them one by one would check the whole
-// chain for a duplicate every time.
-void NaplnZoznam(THesovanie& T, int32_t Pocet) {
-    TZoznam** Koniec = &T.Zoznamy[0];
-    for (int32_t K = 0; K < Pocet; ++K) {
-        *Koniec = new TZoznam(1000000000 + K);
-        Koniec = &(*Koniec)->Dalsi;
-    }
-    T.Pocet = Pocet;
-    T.NajdlhsiZoznam = Pocet;
-}
-
 void Prikaz(benchmark::State& State, bool PriebehViditelny) {
     auto Hlavne = std::make_unique<TFormMain>();
     FormMain = Hlavne.get();
@@ -43,7 +32,7 @@ void Prikaz(benchmark::State& State, bool PriebehViditelny) {
     Hlavne->show();
     QApplication::processEvents();
     SpustiHesovanie(true, 1, 0, 0);
-    NaplnZoznam(*Hesovanie, static_cast<int32_t>(State.range(0)));
+    PredlzZoznam(*Hesovanie, static_cast<int32_t>(State.range(0)));
     if (PriebehViditelny)
         Hlavne->ButtonPriebehClick(Hlavne->ButtonPriebeh);
     QApplication::processEvents();
@@ -135,16 +124,6 @@ BENCHMARK(BM_EnterTraceHidden)->Arg(10)->Arg(100000)->Unit(benchmark::kMilliseco
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication App(argc, argv);
-    // No message box ever blocks a measurement.
-    SetMessageDlgHandler(
-        [](const std::string&, TMsgDlgType, const TMsgDlgButtons&, int32_t) { return mrOk; });
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    BezSprav();
+    return SpustiMerania<QApplication>(argc, argv);
 }

@@ -4,6 +4,7 @@
 // every pending paint has run; and a list of 10 000 changes played to its end with ⏭.
 //
 //   comparison_window_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
+#include "BenchSupport.h"
 #include "comparison/Porovnanie.h"
 #include "platform/Dialogs.h"
 #include "ui/comparison/UnitPorovnanie.h"
@@ -97,15 +98,6 @@ BENCHMARK(BM_EndOf10000)->Unit(benchmark::kMillisecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication App(argc, argv);
-    SetMessageDlgHandler(
-        [](const std::string&, TMsgDlgType, const TMsgDlgButtons&, int32_t) { return mrOk; });
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    BezSprav();
+    return SpustiMerania<QApplication>(argc, argv);
 }

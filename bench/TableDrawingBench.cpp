@@ -4,6 +4,7 @@
 //
 // Each iteration draws the whole table and flushes the bitmap, as a window does
 // before it shows the picture.
+#include "BenchSupport.h"
 #include "hashing/UnitHash.h"
 #include "platform/qt/QtCanvas.h"
 
@@ -23,31 +24,16 @@ void Prekresluj(benchmark::State& State, const THesovanie& T) {
     }
 }
 
-// Hangs Pocet new nodes on slot 0 of an open table directly: adding them one by one
-// checks the whole chain for a duplicate every time, which for 100 000 keys would
-// make the setup take far longer than everything measured.
-void PredlzZoznam(THesovanie& T, int32_t Pocet) {
-    TZoznam** Koniec = &T.Zoznamy[0];
-    while (*Koniec)
-        Koniec = &(*Koniec)->Dalsi;
-    for (int32_t K = 0; K < Pocet; ++K) {
-        *Koniec = new TZoznam(1000000000 + K);
-        Koniec = &(*Koniec)->Dalsi;
-    }
-}
-
 void BM_ClosedFull150(benchmark::State& State) {
     THesovanie T(false, 150, MetodaDelenia, 0);
-    for (int32_t K = 0; K < 150; ++K)
-        T.Pridaj(1000000050 + K); // ten digits, every slot its own key
+    NaplnKazdeMiesto(T); // ten digits, every slot its own key
     Prekresluj(State, T);
 }
 
 // After every command one number is new: Enter on a key never drawn before.
 void BM_ClosedFull150NewKeyEveryRedraw(benchmark::State& State) {
     THesovanie T(false, 150, MetodaDelenia, 0);
-    for (int32_t K = 0; K < 150; ++K)
-        T.Pridaj(1000000050 + K);
+    NaplnKazdeMiesto(T);
     TBitmapImage Img(Sirka, Vyska);
     int32_t Novy = 1000000200;
     for (auto _ : State) {
@@ -62,8 +48,7 @@ void BM_ClosedFull150NewKeyEveryRedraw(benchmark::State& State) {
 // of a window, or one after a resize of the program.
 void BM_ClosedFull150OnNewBitmap(benchmark::State& State) {
     THesovanie T(false, 150, MetodaDelenia, 0);
-    for (int32_t K = 0; K < 150; ++K)
-        T.Pridaj(1000000050 + K);
+    NaplnKazdeMiesto(T);
     for (auto _ : State) {
         TBitmapImage Img(Sirka, Vyska);
         T.Vykresli(Img);
@@ -101,14 +86,6 @@ BENCHMARK(BM_Open1SlotShortChainAcrossImage)->Unit(benchmark::kMicrosecond);
 } // namespace
 
 int main(int argc, char** argv) {
-    // Text needs an application object; offscreen unless told otherwise.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication App(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    // Text needs an application object.
+    return SpustiMerania<QGuiApplication>(argc, argv);
 }

@@ -5,6 +5,7 @@
 //
 // Redraws of the table through the scaled canvas, one step of the highlight in the
 // view, and a change of zoom up to the new picture rendered.
+#include "BenchSupport.h"
 #include "hashing/PopisPriebehu.h"
 #include "hashing/Priblizenie.h"
 #include "hashing/UnitHash.h"
@@ -40,8 +41,7 @@ void Prekresluj(benchmark::State& State, const THesovanie& T, int32_t Percenta) 
 
 void BM_ZoomClosedFull150(benchmark::State& State) {
     THesovanie T(false, 150, MetodaDelenia, 0);
-    for (int32_t K = 0; K < 150; ++K)
-        T.Pridaj(1000000050 + K);
+    NaplnKazdeMiesto(T);
     Prekresluj(State, T, 200);
 }
 
@@ -121,13 +121,5 @@ BENCHMARK(BM_HighlightStepAtZoom)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZoomChange)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication App(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return SpustiMerania<QApplication>(argc, argv);
 }

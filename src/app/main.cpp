@@ -200,8 +200,8 @@ int main(int argc, char* argv[]) {
 
     Main.show();
     if (!Prikaz.Subor.isEmpty())
-        QTimer::singleShot(
-            0, &Main, [&Main, Subor = Prikaz.Subor] { SpracujArgumenty(Main.Relacie(), {Subor}); });
+        QTimer::singleShot(0, &Main,
+                           [&Main, Subor = Prikaz.Subor] { Main.Relacie().Otvor(Subor); });
     const int Result = QApplication::exec();
     SetMessageDlgHandler(nullptr);
     FormVolby = nullptr;

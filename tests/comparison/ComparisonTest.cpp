@@ -3,6 +3,7 @@
 // does, and the key list's reader.
 #include "comparison/Porovnanie.h"
 #include "support/MessageRecorder.h"
+#include "support/TableConfigurations.h"
 #include "support/TableState.h"
 
 #include <algorithm>
@@ -16,37 +17,6 @@
 #include <vector>
 
 namespace {
-
-struct TKonfiguracia {
-    bool Otvorene;
-    int32_t Funkcia;
-    int32_t Univerzalna;
-    int32_t Kolizie;
-    int32_t Velkost;
-};
-
-std::string Nazov(const TKonfiguracia& K) {
-    return std::string(K.Otvorene ? "open" : "closed") + " f=" + std::to_string(K.Funkcia) + "/" +
-           std::to_string(K.Univerzalna) + " k=" + std::to_string(K.Kolizie) +
-           " m=" + std::to_string(K.Velkost);
-}
-
-std::vector<TKonfiguracia> VsetkyKonfiguracie(std::initializer_list<int32_t> Velkosti) {
-    std::vector<TKonfiguracia> V;
-    for (bool Otvorene : {false, true})
-        for (int32_t Kolizie = 0; Kolizie < (Otvorene ? 1 : 3); ++Kolizie)
-            for (int32_t Funkcia = 0; Funkcia < 3; ++Funkcia)
-                for (int32_t U = 0; U < (Funkcia == 2 ? 4 : 1); ++U)
-                    for (int32_t M : Velkosti)
-                        V.push_back({Otvorene, Funkcia, U, Kolizie, M});
-    return V;
-}
-
-THesovaciaFunkcia FunkciaKonfiguracie(const TKonfiguracia& K) {
-    return K.Funkcia == 0   ? MetodaDelenia
-           : K.Funkcia == 1 ? MetodaNasobenia
-                            : UniverzalnaPodla(K.Univerzalna);
-}
 
 // Mostly insertions over few keys (so duplicates and full tables come up), removals of
 // keys stored or not, searches, and now and then emptying.
@@ -73,7 +43,8 @@ TEST(ComparisonLane, isTheTableTheSameCommandsBuildDirectly) {
     std::mt19937 Gen(2024);
     std::map<TVysledok, int> Odmietnutia;
     TMessageRecorder Spravy;
-    for (const TKonfiguracia& K : VsetkyKonfiguracie({1, 7, 16})) {
+    for (const TKonfiguracia& K :
+         VsetkyKonfiguracie({.Velkosti = {1, 7, 16}, .MetodyOtvorenych = false})) {
         SCOPED_TRACE(Nazov(K));
         const std::vector<TKrok> Kroky = NahodneKroky(Gen, K.Velkost, 150);
         TStlpec Stlpec({K.Otvorene, K.Funkcia, K.Kolizie, 0}, K.Velkost, K.Univerzalna);
@@ -221,7 +192,8 @@ TNapocitane Napocitaj(const THesovanie& T) {
 TEST(ComparisonNumbers, matchAnIndependentCountOnRandomTables) {
     std::mt19937 Gen(99);
     int Plne = 0, ZasebouKoniec = 0;
-    for (const TKonfiguracia& K : VsetkyKonfiguracie({7, 13, 16, 150})) {
+    for (const TKonfiguracia& K :
+         VsetkyKonfiguracie({.Velkosti = {7, 13, 16, 150}, .MetodyOtvorenych = false})) {
         SCOPED_TRACE(Nazov(K));
         for (int Pokus = 0; Pokus < 4; ++Pokus) {
             const int32_t Pocet = std::uniform_int_distribution<int32_t>(0, 2 * K.Velkost)(Gen);

@@ -4,6 +4,7 @@
 #include "platform/qt/QtTextCache.h"
 
 #include "platform/qt/QtCanvas.h"
+#include "support/PictureCompare.h"
 
 #include <QFont>
 #include <QPainter>
@@ -27,15 +28,6 @@ QImage Sum(int W, int H) {
             I.setPixel(X, Y, 0xFF000000u | (Stav >> 8));
         }
     return I;
-}
-
-// The first pixel where A and B differ, for a readable failure.
-std::string Rozdiel(const QImage& A, const QImage& B) {
-    for (int Y = 0; Y < A.height(); ++Y)
-        for (int X = 0; X < A.width(); ++X)
-            if (A.pixel(X, Y) != B.pixel(X, Y))
-                return "first difference at " + std::to_string(X) + "," + std::to_string(Y);
-    return "";
 }
 
 struct TPripad {
@@ -96,7 +88,7 @@ TEST_P(TextCacheMatchesQt, OverNoiseAndAcrossEdges) {
         }
     Qt_.end();
     C.end();
-    EXPECT_TRUE(Ocakavany == Skutocny) << Rozdiel(Ocakavany, Skutocny);
+    EXPECT_TRUE(Ocakavany == Skutocny) << PrvyRozdiel(Skutocny, Ocakavany).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -153,7 +145,7 @@ TEST(QtCanvasText, SameGlyphsAsQtForBothSizesAndBrushes) {
         }
         Qt_.end();
         EXPECT_TRUE(Img.Bitmap() == Ocakavany)
-            << "pass " << Kolo << ": " << Rozdiel(Img.Bitmap(), Ocakavany);
+            << "pass " << Kolo << ": " << PrvyRozdiel(Img.Bitmap(), Ocakavany).toStdString();
         // The same texts again, now all kept, over a fresh white picture.
         C.Brush.Style = bsSolid;
         C.Brush.Color = clWhite;

@@ -5,6 +5,7 @@
 
 #include "session/Relacia.h"
 #include "support/MessageRecorder.h"
+#include "support/TableConfigurations.h"
 #include "support/TableState.h"
 
 #include <gtest/gtest.h>
@@ -14,35 +15,8 @@
 
 namespace {
 
-struct TKonfiguracia {
-    bool Otvorene;
-    int32_t Velkost;
-    int32_t Volba;       // function choice
-    int32_t Univerzalna; // the drawn function, for universal hashing
-    int32_t Kolizie;
-};
-
-// Every form × function (the four draws of universal hashing each) × method, and sizes
-// from one slot to the largest.
-std::vector<TKonfiguracia> VsetkyKonfiguracie() {
-    std::vector<TKonfiguracia> V;
-    for (bool Otvorene : {false, true})
-        for (int32_t Kolizie = 0; Kolizie < 3; ++Kolizie)
-            for (int32_t Volba = 0; Volba < 3; ++Volba)
-                for (int32_t U = 0; U < (Volba == 2 ? 4 : 1); ++U)
-                    for (int32_t Velkost : {1, 7, 16, 150})
-                        V.push_back({Otvorene, Velkost, Volba, U, Kolizie});
-    return V;
-}
-
-std::string Nazov(const TKonfiguracia& K) {
-    return std::string(K.Otvorene ? "open" : "closed") + " m=" + std::to_string(K.Velkost) +
-           " f=" + std::to_string(K.Volba) + "/" + std::to_string(K.Univerzalna) +
-           " k=" + std::to_string(K.Kolizie);
-}
-
 TNastavenie Nastavenie(const TKonfiguracia& K) {
-    return {K.Otvorene, K.Velkost, K.Volba, K.Kolizie, K.Volba == 2 ? K.Univerzalna : 0};
+    return {K.Otvorene, K.Velkost, K.Funkcia, K.Kolizie, K.Univerzalna};
 }
 
 // Mostly insertions, many removals of keys stored or not, seldom emptying; keys from a

@@ -20,19 +20,6 @@
 
 namespace {
 
-QImage Zlozene(TImageView* View) {
-    return Rgb(View->grab().toImage());
-}
-
-QRegion Rozdiel(const QImage& A, const QImage& B) {
-    QRegion R;
-    for (int Y = 0; Y < A.height(); ++Y)
-        for (int X = 0; X < A.width(); ++X)
-            if (A.pixel(X, Y) != B.pixel(X, Y))
-                R += QRect(X, Y, 1, 1);
-    return R;
-}
-
 QRect Q(const TRect& R) {
     return QRect(R.Left, R.Top, R.Right - R.Left, R.Bottom - R.Top);
 }
@@ -105,7 +92,7 @@ private slots:
         Naplnena(0, 0, "20", {"3", "23", "43", "7"});
         for (TPohlad P : VsetkyPohlady)
             QVERIFY(Pohlady()->Akcia(P)->isEnabled());
-        QCOMPARE(Zlozene(Obraz()), Reference(Obraz()->size()));
+        POROVNAJ_OBRAZY(Zlozene(Obraz()), Reference(Obraz()->size()));
     }
 
     // Each view on its own: the bitmap stays the drawing, the window shows the marks
@@ -156,9 +143,9 @@ private slots:
             return P;
         }());
 
-        QCOMPARE(Rgb(Obraz()->Bitmap()), Predtym);
+        POROVNAJ_OBRAZY(Rgb(Obraz()->Bitmap()), Predtym);
         const QImage Teraz = Zlozene(Obraz());
-        QCOMPARE(Teraz, Ocakavane());
+        POROVNAJ_OBRAZY(Teraz, Ocakavane());
         const QRegion Zmenene = Rozdiel(Teraz, Predtym);
         QVERIFY(!Zmenene.isEmpty());
         QCOMPARE(Zmenene - Oblasti(Obraz()->size()), QRegion());
@@ -192,7 +179,7 @@ private slots:
         for (TPohlad P : VsetkyPohlady)
             Pohlady()->Nastav(P, true);
         const QImage S = Zlozene(Obraz());
-        QCOMPARE(Rgb(Obraz()->Bitmap()), Reference(Obraz()->size()));
+        POROVNAJ_OBRAZY(Rgb(Obraz()->Bitmap()), Reference(Obraz()->size()));
         const TMierka M(200, Obraz()->devicePixelRatioF());
         const TRozlozenie L(*Hesovanie, Obraz()->SirkaRozlozenia(), Obraz()->VyskaRozlozenia());
         QRegion Dovolene;
@@ -206,7 +193,7 @@ private slots:
         QCOMPARE(Zmenene - Dovolene, QRegion());
         for (TPohlad P : VsetkyPohlady)
             Pohlady()->Nastav(P, false);
-        QCOMPARE(Zlozene(Obraz()), Bez);
+        POROVNAJ_OBRAZY(Zlozene(Obraz()), Bez);
     }
 
     // After each of these the window shows exactly the table as it now is with the
@@ -223,7 +210,7 @@ private slots:
         Napis(W->Hlavne<QLineEdit>("EditCislo"), "123");
         for (TPohlad P : VsetkyPohlady)
             Pohlady()->Nastav(P, true);
-        QCOMPARE(Zlozene(Obraz()), Ocakavane());
+        POROVNAJ_OBRAZY(Zlozene(Obraz()), Ocakavane());
 
         if (Krok == "turned off") {
             for (TPohlad P : VsetkyPohlady)
@@ -249,13 +236,13 @@ private slots:
         const bool Zapnute = Krok != "turned off" && Krok != "ending";
         for (TPohlad P : VsetkyPohlady)
             QCOMPARE(Pohlady()->Akcia(P)->isChecked(), Zapnute);
-        QCOMPARE(Zlozene(Obraz()), Ocakavane());
+        POROVNAJ_OBRAZY(Zlozene(Obraz()), Ocakavane());
         if (Hesovanie)
-            QCOMPARE(Rgb(Obraz()->Bitmap()), Reference(Obraz()->size()));
+            POROVNAJ_OBRAZY(Rgb(Obraz()->Bitmap()), Reference(Obraz()->size()));
         if (Krok == "ending") {
             // A new table starts with every view off.
             Spusti(*W, "20");
-            QCOMPARE(Zlozene(Obraz()), Reference(Obraz()->size()));
+            POROVNAJ_OBRAZY(Zlozene(Obraz()), Reference(Obraz()->size()));
         }
     }
 
@@ -277,7 +264,7 @@ private slots:
             QTest::mouseClick(C, Qt::LeftButton, {}, QPoint(4, C->height() / 2));
             QVERIFY(A->isChecked());
         }
-        QCOMPARE(Zlozene(Obraz()), Ocakavane());
+        POROVNAJ_OBRAZY(Zlozene(Obraz()), Ocakavane());
         // Hidden by Esc, shown again at its place, the same window.
         const QPoint Miesto = Okno->pos();
         QTest::keyClick(Okno, Qt::Key_Escape);
@@ -357,7 +344,7 @@ private slots:
         // The click gave the picture the focus and with it the slot cursor's frame,
         // which is not the views' to draw.
         Obraz()->clearFocus();
-        QCOMPARE(Zlozene(Obraz()), this->Ocakavane());
+        POROVNAJ_OBRAZY(Zlozene(Obraz()), this->Ocakavane());
 
         Pohlady()->Nastav(TPohlad::Zhluky, false);
         Pohlady()->Nastav(TPohlad::Dosah, false);

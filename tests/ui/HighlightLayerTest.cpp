@@ -8,44 +8,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
-namespace {
-
-// What the drawing area shows: the bitmap with any layer above it.
-QImage Zlozene(TImageView* View) {
-    return Rgb(View->grab().toImage());
-}
-
-QRgb Farba(TColor C) {
-    return qRgb(static_cast<int>(C >> 16), static_cast<int>((C >> 8) & 0xFF),
-                static_cast<int>(C & 0xFF));
-}
-
-// The two-pixel ring of a frame round Box: the box's outline and the pixels just outside.
-QRegion Prstenec(const TRect& Box) {
-    const QRect Von(QPoint(Box.Left - 1, Box.Top - 1), QPoint(Box.Right, Box.Bottom));
-    return QRegion(Von) - QRegion(Von.adjusted(2, 2, -2, -2));
-}
-
-bool CelyVFarbe(const QImage& Image, const QRegion& Oblast, QRgb C) {
-    for (const QRect& R : Oblast)
-        for (int Y = R.top(); Y <= R.bottom(); ++Y)
-            for (int X = R.left(); X <= R.right(); ++X)
-                if ((Image.pixel(X, Y) & 0xFFFFFF) != (C & 0xFFFFFF))
-                    return false;
-    return true;
-}
-
-// Pixels of A and B that differ, as a region.
-QRegion Rozdiel(const QImage& A, const QImage& B) {
-    QRegion R;
-    for (int Y = 0; Y < A.height(); ++Y)
-        for (int X = 0; X < A.width(); ++X)
-            if (A.pixel(X, Y) != B.pixel(X, Y))
-                R += QRect(X, Y, 1, 1);
-    return R;
-}
-
-} // namespace
+namespace {} // namespace
 
 class TestHighlightLayer : public TWindowTest {
     Q_OBJECT
@@ -64,7 +27,7 @@ private slots:
         Spusti(*W, "150");
         Pridaj({"3", "153", "77"});
         QVERIFY(!Obraz()->MaVrstvu());
-        QCOMPARE(Zlozene(Obraz()), Reference(Obraz()->size()));
+        POROVNAJ_OBRAZY(Zlozene(Obraz()), Reference(Obraz()->size()));
     }
 
     // One frame of each kind of box, with a label: the bitmap stays the drawing, the
@@ -94,7 +57,7 @@ private slots:
         Obraz()->NastavVrstvu(Z);
         QVERIFY(Obraz()->MaVrstvu());
 
-        QCOMPARE(Rgb(Obraz()->Bitmap()), Predtym);
+        POROVNAJ_OBRAZY(Rgb(Obraz()->Bitmap()), Predtym);
         const QImage Teraz = Zlozene(Obraz());
         const TRozlozenie L(*Hesovanie, Obraz()->Width(), Obraz()->Height());
         const TRect Box = BoxRamu(Z.Ramy[0], L);
@@ -108,7 +71,7 @@ private slots:
 
         Obraz()->ZrusVrstvu();
         QVERIFY(!Obraz()->MaVrstvu());
-        QCOMPARE(Zlozene(Obraz()), Predtym);
+        POROVNAJ_OBRAZY(Zlozene(Obraz()), Predtym);
     }
 
     void layerFollowsAResize() {
@@ -139,7 +102,7 @@ private slots:
         QCOMPARE(Obraz()->CisloVrstvy(), Ina);
         Obraz()->ZrusVrstvu(Ina);
         QVERIFY(!Obraz()->MaVrstvu());
-        QCOMPARE(Zlozene(Obraz()), Reference(Obraz()->size()));
+        POROVNAJ_OBRAZY(Zlozene(Obraz()), Reference(Obraz()->size()));
     }
 
     void leftClickIsReportedInPixels() {

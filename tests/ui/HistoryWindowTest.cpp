@@ -4,6 +4,7 @@
 #include "hashing/PopisPriebehu.h"
 #include "platform/SysUtils.h"
 #include "session/Zmeny.h"
+#include "support/ConfigurationRows.h"
 #include "support/TableState.h"
 #include "ui/picture/ImageView.h"
 #include "ui/state/Historia.h"
@@ -132,16 +133,7 @@ private slots:
     // Every form, function and method: a run of commands, then all the way back and
     // forward again; at every point the window is as it was when the point was first
     // reached, and the table as one built directly with those changes.
-    void undoRedoMatchesDirectTables_data() {
-        QTest::addColumn<int>("Forma");
-        QTest::addColumn<int>("Funkcia");
-        QTest::addColumn<int>("Kolizie");
-        for (int Forma = 0; Forma < 2; ++Forma)
-            for (int Funkcia = 0; Funkcia < 3; ++Funkcia)
-                for (int Kolizie = 0; Kolizie < 3; ++Kolizie)
-                    QTest::addRow("form %d function %d method %d", Forma, Funkcia, Kolizie)
-                        << Forma << Funkcia << Kolizie;
-    }
+    void undoRedoMatchesDirectTables_data() { RiadkyVolieb(); }
     void undoRedoMatchesDirectTables() {
         QFETCH(int, Forma);
         QFETCH(int, Funkcia);

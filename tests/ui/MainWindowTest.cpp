@@ -284,7 +284,7 @@ private slots:
         QCOMPARE(After, Reference(M.Image1->size()));
         // Laid out for the taller area, not only extended.
         QVERIFY(After.copy(Before.rect()) != Before);
-        QCOMPARE(Rgb(M.Image1->grab().toImage()), After);
+        POROVNAJ_OBRAZY(Zlozene(M.Image1), After);
     }
 
     void enlargingWhileNotStartedStaysWhite() {
@@ -304,9 +304,9 @@ private slots:
         Canvas.Brush.Color = 0xFF0000;
         Canvas.FillRect({60, 20, 70, 30});
         M.Image1->repaint();
-        const QImage Shown = Rgb(M.Image1->grab().toImage());
+        const QImage Shown = Zlozene(M.Image1);
         QCOMPARE(QColor(Shown.pixel(65, 25)), QColor(Qt::red));
-        QCOMPARE(Shown, Rgb(M.Image1->Bitmap()));
+        POROVNAJ_OBRAZY(Shown, Rgb(M.Image1->Bitmap()));
     }
 
     void toggleEndsHashing_data() {

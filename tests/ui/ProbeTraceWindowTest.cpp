@@ -26,26 +26,6 @@ int Riadkov() {
     return FormMain->FormPriebeh()->ListKroky->model()->rowCount();
 }
 
-QRgb Farba(TColor C) {
-    return qRgb(static_cast<int>(C >> 16), static_cast<int>((C >> 8) & 0xFF),
-                static_cast<int>(C & 0xFF));
-}
-
-// The two-pixel ring of a frame round Box: the box's outline and the pixels just outside.
-QRegion Prstenec(const TRect& Box) {
-    const QRect Von(QPoint(Box.Left - 1, Box.Top - 1), QPoint(Box.Right, Box.Bottom));
-    return QRegion(Von) - QRegion(Von.adjusted(2, 2, -2, -2));
-}
-
-bool CelyVFarbe(const QImage& Image, const QRegion& Oblast, QRgb C) {
-    for (const QRect& R : Oblast)
-        for (int Y = R.top(); Y <= R.bottom(); ++Y)
-            for (int X = R.left(); X <= R.right(); ++X)
-                if ((Image.pixel(X, Y) & 0xFFFFFF) != (C & 0xFFFFFF))
-                    return false;
-    return true;
-}
-
 // One tick of the play timer, as its interval running out would give.
 void Tik(QTimer* Timer) {
     QTimerEvent Udalost(Timer->timerId());
@@ -73,7 +53,7 @@ class TestProbeTraceWindow : public TWindowTest {
         Klikni(W->Hlavne("ButtonPriebeh"));
         QVERIFY(QTest::qWaitForWindowExposed(FormMain->FormPriebeh()));
     }
-    QImage Zlozene() const { return Rgb(W->Main->Image1->grab().toImage()); }
+    QImage Zlozene() const { return ::Zlozene(W->Main->Image1); }
 
 private slots:
     void buttonGoesWithTheNumberCommands() {
@@ -397,7 +377,7 @@ private slots:
         Ukaz();
         Prikaz(Tlacidlo.toLatin1().constData(), Cislo);
         const QSize Velkost = W->Main->Image1->size();
-        QCOMPARE(Rgb(W->Main->Image1->Bitmap()), Reference(Velkost)); // never drawn into
+        POROVNAJ_OBRAZY(Rgb(W->Main->Image1->Bitmap()), Reference(Velkost)); // never drawn into
         const TRozlozenie L(*Hesovanie, Velkost.width(), Velkost.height());
         const TRect Box = PoslednyUzol ? L.Uzol(Posledne, PoslednyUzol) : L.Policko(Posledne);
         QVERIFY(CelyVFarbe(Zlozene(), Prstenec(Box), Farba(FarbaRamu(TStylRamu(Styl)))));
@@ -408,7 +388,7 @@ private slots:
                            Farba(FarbaRamu(TStylRamu::Aktualny))));
         if (Posledne != Domov)
             QVERIFY(!CelyVFarbe(Zlozene(), Prstenec(Box), Farba(FarbaRamu(TStylRamu(Styl)))));
-        QCOMPARE(Rgb(W->Main->Image1->Bitmap()), Reference(Velkost));
+        POROVNAJ_OBRAZY(Rgb(W->Main->Image1->Bitmap()), Reference(Velkost));
     }
 
     // Whatever ends the showing of a step leaves the drawing exactly as drawn.
@@ -423,7 +403,7 @@ private slots:
 
         FormMain->FormPriebeh()->hide();
         QVERIFY(!Obraz->MaVrstvu());
-        QCOMPARE(Zlozene(), Reference(Obraz->size()));
+        POROVNAJ_OBRAZY(Zlozene(), Reference(Obraz->size()));
         Ukaz();
         QVERIFY(Obraz->MaVrstvu());
 
@@ -441,7 +421,7 @@ private slots:
 
         Klikni(W->Hlavne("ButtonVyprazdnit"));
         QVERIFY(!Obraz->MaVrstvu());
-        QCOMPARE(Zlozene(), Reference(Obraz->size()));
+        POROVNAJ_OBRAZY(Zlozene(), Reference(Obraz->size()));
 
         Prikaz("ButtonPridat", "5");
         QVERIFY(Obraz->MaVrstvu());

@@ -3,6 +3,7 @@
 // start and the prepared examples.
 #include "UiFixture.h"
 #include "session/Relacia.h"
+#include "support/ConfigurationRows.h"
 #include "support/TableState.h"
 #include "ui/picture/ImageView.h"
 #include "ui/session/RelaciaSubor.h"
@@ -132,16 +133,7 @@ private slots:
         QVERIFY(Recorder->Take().empty());
     }
 
-    void roundTripEveryConfiguration_data() {
-        QTest::addColumn<int>("Forma");
-        QTest::addColumn<int>("Funkcia");
-        QTest::addColumn<int>("Kolizie");
-        for (int Forma = 0; Forma < 2; ++Forma)
-            for (int Funkcia = 0; Funkcia < 3; ++Funkcia)
-                for (int Kolizie = 0; Kolizie < 3; ++Kolizie)
-                    QTest::addRow("form %d function %d method %d", Forma, Funkcia, Kolizie)
-                        << Forma << Funkcia << Kolizie;
-    }
+    void roundTripEveryConfiguration_data() { RiadkyVolieb(); }
     void roundTripEveryConfiguration() {
         QFETCH(int, Forma);
         QFETCH(int, Funkcia);
@@ -337,13 +329,10 @@ private slots:
         QCOMPARE(R.Zmeny.size(), std::size_t{1});
     }
 
+    // The file named on the command line, opened once the window is up, before any table.
     void argumentAtStart() {
-        QVERIFY(SpracujArgumenty(FormMain->Relacie(), {}));
-        QVERIFY(!Hesovanie);
-        QVERIFY(!SpracujArgumenty(FormMain->Relacie(), {"a.hesovanie", "b.hesovanie"}));
-        QVERIFY(!Hesovanie);
         Zapis(Cesta("start.hesovanie"), Platna);
-        QVERIFY(SpracujArgumenty(FormMain->Relacie(), {Cesta("start.hesovanie")}));
+        QVERIFY(FormMain->Relacie().Otvor(Cesta("start.hesovanie")));
         QVERIFY(Hesovanie);
         QCOMPARE(W->Panel(2), QStringLiteral("Zaplnenosť: 2"));
         QCOMPARE(Hesovanie->Pole[5], 25); // in the slot that 5 left
@@ -352,7 +341,7 @@ private slots:
         // A file that cannot be opened at start: the warning, and the usual empty start.
         Klikni(W->Hlavne("ButtonVyberHesovanie"));
         Recorder->Take();
-        QVERIFY(SpracujArgumenty(FormMain->Relacie(), {Cesta("nie-je.hesovanie")}));
+        QVERIFY(!FormMain->Relacie().Otvor(Cesta("nie-je.hesovanie")));
         QCOMPARE(Recorder->Take().size(), std::size_t{1});
         QVERIFY(!Hesovanie);
         QCOMPARE(W->Panel(0), QStringLiteral("nespustené"));

@@ -6,6 +6,7 @@
 #include "platform/Dialogs.h"
 #include "platform/qt/QtCanvas.h"
 #include "support/MessageRecorder.h"
+#include "support/PictureCompare.h"
 #include "ui/main/StatusBar.h"
 #include "ui/main/UnitMain.h"
 #include "ui/settings/UnitVolby.h"
@@ -161,9 +162,20 @@ inline QStringList TabOrder(QWidget* Start) {
 
 // True when every pixel of the image has the given colour.
 inline bool Jednofarebny(const QImage& Image, QRgb Color) {
-    for (int Y = 0; Y < Image.height(); ++Y)
-        for (int X = 0; X < Image.width(); ++X)
-            if ((Image.pixel(X, Y) & 0xFFFFFF) != (Color & 0xFFFFFF))
-                return false;
-    return true;
+    return CelyVFarbe(Image, QRegion(Image.rect()), Color);
 }
+
+// What a widget shows on the screen, the layer above the picture's bitmap included.
+inline QImage Zlozene(QWidget* Widget) {
+    return Rgb(Widget->grab().toImage());
+}
+
+// QCOMPARE for two pictures that also says, when they differ, at which pixel first.
+#define POROVNAJ_OBRAZY(Skutocny, Ocakavany)                                                       \
+    do {                                                                                           \
+        const QImage Skutocny_ = (Skutocny), Ocakavany_ = (Ocakavany);                             \
+        if (!(Skutocny_ == Ocakavany_))                                                            \
+            qWarning("%s", qPrintable(PrvyRozdiel(Skutocny_, Ocakavany_)));                        \
+        if (!QTest::qCompare(Skutocny_, Ocakavany_, #Skutocny, #Ocakavany, __FILE__, __LINE__))    \
+            return;                                                                                \
+    } while (false)

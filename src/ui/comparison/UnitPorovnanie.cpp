@@ -4,15 +4,15 @@
 #include "ui/comparison/ObrazPorovnania.h"
 #include "ui/comparison/PanelStlpca.h"
 #include "ui/comparison/StalyPopis.h"
-#include "ui/comparison/UlozenieSuboru.h"
 #include "ui/picture/ImageView.h"
+#include "ui/widgets/NoveTlacidlo.h"
+#include "ui/widgets/SaveFile.h"
+#include "ui/widgets/StepControls.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QFileDialog>
-#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -24,10 +24,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
-#include <QStyle>
 #include <QSvgGenerator>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -38,14 +36,15 @@ QString Q(const std::string& Text) {
     return QString::fromStdString(Text);
 }
 
-QPushButton* NoveTlacidlo(QWidget* Rodic, const char* Meno, const QString& Text,
-                          const QString& Nazov, const QString& Tip) {
-    auto* B = new QPushButton(Text, Rodic);
-    B->setObjectName(Meno);
-    B->setAccessibleName(Nazov);
-    B->setToolTip(Tip);
-    B->setAutoDefault(false);
-    return B;
+// Writes one of the comparison's files; whatever stopped it, the warning names what was
+// being saved (Co: "Údaje", "Obrázok") and where, and says what to check.
+bool UlozSubor(const QString& Cesta, const std::function<bool(QIODevice&)>& Zapis,
+               const std::string& Co) {
+    return SaveFileOrWarn(Cesta, Zapis, [&](const QString&) {
+        return Co + " sa nepodarilo uložiť do súboru „" +
+               QDir::toNativeSeparators(Cesta).toStdString() +
+               "“. Skontrolujte, či priečinok existuje a dá sa doň zapisovať.";
+    });
 }
 
 // A caption and the input it names (its buddy, which the screen reader reads with it).
@@ -72,16 +71,6 @@ TStalyPopis* NovyObsah(QWidget* Rodic, int Riadky, const char* Meno, const QStri
     L->setObjectName(Meno);
     L->setAccessibleDescription(Rola);
     return L;
-}
-
-// A media symbol as text where the window's font has it, otherwise the style's icon.
-void Symbol(QPushButton* B, char32_t Znak, QStyle::StandardPixmap Ikona) {
-    if (QFontMetrics(B->font()).inFontUcs4(static_cast<uint>(Znak))) {
-        B->setText(QString::fromUcs4(&Znak, 1));
-    } else {
-        B->setText({});
-        B->setIcon(B->style()->standardIcon(Ikona));
-    }
 }
 
 // The steps shown around the current one: enough to see where the list goes next
@@ -165,35 +154,26 @@ TFormPorovnanie::TFormPorovnanie(QWidget* Parent, TZdrojZmien ZmenyHlavneho)
                   QStringLiteral("Zoznam krokov, posledný urobený v hranatých zátvorkách"));
 
     // ---- Stepping, as in the trace window
-    ButtonPrvy = NoveTlacidlo(this, "ButtonPrvy", {}, QStringLiteral("Na začiatok"),
-                              QStringLiteral("Na začiatok zoznamu (Home)"));
-    Symbol(ButtonPrvy, U'\u23EE', QStyle::SP_MediaSkipBackward);
-    ButtonPredosly = NoveTlacidlo(this, "ButtonPredosly", {}, QStringLiteral("Predchádzajúci krok"),
-                                  QStringLiteral("Krok späť (šípka doľava)"));
-    Symbol(ButtonPredosly, U'\u25C0', QStyle::SP_MediaSeekBackward);
-    ButtonDalsi = NoveTlacidlo(this, "ButtonDalsi", {}, QStringLiteral("Ďalší krok"),
-                               QStringLiteral("Ďalší krok vo všetkých stĺpcoch (šípka doprava)"));
-    Symbol(ButtonDalsi, U'\u25B6', QStyle::SP_MediaSeekForward);
-    ButtonPosledny = NoveTlacidlo(this, "ButtonPosledny", {}, QStringLiteral("Na koniec"),
-                                  QStringLiteral("Na koniec zoznamu (End)"));
-    Symbol(ButtonPosledny, U'\u23ED', QStyle::SP_MediaSkipForward);
-    ButtonPrehrat = NoveTlacidlo(
-        this, "ButtonPrehrat", QStringLiteral("Prehrať"), QStringLiteral("Prehrať alebo zastaviť"),
-        QStringLiteral("Prehrávať kroky jeden po druhom, alebo ich zastaviť (medzerník)"));
-    SpinBoxRychlost = new QDoubleSpinBox(this);
-    SpinBoxRychlost->setObjectName("SpinBoxRychlost");
-    SpinBoxRychlost->setLocale(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    SpinBoxRychlost->setRange(0.1, 3.0);
-    SpinBoxRychlost->setSingleStep(0.1);
-    SpinBoxRychlost->setDecimals(2);
-    SpinBoxRychlost->setSuffix(QStringLiteral(" s"));
-    SpinBoxRychlost->setValue(0.8);
-    SpinBoxRychlost->setAccessibleName(QStringLiteral("Čas jedného kroku pri prehrávaní"));
-    SpinBoxRychlost->setToolTip(QStringLiteral("Koľko sekúnd trvá jeden krok pri prehrávaní"));
-    auto* LabelRychlost =
-        Popisok(this, "LabelRychlost", QStringLiteral("&Rýchlosť:"), SpinBoxRychlost);
-    for (QPushButton* B : {ButtonPrvy, ButtonPredosly, ButtonDalsi, ButtonPosledny})
-        B->setFixedWidth(B->fontMetrics().height() * 3);
+    Krokovanie_ = new TStepControls(
+        this,
+        {.FirstName = QStringLiteral("Na začiatok"),
+         .FirstTip = QStringLiteral("Na začiatok zoznamu (Home)"),
+         .PreviousName = QStringLiteral("Predchádzajúci krok"),
+         .PreviousTip = QStringLiteral("Krok späť (šípka doľava)"),
+         .NextName = QStringLiteral("Ďalší krok"),
+         .NextTip = QStringLiteral("Ďalší krok vo všetkých stĺpcoch (šípka doprava)"),
+         .LastName = QStringLiteral("Na koniec"),
+         .LastTip = QStringLiteral("Na koniec zoznamu (End)"),
+         .PlayName = QStringLiteral("Prehrať alebo zastaviť"),
+         .PlayTip =
+             QStringLiteral("Prehrávať kroky jeden po druhom, alebo ich zastaviť (medzerník)")},
+        {.Minimum = 0.1, .Maximum = 3.0, .Step = 0.1, .Seconds = 0.8},
+        // Position 0 is the start, before the first step; the last is the list's end.
+        {.Current = [this] { return static_cast<int>(Porovnanie_.Pozicia()); },
+         .Last = [this] { return static_cast<int>(Porovnanie_.Koniec()); },
+         .Playable = [this] { return Porovnanie_.Koniec() > 0; },
+         .GoTo = [this](int Pozicia) { ChodNa(static_cast<std::size_t>(std::max(Pozicia, 0))); }});
+    TStepWidgets::operator=(*Krokovanie_);
 
     // ---- The lanes: four panels made once, those beyond the comparison's lanes hidden
     for (std::size_t I = 0; I < Panely.size(); ++I) {
@@ -243,10 +223,6 @@ TFormPorovnanie::TFormPorovnanie(QWidget* Parent, TZdrojZmien ZmenyHlavneho)
         QStringLiteral("Uložiť obrázok"),
         QStringLiteral("Uložiť všetky stĺpce s tabuľkou čísel ako obrázok PNG alebo SVG"));
 
-    TimerPrehravanie = new QTimer(this);
-    TimerPrehravanie->setObjectName("TimerPrehravanie");
-    TimerPrehravanie->setInterval(800);
-
     // ---- Layout, in the order Tab goes through it
     auto* Nastavenia = new QHBoxLayout;
     Nastavenia->addWidget(LabelVelkost);
@@ -268,12 +244,7 @@ TFormPorovnanie::TFormPorovnanie(QWidget* Parent, TZdrojZmien ZmenyHlavneho)
         Nahoda->addWidget(W);
     Nahoda->addStretch(1);
     auto* Krokovanie = new QHBoxLayout;
-    for (QWidget* W : std::initializer_list<QWidget*>{ButtonPrvy, ButtonPredosly, ButtonDalsi,
-                                                      ButtonPosledny, ButtonPrehrat})
-        Krokovanie->addWidget(W);
-    Krokovanie->addSpacing(12);
-    Krokovanie->addWidget(LabelRychlost);
-    Krokovanie->addWidget(SpinBoxRychlost);
+    Krokovanie_->AddTo(*Krokovanie);
     Krokovanie->addSpacing(12);
     Krokovanie->addWidget(LabelPozicia, 1);
     auto* Stlpce = new QHBoxLayout;
@@ -318,22 +289,6 @@ TFormPorovnanie::TFormPorovnanie(QWidget* Parent, TZdrojZmien ZmenyHlavneho)
     connect(EditKluce, &QLineEdit::returnPressed, this, [this] { PouziZoznam(EditKluce->text()); });
     connect(ButtonZHlavneho, &QPushButton::clicked, this, [this] { ZHlavnehoOkna(); });
     connect(ButtonNahodne, &QPushButton::clicked, this, [this] { NahodnyZoznam(); });
-    connect(ButtonPrvy, &QPushButton::clicked, this, [this] { ChodNa(0); });
-    connect(ButtonPredosly, &QPushButton::clicked, this,
-            [this] { ChodNa(Porovnanie_.Pozicia() == 0 ? 0 : Porovnanie_.Pozicia() - 1); });
-    connect(ButtonDalsi, &QPushButton::clicked, this,
-            [this] { ChodNa(Porovnanie_.Pozicia() + 1); });
-    connect(ButtonPosledny, &QPushButton::clicked, this, [this] { ChodNa(Porovnanie_.Koniec()); });
-    connect(ButtonPrehrat, &QPushButton::clicked, this, [this] {
-        if (Prehrava())
-            Zastav();
-        else
-            Prehraj();
-    });
-    connect(TimerPrehravanie, &QTimer::timeout, this, [this] { DalsiKrokPrehravania(); });
-    connect(SpinBoxRychlost, &QDoubleSpinBox::valueChanged, this, [this](double Sekundy) {
-        TimerPrehravanie->setInterval(static_cast<int>(Sekundy * 1000 + 0.5));
-    });
     connect(ButtonKopirovat, &QPushButton::clicked, this, [this] { Kopiruj(); });
     connect(ButtonUlozitUdaje, &QPushButton::clicked, this, [this] {
         const QString Cesta =
@@ -421,32 +376,15 @@ void TFormPorovnanie::ChodNa(std::size_t Pozicia) {
 }
 
 void TFormPorovnanie::Prehraj() {
-    if (Porovnanie_.Koniec() == 0)
-        return;
-    // Played to its end, it starts again from the beginning.
-    if (Porovnanie_.Pozicia() == Porovnanie_.Koniec())
-        ChodNa(0);
-    TimerPrehravanie->start();
-    ObnovKrok();
+    Krokovanie_->Start();
 }
 
 void TFormPorovnanie::Zastav() {
-    TimerPrehravanie->stop();
-    ButtonPrehrat->setText(QStringLiteral("Prehrať"));
+    Krokovanie_->Stop();
 }
 
 bool TFormPorovnanie::Prehrava() const {
-    return TimerPrehravanie->isActive();
-}
-
-void TFormPorovnanie::DalsiKrokPrehravania() {
-    if (Porovnanie_.Pozicia() >= Porovnanie_.Koniec()) {
-        Zastav();
-        return;
-    }
-    ChodNa(Porovnanie_.Pozicia() + 1);
-    if (Porovnanie_.Pozicia() >= Porovnanie_.Koniec())
-        Zastav();
+    return Krokovanie_->Playing();
 }
 
 // ---- Showing --------------------------------------------------------------------
@@ -506,13 +444,7 @@ void TFormPorovnanie::ObnovKrok() {
         Casti << QStringLiteral("…");
     LabelKroky->setText(Casti.join(QLatin1Char(' ')));
     LabelKroky->setVisible(Koniec > 0);
-
-    ButtonPrvy->setEnabled(Pozicia > 0);
-    ButtonPredosly->setEnabled(Pozicia > 0);
-    ButtonDalsi->setEnabled(Pozicia < Koniec);
-    ButtonPosledny->setEnabled(Pozicia < Koniec);
-    ButtonPrehrat->setEnabled(Koniec > 0);
-    ButtonPrehrat->setText(Prehrava() ? QStringLiteral("Zastaviť") : QStringLiteral("Prehrať"));
+    Krokovanie_->Update();
 }
 
 // ---- Export ---------------------------------------------------------------------
@@ -569,31 +501,9 @@ bool TFormPorovnanie::UlozObrazok(const QString& Cesta) {
 
 // ---- Keys and showing -----------------------------------------------------------
 
-bool TFormPorovnanie::Klavesa(int Key) {
-    switch (Key) {
-    case Qt::Key_Space:
-        ButtonPrehrat->click();
-        return true;
-    case Qt::Key_Left:
-        ButtonPredosly->click();
-        return true;
-    case Qt::Key_Right:
-        ButtonDalsi->click();
-        return true;
-    case Qt::Key_Home:
-        ChodNa(0);
-        return true;
-    case Qt::Key_End:
-        ChodNa(Porovnanie_.Koniec());
-        return true;
-    default:
-        return false;
-    }
-}
-
 void TFormPorovnanie::keyPressEvent(QKeyEvent* Event) {
     // Keys the focused control left unused: buttons leave arrows, Home and End.
-    if (Event->modifiers() == Qt::NoModifier && Klavesa(Event->key()))
+    if (Event->modifiers() == Qt::NoModifier && Krokovanie_->Key(Event->key()))
         return;
     if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
         close(); // only hidden
@@ -609,7 +519,7 @@ bool TFormPorovnanie::eventFilter(QObject* Watched, QEvent* Event) {
         auto* K = static_cast<QKeyEvent*>(Event);
         const bool Sipka = K->key() == Qt::Key_Left || K->key() == Qt::Key_Right;
         if (K->modifiers() == Qt::NoModifier && (Watched == TableCisla || Sipka) &&
-            Klavesa(K->key()))
+            Krokovanie_->Key(K->key()))
             return true;
     }
     return QWidget::eventFilter(Watched, Event);

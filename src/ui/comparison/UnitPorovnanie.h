@@ -14,24 +14,24 @@
 
 #include "comparison/Porovnanie.h"
 #include "session/Zmeny.h"
+#include "ui/widgets/StepControls.h"
 
 #include <QWidget>
 #include <array>
 #include <functional>
 #include <vector>
 
-class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QSpinBox;
 class QTableView;
-class QTimer;
 class TModelCisel;
 class TPanelStlpca;
 class TStalyPopis;
 
-class TFormPorovnanie : public QWidget {
+// The stepping row's buttons, speed and play timer are the members of TStepWidgets.
+class TFormPorovnanie : public QWidget, public TStepWidgets {
     Q_OBJECT
 public:
     using TZdrojZmien = std::function<std::vector<TZmena>()>;
@@ -56,18 +56,11 @@ public:
     TStalyPopis* LabelPoznamky; // what of the typed text was left out, and why
     TStalyPopis* LabelPozicia;  // "Krok 3 z 10"
     TStalyPopis* LabelKroky;    // the list around the current step
-    QPushButton* ButtonPrvy;
-    QPushButton* ButtonPredosly;
-    QPushButton* ButtonDalsi;
-    QPushButton* ButtonPosledny;
-    QPushButton* ButtonPrehrat; // "Prehrať" / "Zastaviť"
-    QDoubleSpinBox* SpinBoxRychlost;
     std::array<TPanelStlpca*, NajviacStlpcov> Panely;
     QTableView* TableCisla;
     QPushButton* ButtonKopirovat;
     QPushButton* ButtonUlozitUdaje;
     QPushButton* ButtonUlozitObrazok;
-    QTimer* TimerPrehravanie;
 
     const TPorovnanie& Porovnanie() const { return Porovnanie_; }
     const TModelCisel& ModelCisel() const { return *Model_; }
@@ -97,17 +90,16 @@ protected:
     void hideEvent(QHideEvent* Event) override;
 
 private:
-    bool Klavesa(int Key);
     void NastavKroky(std::vector<TKrok> Kroky);
     // Shows the lanes' configurations too (after a lane or the size changed).
     void ObnovVsetko();
     // Shows the current step: pictures, words, numbers, position.
     void ObnovKrok();
-    void DalsiKrokPrehravania();
     QSize VelkostStlpcaObrazu() const;
 
     TPorovnanie Porovnanie_;
     TZdrojZmien ZmenyHlavneho_;
     TModelCisel* Model_;
+    TStepControls* Krokovanie_;
     bool Umiestnene_ = false;
 };

@@ -20,7 +20,6 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QUndoStack>
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -250,16 +249,5 @@ bool TRelacie::Otvor(const QString& Cesta) {
     Priecinok_ = QFileInfo(Cesta).absolutePath();
     Dokument_ = QFileInfo(Cesta).absoluteFilePath();
     Historia_->Zasobnik()->setClean();
-    return true;
-}
-
-bool SpracujArgumenty(TRelacie& Relacie, const QStringList& Argumenty) {
-    if (Argumenty.isEmpty())
-        return true;
-    if (Argumenty.size() > 1 || Argumenty.front().startsWith(QLatin1Char('-'))) {
-        std::fputs("hesovanie: použitie: hesovanie [SÚBOR.hesovanie]\n", stderr);
-        return false;
-    }
-    Relacie.Otvor(Argumenty.front());
     return true;
 }

@@ -1,5 +1,5 @@
 // The main window's commands for history and sessions: Späť, Znova, Uložiť…,
-// Otvoriť… with their shortcuts, and opening a session given at start.
+// Otvoriť… with their shortcuts; Otvor also opens the session named on the command line.
 //
 // A table opened from a file or saved at least once is a document: its file is
 // remembered, and the undo stack's clean state marks the step it was saved or opened
@@ -10,7 +10,6 @@
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
 class QLineEdit;
 class QPushButton;
@@ -72,7 +71,3 @@ private:
     QString Priecinok_; // of the last session opened or saved
     QString Dokument_;  // the current table's file, when it is a document
 };
-
-// The program's arguments without its name: none, or one session file to open through
-// Relacie. Other arguments get a line on stderr; the result is false then.
-bool SpracujArgumenty(TRelacie& Relacie, const QStringList& Argumenty);

@@ -5,17 +5,17 @@
 #include "ui/picture/ImageView.h"
 #include "ui/picture/KurzorObrazka.h"
 #include "ui/trace/ModelPriebehu.h"
+#include "ui/widgets/NoveTlacidlo.h"
 #include "ui/widgets/Oznam.h"
 #include "ui/widgets/SaveFile.h"
+#include "ui/widgets/StepControls.h"
 #include "ui/widgets/ToolWindowPlace.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
-#include <QDoubleSpinBox>
 #include <QFileDialog>
-#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -23,9 +23,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
-#include <QStyle>
 #include <QTableView>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <utility>
@@ -42,27 +40,6 @@ QLabel* NovyPopis(QWidget* Rodic, const char* Meno) {
     L->setWordWrap(true);
     L->setTextInteractionFlags(Qt::TextSelectableByMouse);
     return L;
-}
-
-QPushButton* NoveTlacidlo(QWidget* Rodic, const char* Meno, const QString& Text,
-                          const QString& Nazov, const QString& Tip) {
-    auto* B = new QPushButton(Text, Rodic);
-    B->setObjectName(Meno);
-    B->setAccessibleName(Nazov);
-    B->setToolTip(Tip);
-    B->setAutoDefault(false);
-    return B;
-}
-
-// A media symbol as text where the window's font has it, otherwise the style's icon.
-void Symbol(QPushButton* B, char32_t Znak, QStyle::StandardPixmap Ikona) {
-    const QString Text = QString::fromUcs4(&Znak, 1);
-    if (QFontMetrics(B->font()).inFontUcs4(static_cast<uint>(Znak))) {
-        B->setText(Text);
-    } else {
-        B->setText({});
-        B->setIcon(B->style()->standardIcon(Ikona));
-    }
 }
 
 } // namespace
@@ -110,36 +87,25 @@ TFormPriebeh::TFormPriebeh(TImageView* Obraz, QWidget* Parent)
     connect(ListKroky->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { PoZmeneKroku(); });
 
-    ButtonPrvy = NoveTlacidlo(this, "ButtonPrvy", {}, QStringLiteral("Prvý krok"),
-                              QStringLiteral("Prvý krok (Home)"));
-    Symbol(ButtonPrvy, U'\u23EE', QStyle::SP_MediaSkipBackward);
-    ButtonPredosly = NoveTlacidlo(this, "ButtonPredosly", {}, QStringLiteral("Predchádzajúci krok"),
-                                  QStringLiteral("Predchádzajúci krok (šípka doľava)"));
-    Symbol(ButtonPredosly, U'\u25C0', QStyle::SP_MediaSeekBackward);
-    ButtonDalsi = NoveTlacidlo(this, "ButtonDalsi", {}, QStringLiteral("Ďalší krok"),
-                               QStringLiteral("Ďalší krok (šípka doprava)"));
-    Symbol(ButtonDalsi, U'\u25B6', QStyle::SP_MediaSeekForward);
-    ButtonPosledny = NoveTlacidlo(this, "ButtonPosledny", {}, QStringLiteral("Posledný krok"),
-                                  QStringLiteral("Posledný krok: výsledok (End)"));
-    Symbol(ButtonPosledny, U'\u23ED', QStyle::SP_MediaSkipForward);
-    ButtonPrehrat = NoveTlacidlo(this, "ButtonPrehrat", QStringLiteral("Prehrať"),
-                                 QStringLiteral("Prehrať alebo zastaviť kroky"),
-                                 QStringLiteral("Prehrať kroky jeden po druhom, alebo ich "
-                                                "zastaviť (medzerník)"));
-
-    auto* LabelRychlost = new QLabel(QStringLiteral("&Rýchlosť:"), this);
-    LabelRychlost->setObjectName("LabelRychlost");
-    SpinBoxRychlost = new QDoubleSpinBox(this);
-    SpinBoxRychlost->setObjectName("SpinBoxRychlost");
-    SpinBoxRychlost->setLocale(QLocale(QLocale::Slovak, QLocale::Slovakia));
-    SpinBoxRychlost->setRange(0.25, 2.0);
-    SpinBoxRychlost->setSingleStep(0.05);
-    SpinBoxRychlost->setDecimals(2);
-    SpinBoxRychlost->setSuffix(QStringLiteral(" s"));
-    SpinBoxRychlost->setValue(0.7);
-    SpinBoxRychlost->setAccessibleName(QStringLiteral("Čas jedného kroku pri prehrávaní"));
-    SpinBoxRychlost->setToolTip(QStringLiteral("Koľko sekúnd trvá jeden krok pri prehrávaní"));
-    LabelRychlost->setBuddy(SpinBoxRychlost);
+    Krokovanie_ =
+        new TStepControls(this,
+                          {.FirstName = QStringLiteral("Prvý krok"),
+                           .FirstTip = QStringLiteral("Prvý krok (Home)"),
+                           .PreviousName = QStringLiteral("Predchádzajúci krok"),
+                           .PreviousTip = QStringLiteral("Predchádzajúci krok (šípka doľava)"),
+                           .NextName = QStringLiteral("Ďalší krok"),
+                           .NextTip = QStringLiteral("Ďalší krok (šípka doprava)"),
+                           .LastName = QStringLiteral("Posledný krok"),
+                           .LastTip = QStringLiteral("Posledný krok: výsledok (End)"),
+                           .PlayName = QStringLiteral("Prehrať alebo zastaviť kroky"),
+                           .PlayTip = QStringLiteral(
+                               "Prehrať kroky jeden po druhom, alebo ich zastaviť (medzerník)")},
+                          {.Minimum = 0.25, .Maximum = 2.0, .Step = 0.05, .Seconds = 0.7},
+                          {.Current = [this] { return AktualnyKrok(); },
+                           .Last = [this] { return PocetKrokov() - 1; },
+                           .Playable = [this] { return PocetKrokov() > 0; },
+                           .GoTo = [this](int Krok) { ChodNaKrok(Krok); }});
+    TStepWidgets::operator=(*Krokovanie_);
 
     CheckBoxPrehravat = new QCheckBox(QStringLiteral("Prehrávať po každom &príkaze"), this);
     CheckBoxPrehravat->setObjectName("CheckBoxPrehravat");
@@ -158,25 +124,6 @@ TFormPriebeh::TFormPriebeh(TImageView* Obraz, QWidget* Parent)
     LabelVysledok->setFont(Tucne);
     LabelNaplnenie = NovyPopis(this, "LabelNaplnenie");
 
-    TimerPrehravanie = new QTimer(this);
-    TimerPrehravanie->setObjectName("TimerPrehravanie");
-    TimerPrehravanie->setInterval(700);
-    connect(TimerPrehravanie, &QTimer::timeout, this, [this] { DalsiKrokPrehravania(); });
-    connect(SpinBoxRychlost, &QDoubleSpinBox::valueChanged, this, [this](double Sekundy) {
-        TimerPrehravanie->setInterval(static_cast<int>(Sekundy * 1000 + 0.5));
-    });
-
-    connect(ButtonPrvy, &QPushButton::clicked, this, [this] { ChodNaKrok(0); });
-    connect(ButtonPredosly, &QPushButton::clicked, this,
-            [this] { ChodNaKrok(AktualnyKrok() - 1); });
-    connect(ButtonDalsi, &QPushButton::clicked, this, [this] { ChodNaKrok(AktualnyKrok() + 1); });
-    connect(ButtonPosledny, &QPushButton::clicked, this, [this] { ChodNaKrok(PocetKrokov() - 1); });
-    connect(ButtonPrehrat, &QPushButton::clicked, this, [this] {
-        if (Prehrava())
-            Zastav();
-        else
-            Prehraj();
-    });
     connect(ButtonKopirovat, &QPushButton::clicked, this, [this] { Kopiruj(); });
     connect(ButtonUlozit, &QPushButton::clicked, this, [this] {
         const QString Cesta = QFileDialog::getSaveFileName(
@@ -186,17 +133,8 @@ TFormPriebeh::TFormPriebeh(TImageView* Obraz, QWidget* Parent)
             UlozCsv(Cesta);
     });
 
-    // The four step buttons alike, whether they show a symbol or an icon.
-    for (QPushButton* B : {ButtonPrvy, ButtonPredosly, ButtonDalsi, ButtonPosledny})
-        B->setFixedWidth(B->fontMetrics().height() * 3);
-
     auto* Krokovanie = new QHBoxLayout;
-    for (QWidget* W : std::initializer_list<QWidget*>{ButtonPrvy, ButtonPredosly, ButtonDalsi,
-                                                      ButtonPosledny, ButtonPrehrat})
-        Krokovanie->addWidget(W);
-    Krokovanie->addSpacing(12);
-    Krokovanie->addWidget(LabelRychlost);
-    Krokovanie->addWidget(SpinBoxRychlost);
+    Krokovanie_->AddTo(*Krokovanie);
     Krokovanie->addStretch(1);
     auto* Dalsie = new QHBoxLayout;
     Dalsie->addWidget(CheckBoxPrehravat);
@@ -294,28 +232,15 @@ void TFormPriebeh::ChodNaKrok(int Krok) {
 }
 
 void TFormPriebeh::Prehraj() {
-    if (PocetKrokov() == 0)
-        return;
-    // Played to its end, it starts again from the first step.
-    if (AktualnyKrok() < 0 || AktualnyKrok() == PocetKrokov() - 1)
-        ChodNaKrok(0);
-    TimerPrehravanie->start();
-    ObnovOvladanie();
+    Krokovanie_->Start();
 }
 
 void TFormPriebeh::Zastav() {
-    TimerPrehravanie->stop();
-    ObnovOvladanie();
+    Krokovanie_->Stop();
 }
 
 bool TFormPriebeh::Prehrava() const {
-    return TimerPrehravanie->isActive();
-}
-
-void TFormPriebeh::DalsiKrokPrehravania() {
-    ChodNaKrok(AktualnyKrok() + 1);
-    if (AktualnyKrok() >= PocetKrokov() - 1)
-        Zastav();
+    return Krokovanie_->Playing();
 }
 
 void TFormPriebeh::PoZmeneKroku() {
@@ -324,14 +249,8 @@ void TFormPriebeh::PoZmeneKroku() {
 }
 
 void TFormPriebeh::ObnovOvladanie() {
-    const int Krok = AktualnyKrok(), Pocet = PocetKrokov();
-    ButtonPrvy->setEnabled(Krok > 0);
-    ButtonPredosly->setEnabled(Krok > 0);
-    ButtonDalsi->setEnabled(Krok >= 0 && Krok + 1 < Pocet);
-    ButtonPosledny->setEnabled(Krok >= 0 && Krok + 1 < Pocet);
-    ButtonPrehrat->setEnabled(Pocet > 0);
-    ButtonPrehrat->setText(Prehrava() ? QStringLiteral("Zastaviť") : QStringLiteral("Prehrať"));
-    const bool MaText = !Model_->Popis().Nadpis.empty() || Pocet > 0;
+    Krokovanie_->Update();
+    const bool MaText = !Model_->Popis().Nadpis.empty() || PocetKrokov() > 0;
     ButtonKopirovat->setEnabled(MaText);
     ButtonUlozit->setEnabled(MaText);
 }
@@ -375,31 +294,9 @@ bool TFormPriebeh::UlozCsv(const QString& Cesta) {
         });
 }
 
-bool TFormPriebeh::Klavesa(int Key) {
-    switch (Key) {
-    case Qt::Key_Space:
-        ButtonPrehrat->click();
-        return true;
-    case Qt::Key_Left:
-        ChodNaKrok(AktualnyKrok() - 1);
-        return true;
-    case Qt::Key_Right:
-        ChodNaKrok(AktualnyKrok() + 1);
-        return true;
-    case Qt::Key_Home:
-        ChodNaKrok(0);
-        return true;
-    case Qt::Key_End:
-        ChodNaKrok(PocetKrokov() - 1);
-        return true;
-    default:
-        return false;
-    }
-}
-
 void TFormPriebeh::keyPressEvent(QKeyEvent* Event) {
     // Keys the focused control did not use: the buttons leave arrows, Home and End.
-    if (Event->modifiers() == Qt::NoModifier && Klavesa(Event->key()))
+    if (Event->modifiers() == Qt::NoModifier && Krokovanie_->Key(Event->key()))
         return;
     // Esc puts the window away, as with other tool windows; it is only hidden.
     if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
@@ -413,7 +310,7 @@ bool TFormPriebeh::eventFilter(QObject* Watched, QEvent* Event) {
     // In the list, Space would select and Left and Right would scroll sideways.
     if (Watched == ListKroky && Event->type() == QEvent::KeyPress) {
         auto* K = static_cast<QKeyEvent*>(Event);
-        if (K->modifiers() == Qt::NoModifier && Klavesa(K->key()))
+        if (K->modifiers() == Qt::NoModifier && Krokovanie_->Key(K->key()))
             return true;
     }
     return QWidget::eventFilter(Watched, Event);

@@ -15,42 +15,35 @@
 #pragma once
 
 #include "hashing/PopisPriebehu.h"
+#include "ui/widgets/StepControls.h"
 
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
 
 class QCheckBox;
-class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
-class QTimer;
 class QTableView;
 class TImageView;
 class TModelPriebehu;
 
-class TFormPriebeh : public QWidget {
+// The stepping row's buttons, speed and play timer are the members of TStepWidgets.
+class TFormPriebeh : public QWidget, public TStepWidgets {
     Q_OBJECT
 public:
     // Obraz (may be null) is the drawing the current step is shown on.
     explicit TFormPriebeh(TImageView* Obraz = nullptr, QWidget* Parent = nullptr);
     ~TFormPriebeh() override;
 
-    QLabel* LabelNadpis;   // the operation and the number as typed
-    QLabel* LabelUvod;     // the home slot with its computation
-    QTableView* ListKroky; // one row per step; the selected row is the current step
-    QPushButton* ButtonPrvy;
-    QPushButton* ButtonPredosly;
-    QPushButton* ButtonDalsi;
-    QPushButton* ButtonPosledny;
-    QPushButton* ButtonPrehrat;      // "Prehrať" / "Zastaviť"
-    QDoubleSpinBox* SpinBoxRychlost; // seconds per step while playing
-    QCheckBox* CheckBoxPrehravat;    // play every new trace from its first step
-    QPushButton* ButtonKopirovat;    // the trace as text to the clipboard
-    QPushButton* ButtonUlozit;       // the trace into a CSV file
-    QLabel* LabelVysledok;           // the outcome
-    QLabel* LabelNaplnenie;          // the load factor
-    QTimer* TimerPrehravanie;
+    QLabel* LabelNadpis;          // the operation and the number as typed
+    QLabel* LabelUvod;            // the home slot with its computation
+    QTableView* ListKroky;        // one row per step; the selected row is the current step
+    QCheckBox* CheckBoxPrehravat; // play every new trace from its first step
+    QPushButton* ButtonKopirovat; // the trace as text to the clipboard
+    QPushButton* ButtonUlozit;    // the trace into a CSV file
+    QLabel* LabelVysledok;        // the outcome
+    QLabel* LabelNaplnenie;       // the load factor
 
     // Shows the trace of one operation; its current step is the last (the outcome),
     // or the first with play started when CheckBoxPrehravat is ticked.
@@ -85,15 +78,13 @@ protected:
     void hideEvent(QHideEvent* Event) override;
 
 private:
-    // Space, Left, Right, Home and End; true when the key was one of them.
-    bool Klavesa(int Key);
-    void DalsiKrokPrehravania();
     void PoZmeneKroku();
     void ObnovOvladanie();
     // Shows the current step on the drawing, or removes this window's highlight.
     void ObnovZvyraznenie(bool Viditelne);
 
     TModelPriebehu* Model_;
+    TStepControls* Krokovanie_;
     QPointer<TImageView> Obraz_;   // gone with its window, never left dangling
     std::uint64_t MojaVrstva_ = 0; // the highlight this window set, 0 for none
     bool Umiestnene_ = false;
