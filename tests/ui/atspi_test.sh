@@ -18,35 +18,14 @@ set -uo pipefail
 export LC_ALL=C.UTF-8 # the names read are Slovak
 here=$(dirname "$(realpath "$0")")
 
-die() {
-    echo "ERROR: $*"
-    exit 1
-}
-
-# Waits, at most $1 seconds, until the command in the remaining arguments succeeds.
-wait_for() {
-    local limit=$1
-    shift
-    local end=$((SECONDS + limit))
-    until "$@" >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$end" ] || return 1
-        sleep 0.05
-    done
-}
+# shellcheck source=xvfb_common.sh
+source "$here/xvfb_common.sh"
 
 # ---- Inside the session bus: the accessibility bus, the program, the reader ---------
 if [ "${1:-}" = --inside ]; then
+    # What this side starts is stopped by xvfb_common.sh's clean-up as it exits, and
+    # the scratch folder it shares with the outside goes with it.
     program=$2 work=$3
-    pids=()
-    cleanup() {
-        local p
-        for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-            p=${pids[i]}
-            kill "$p" 2>/dev/null && wait "$p" 2>/dev/null
-        done
-    }
-    trap cleanup EXIT
-    trap 'exit 130' INT TERM
 
     # The launcher owns org.a11y.Bus on the session bus and starts the accessibility
     # bus at once; the registry is started by that bus on the first call to it, here
@@ -128,17 +107,6 @@ else
     program=$(realpath "$1")
     qtest=()
 fi
-pids=()
-cleanup() {
-    local p
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        p=${pids[i]}
-        kill "$p" 2>/dev/null && wait "$p" 2>/dev/null
-    done
-    [ -n "${work:-}" ] && rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
 
 for tool in Xvfb xdpyinfo dbus-run-session dbus-send /usr/libexec/at-spi-bus-launcher /usr/bin/python3; do
     command -v "$tool" >/dev/null || die "$tool is not installed (scripts/setup installs it)"
@@ -157,22 +125,7 @@ unset WAYLAND_DISPLAY QT_QPA_PLATFORM DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRES
 
 # A display of our own: the first free number from :170 on, clear of the window-manager
 # test's from :140.
-display=
-for ((n = 170; n < 230; n++)); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-    xvfb=$!
-    pids+=("$xvfb")
-    if wait_for 10 xdpyinfo -display ":$n" && kill -0 "$xvfb" 2>/dev/null; then
-        display=:$n
-        break
-    fi
-    kill "$xvfb" 2>/dev/null
-    wait "$xvfb" 2>/dev/null
-    unset 'pids[-1]'
-done
-[ -n "$display" ] || die "no free X display between :170 and :229"
-export DISPLAY=$display
+start_xvfb 170 229
 echo "display $DISPLAY"
 
 dbus-run-session -- "$(realpath "$0")" --inside "$program" "$work" "${qtest[@]}"

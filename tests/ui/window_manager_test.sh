@@ -24,37 +24,13 @@ program=$(realpath "$1")
 probe=$(realpath "$2")
 starts=${3:-30}
 failures=0
-pids=()
-
-cleanup() {
-    local p
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
-        p=${pids[i]}
-        kill "$p" 2>/dev/null && wait "$p" 2>/dev/null
-    done
-    [ -n "${work:-}" ] && rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT TERM
+here=$(dirname "$(realpath "$0")")
+# shellcheck source=xvfb_common.sh
+source "$here/xvfb_common.sh"
 
 fail() {
     echo "FAIL: $*"
     failures=$((failures + 1))
-}
-die() {
-    echo "ERROR: $*"
-    exit 1
-}
-
-# Waits, at most $1 seconds, until the command in the remaining arguments succeeds.
-wait_for() {
-    local limit=$1
-    shift
-    local end=$((SECONDS + limit))
-    until "$@" >/dev/null 2>&1; do
-        [ "$SECONDS" -lt "$end" ] || return 1
-        sleep 0.05
-    done
 }
 
 for tool in Xvfb openbox xdotool xprop xdpyinfo; do
@@ -66,22 +42,7 @@ export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # ---- A display of our own: the first free number from :140 on --------------------
-display=
-for ((n = 140; n < 200; n++)); do
-    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
-    xvfb=$!
-    pids+=("$xvfb")
-    if wait_for 10 xdpyinfo -display ":$n" && kill -0 "$xvfb" 2>/dev/null; then
-        display=:$n
-        break
-    fi
-    kill "$xvfb" 2>/dev/null
-    wait "$xvfb" 2>/dev/null
-    unset 'pids[-1]'
-done
-[ -n "$display" ] || die "no free X display between :140 and :199"
-export DISPLAY=$display
+start_xvfb 140 199
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
 
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
