@@ -250,6 +250,10 @@ TFormMain::TFormMain(QWidget* Parent)
     resize(DesignClient);
     Layout_.Apply(DesignClient);
     Frame_ = std::make_unique<TWindowFrame>(this, [this] { FrameChanged(); });
+    // Already the size the window opens at (OpenAtSmallestSize, as it is shown): a
+    // hidden window gets one resize event when it is shown, so the bitmap is made
+    // once, at the size shown, and not first at the design size and then copied.
+    resize(MinimumOuterSize - Frame_->Size());
     Frame_->OnDragEnded([this] {
         const QSize Now = Frame_->ServerSize();
         if (Now.isValid() && Now != Good_ && !Frame_->SizedByState() && !Allows(Now))
