@@ -102,15 +102,30 @@ void THistoriaZmien::Zaznamenaj(const THesovanie& T, const TZmena& Zmena) {
     Poloha_ = Kroky_.size();
 }
 
-void THistoriaZmien::ZaznamenajZatvorene(const THesovanie& Po, const TZmena& Zmena) {
+THistoriaZmien::TKrok THistoriaZmien::ZacniKrok(const TZmena& Zmena) {
     TKrok K;
     K.Zmena = Zmena;
     K.Pocet[0] = Stav_.Pocet;
     K.Kolizie[0] = Stav_.PocetKolizii;
     K.Najdlhsi[0] = Stav_.NajdlhsiZoznam;
+    // Emptying keeps what it threw away.
     if (Zmena.Druh == TDruhZmeny::Vyprazdnenie) {
         K.Snimka = static_cast<uint32_t>(Snimky_.size());
         Snimky_.push_back(Odfot());
+    }
+    return K;
+}
+
+void THistoriaZmien::DokonciKrok(TKrok& K) {
+    K.Pocet[1] = Stav_.Pocet;
+    K.Kolizie[1] = Stav_.PocetKolizii;
+    K.Najdlhsi[1] = Stav_.NajdlhsiZoznam;
+    Kroky_.push_back(K);
+}
+
+void THistoriaZmien::ZaznamenajZatvorene(const THesovanie& Po, const TZmena& Zmena) {
+    TKrok K = ZacniKrok(Zmena);
+    if (Zmena.Druh == TDruhZmeny::Vyprazdnenie) {
         Stav_.Pole = Po.Pole;
     } else {
         // An insertion or a removal writes exactly one slot: the one that differs.
@@ -123,31 +138,20 @@ void THistoriaZmien::ZaznamenajZatvorene(const THesovanie& Po, const TZmena& Zme
                 break;
             }
     }
-    Stav_.Pocet = K.Pocet[1] = Po.Pocet;
-    Stav_.PocetKolizii = K.Kolizie[1] = Po.PocetKolizii;
-    Stav_.NajdlhsiZoznam = K.Najdlhsi[1] = Po.NajdlhsiZoznam;
-    Kroky_.push_back(K);
+    Stav_.Pocet = Po.Pocet;
+    Stav_.PocetKolizii = Po.PocetKolizii;
+    Stav_.NajdlhsiZoznam = Po.NajdlhsiZoznam;
+    DokonciKrok(K);
 }
 
 void THistoriaZmien::ZaznamenajOtvorene(const TZmena& Zmena) {
-    TKrok K;
-    K.Zmena = Zmena;
-    K.Pocet[0] = Stav_.Pocet;
-    K.Kolizie[0] = Stav_.PocetKolizii;
-    K.Najdlhsi[0] = Stav_.NajdlhsiZoznam;
-    if (Zmena.Druh == TDruhZmeny::Vyprazdnenie) {
-        K.Snimka = static_cast<uint32_t>(Snimky_.size());
-        Snimky_.push_back(Odfot());
-    } else {
+    TKrok K = ZacniKrok(Zmena);
+    if (Zmena.Druh != TDruhZmeny::Vyprazdnenie)
         K.Miesto = Funkcia_(Zmena.Cislo, Velkost_);
-    }
     K.Poradie = ZmenOtvoreny(Stav_, Zmena, Funkcia_, Velkost_);
     if (K.Poradie < 0)
         return; // the table refused it: no step
-    K.Pocet[1] = Stav_.Pocet;
-    K.Kolizie[1] = Stav_.PocetKolizii;
-    K.Najdlhsi[1] = Stav_.NajdlhsiZoznam;
-    Kroky_.push_back(K);
+    DokonciKrok(K);
 }
 
 void THistoriaZmien::Nacitaj(const THesovanie& T, const std::vector<TZmena>& Zmeny) {

@@ -79,6 +79,9 @@ private:
 
     void ZaznamenajZatvorene(const THesovanie& Po, const TZmena& Zmena);
     void ZaznamenajOtvorene(const TZmena& Zmena);
+    // A step's counters before the change (and what emptying throws away), and after.
+    TKrok ZacniKrok(const TZmena& Zmena);
+    void DokonciKrok(TKrok& K);
     TSnimka Odfot() const;
     void Dopredu(const TKrok& K);
     void Dozadu(const TKrok& K);
