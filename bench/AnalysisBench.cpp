@@ -4,7 +4,7 @@
 //
 //   analysis_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 #include "BenchSupport.h"
-#include "hashing/VrstvaAnalyzy.h"
+#include "picture/VrstvaAnalyzy.h"
 #include "platform/Dialogs.h"
 #include "platform/qt/QtCanvas.h"
 

@@ -4,7 +4,7 @@
 //
 //   analysis_view_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 #include "BenchSupport.h"
-#include "hashing/Priblizenie.h"
+#include "picture/Priblizenie.h"
 #include "platform/Dialogs.h"
 #include "ui/picture/AnalyzaObrazu.h"
 

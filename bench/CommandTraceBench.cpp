@@ -7,8 +7,8 @@
 // Each iteration adds one new key (the whole chain is compared, so the trace has N
 // rows) and then, untimed, takes it out of the table again.
 #include "BenchSupport.h"
-#include "hashing/PopisPriebehu.h"
 #include "hashing/Priebeh.h"
+#include "picture/PopisPriebehu.h"
 #include "platform/Dialogs.h"
 #include "ui/main/UnitMain.h"
 #include "ui/picture/ImageView.h"

@@ -105,7 +105,8 @@ void Znova(benchmark::State& State, bool Otvorene, int32_t Velkost, int32_t Kazd
 template <typename F> std::string Az8MB(F Polozka) {
     std::string S;
     for (std::size_t I = 0;; ++I) {
-        const std::string P = (I ? "," : "") + Polozka(I);
+        std::string P = I ? "," : "";
+        P += Polozka(I);
         if (S.size() + P.size() + 300 > static_cast<std::size_t>(NajvacsiSubor))
             return S;
         S += P;

@@ -6,10 +6,10 @@
 // Redraws of the table through the scaled canvas, one step of the highlight in the
 // view, and a change of zoom up to the new picture rendered.
 #include "BenchSupport.h"
-#include "hashing/PopisPriebehu.h"
-#include "hashing/Priblizenie.h"
 #include "hashing/UnitHash.h"
-#include "hashing/Zvyraznenie.h"
+#include "picture/PopisPriebehu.h"
+#include "picture/Priblizenie.h"
+#include "picture/Zvyraznenie.h"
 #include "ui/picture/ImageView.h"
 #include "ui/picture/ScaledCanvas.h"
 

@@ -108,9 +108,9 @@ std::string TextCisla(const TKrok& K) {
 std::string TextKroku(const TKrok& K) {
     switch (K.Druh) {
     case TDruhKroku::Odstranenie:
-        return "-" + TextCisla(K);
+        return std::string(1, '-').append(TextCisla(K));
     case TDruhKroku::Hladanie:
-        return "?" + TextCisla(K);
+        return std::string(1, '?').append(TextCisla(K));
     case TDruhKroku::Vyprazdnenie:
         return "!";
     case TDruhKroku::Pridanie:

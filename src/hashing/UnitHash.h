@@ -1,3 +1,8 @@
+// The folder hashing/ is the engine: the table (this header), its hash functions and
+// probe rules, the read-only probe trace (Priebeh.h), the engine's messages
+// (Hlasenia.h), and the table's own drawing with the layout it uses (Rozlozenie.h).
+// It includes nothing above itself but platform/; everything else builds on it.
+//
 // The hashing engine and the table drawing.
 //
 // A THesovanie is one hash table of non-negative 32-bit keys, in one of two forms

@@ -1,6 +1,6 @@
 #include "practice/PrecvicovanieText.h"
 
-#include "hashing/PopisPriebehu.h"
+#include "picture/PopisPriebehu.h"
 
 namespace {
 

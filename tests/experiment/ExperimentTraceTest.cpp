@@ -2,7 +2,7 @@
 // successful search equals the rows the window lists for Nájsť of every stored key,
 // and every unsuccessful search the rows for Nájsť of that key.
 #include "experiment/Experiment.h"
-#include "hashing/PopisPriebehu.h"
+#include "picture/PopisPriebehu.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,7 +1,7 @@
 // The drawing checked call by call on a canvas that only records.
 #include "hashing/Rozlozenie.h"
 #include "hashing/UnitHash.h"
-#include "hashing/Zvyraznenie.h"
+#include "picture/Zvyraznenie.h"
 #include "platform/Graphics.h"
 
 #include <algorithm>

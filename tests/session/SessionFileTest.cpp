@@ -23,7 +23,8 @@ std::string Relacia(const std::string& Zmeny, const std::string& Navyse = "") {
 template <typename F> std::string Az8MB(std::size_t Okolie, F Polozka) {
     std::string S;
     for (std::size_t I = 0;; ++I) {
-        const std::string P = (I ? "," : "") + Polozka(I);
+        std::string P = I ? "," : "";
+        P += Polozka(I);
         if (S.size() + P.size() + Okolie > static_cast<std::size_t>(NajvacsiSubor))
             return S;
         S += P;

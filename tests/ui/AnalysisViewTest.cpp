@@ -4,10 +4,10 @@
 // turned off or when hashing ends; the menu, the shortcuts and the window's check
 // boxes always agree, and the window lists the views' numbers as text.
 #include "UiFixture.h"
-#include "hashing/Analyza.h"
-#include "hashing/Priblizenie.h"
+#include "analysis/Analyza.h"
 #include "hashing/Rozlozenie.h"
-#include "hashing/VrstvaAnalyzy.h"
+#include "picture/Priblizenie.h"
+#include "picture/VrstvaAnalyzy.h"
 #include "ui/analysis/Pohlady.h"
 #include "ui/analysis/UnitPohlady.h"
 #include "ui/picture/ImageView.h"

@@ -2,7 +2,7 @@
 // comparison library, the key list's sources, and the exports.
 #include "UiFixture.h"
 #include "comparison/Porovnanie.h"
-#include "hashing/PopisPriebehu.h"
+#include "picture/PopisPriebehu.h"
 #include "ui/comparison/ModelCisel.h"
 #include "ui/comparison/ObrazPorovnania.h"
 #include "ui/comparison/PanelStlpca.h"

@@ -2,7 +2,7 @@
 // laid out like the drawing, and gone without a trace when it is removed.
 #include "UiFixture.h"
 #include "hashing/Rozlozenie.h"
-#include "hashing/Zvyraznenie.h"
+#include "picture/Zvyraznenie.h"
 #include "ui/picture/ImageView.h"
 
 #include <QSignalSpy>

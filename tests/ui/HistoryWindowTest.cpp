@@ -1,7 +1,7 @@
 // Späť and Znova in the main window: their places and states, the shortcuts, and the
 // window after every undo and redo against a table built directly to that point.
 #include "UiFixture.h"
-#include "hashing/PopisPriebehu.h"
+#include "picture/PopisPriebehu.h"
 #include "platform/SysUtils.h"
 #include "session/Zmeny.h"
 #include "support/ConfigurationRows.h"

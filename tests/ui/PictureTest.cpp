@@ -2,7 +2,7 @@
 // boxes and keys, the clipboard gets the bitmap, and a file that cannot be written
 // gets a warning and leaves nothing behind.
 #include "UiFixture.h"
-#include "hashing/Kontrast.h"
+#include "picture/Kontrast.h"
 #include "ui/picture/ImageView.h"
 #include "ui/picture/ObrazokMenu.h"
 

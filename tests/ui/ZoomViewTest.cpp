@@ -4,9 +4,9 @@
 // the occupied boxes, and clicks landing on the slot or node drawn under the pointer.
 // Run at ratio 1 and again with QT_SCALE_FACTOR=2 and 1.5.
 #include "UiFixture.h"
-#include "hashing/Kontrast.h"
-#include "hashing/Priblizenie.h"
 #include "hashing/Rozlozenie.h"
+#include "picture/Kontrast.h"
+#include "picture/Priblizenie.h"
 #include "ui/picture/ImageView.h"
 #include "ui/picture/ScaledCanvas.h"
 #include "ui/trace/UnitPriebeh.h"

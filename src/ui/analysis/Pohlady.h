@@ -14,7 +14,7 @@
 // clicked on the picture taken as the home slot.
 #pragma once
 
-#include "hashing/Analyza.h"
+#include "analysis/Analyza.h"
 
 #include <QObject>
 #include <array>

@@ -1,7 +1,7 @@
 #include "ui/comparison/ObrazPorovnania.h"
 
-#include "hashing/PopisPriebehu.h"
 #include "hashing/Rozlozenie.h"
+#include "picture/PopisPriebehu.h"
 #include "platform/qt/PainterCanvas.h"
 
 #include <QFont>
@@ -18,10 +18,11 @@ TKrokStlpca KrokStlpca(const TPorovnanie& Porovnanie, std::size_t I) {
         return {"Vyprázdniť pole", "Tabuľka je prázdna.", {}, false};
     const TPopisPriebehu D =
         PopisPriebehu(*S.Priebeh(), S.Tabulka(), S.Nastavenie().Funkcia, TextCisla(Krok));
-    TKrokStlpca K{D.Nadpis, D.Vysledok, {}, S.Odmietnuta()};
-    if (D.PocetRiadkov() > 0)
-        K.Zvyraznenie = ZvyraznenieKroku(D, D.PocetRiadkov() - 1);
-    return K;
+    // One return of one braced value: GCC 12 at -O3 takes a member filled in after
+    // the braces for possibly uninitialised (-Wmaybe-uninitialized, wrongly).
+    return {D.Nadpis, D.Vysledok,
+            D.PocetRiadkov() > 0 ? ZvyraznenieKroku(D, D.PocetRiadkov() - 1) : TZvyraznenie{},
+            S.Odmietnuta()};
 }
 
 namespace {

@@ -12,7 +12,7 @@
 #pragma once
 
 #include "comparison/Porovnanie.h"
-#include "hashing/Zvyraznenie.h"
+#include "picture/Zvyraznenie.h"
 
 #include <QSize>
 #include <cstddef>

@@ -1,8 +1,8 @@
 #include "ui/main/Prezentacia.h"
 
-#include "hashing/Kontrast.h"
-#include "hashing/Titulok.h"
 #include "hashing/UnitHash.h"
+#include "picture/Kontrast.h"
+#include "picture/Titulok.h"
 #include "ui/picture/ImageView.h"
 #include "ui/state/StavTabulky.h"
 #include "ui/trace/UnitPriebeh.h"

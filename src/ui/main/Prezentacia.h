@@ -1,7 +1,7 @@
 // Presentation mode of the main window, for a projector: F5 (or "Prezentácia" in the
 // picture's menu) puts the window in full screen with the picture at "Prispôsobiť"
 // and a caption band above the table in large type: the last command and its outcome,
-// the trace step shown, and the table's values for the lesson (hashing/Titulok.h).
+// the trace step shown, and the table's values for the lesson (picture/Titulok.h).
 // Esc or F5 again brings back the window's earlier place, size and zoom.
 //
 // The trace is stepped from the main window, without the trace window in front, by

@@ -1,8 +1,8 @@
 #include "ui/picture/AnalyzaObrazu.h"
 
 #include "hashing/Rozlozenie.h"
-#include "hashing/VrstvaAnalyzy.h"
-#include "hashing/Zvyraznenie.h"
+#include "picture/VrstvaAnalyzy.h"
+#include "picture/Zvyraznenie.h"
 
 #include <QPainter>
 

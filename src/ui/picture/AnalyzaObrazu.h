@@ -1,4 +1,4 @@
-// The analysis views (hashing/VrstvaAnalyzy.h) as the image view shows them: on an
+// The analysis views (picture/VrstvaAnalyzy.h) as the image view shows them: on an
 // image of their own above the bitmap, under the highlight layer, never in the bitmap.
 //
 // The numbers (TAnaliza) are computed again only when the table may have changed
@@ -10,8 +10,8 @@
 // Priprav returns what to repaint: the areas OblastiAnalyzy gave before and now.
 #pragma once
 
-#include "hashing/Analyza.h"
-#include "hashing/Priblizenie.h"
+#include "analysis/Analyza.h"
+#include "picture/Priblizenie.h"
 #include "platform/Graphics.h"
 #include "platform/qt/QtCanvas.h"
 #include "ui/picture/ScaledCanvas.h"

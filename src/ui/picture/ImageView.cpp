@@ -1,7 +1,7 @@
 #include "ui/picture/ImageView.h"
 
-#include "hashing/Priblizenie.h"
 #include "hashing/UnitHash.h"
+#include "picture/Priblizenie.h"
 #include "platform/qt/CanvasUnits.h"
 #include "ui/picture/KurzorObrazka.h"
 #include "ui/picture/TabulkaPristupnosti.h"

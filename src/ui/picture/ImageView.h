@@ -36,7 +36,7 @@
 // changes of the table on to them.
 #pragma once
 
-#include "hashing/Zvyraznenie.h"
+#include "picture/Zvyraznenie.h"
 #include "platform/Graphics.h"
 #include "platform/qt/QtCanvas.h"
 #include "ui/picture/AnalyzaObrazu.h"

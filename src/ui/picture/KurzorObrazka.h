@@ -7,7 +7,7 @@
 // box, so whoever answers clicks (the practice window) answers keys the same way.
 #pragma once
 
-#include "hashing/KurzorTabulky.h"
+#include "picture/KurzorTabulky.h"
 #include "ui/picture/PlochaTabulky.h"
 
 #include <QObject>

@@ -1,6 +1,6 @@
 #include "ui/picture/ObrazokMenu.h"
 
-#include "hashing/Kontrast.h"
+#include "picture/Kontrast.h"
 #include "platform/Dialogs.h"
 #include "platform/qt/PainterCanvas.h"
 #include "ui/picture/ImageView.h"

@@ -2,7 +2,7 @@
 // or SVG drawn by the same table drawing as shapes) and "Kopírovať obrázok", then the
 // zoom: "Zväčšiť", "Zmenšiť", "100 %" and "Prispôsobiť", whose shortcuts (Ctrl++,
 // Ctrl+−, Ctrl+0, Ctrl+9) work anywhere in the main window, and the option
-// "Kontrastné farby" (hashing/Kontrast.h), off until chosen. Both files and the
+// "Kontrastné farby" (picture/Kontrast.h), off until chosen. Both files and the
 // clipboard get the bitmap at its own size, whatever the zoom. Presentation and the
 // analysis views' "Zobraziť" submenu (ui/analysis/Pohlady.h) add their entries after.
 #pragma once

@@ -1,6 +1,6 @@
 // TCanvas over a QPainter on device pixels, for the table drawn at a zoom or on a
 // high-density screen: every coordinate of the layout is scaled and rounded to a
-// whole device pixel by TMierka (hashing/Priblizenie.h) before anything is painted,
+// whole device pixel by TMierka (picture/Priblizenie.h) before anything is painted,
 // so edges that meet in the layout meet on the screen, with no gaps between boxes and
 // no line doubled or lost at a fractional scale. Lines are HrubkaCiary() pixels
 // thick and lie inside the pixels of the layout they stand for, flush with the edge
@@ -18,7 +18,7 @@
 // drawn once per scale, as pictures that are then only blended into place.
 #pragma once
 
-#include "hashing/Priblizenie.h"
+#include "picture/Priblizenie.h"
 #include "platform/Graphics.h"
 #include "platform/qt/QtTextCache.h"
 

@@ -1,9 +1,9 @@
 #include "ui/picture/TabulkaPristupnosti.h"
 
-#include "hashing/KurzorTabulky.h"
-#include "hashing/PopisTabulky.h"
 #include "hashing/Rozlozenie.h"
 #include "hashing/UnitHash.h"
+#include "picture/KurzorTabulky.h"
+#include "picture/PopisTabulky.h"
 #include "ui/picture/PlochaTabulky.h"
 
 #include <QAccessible>

@@ -1,6 +1,6 @@
 // The picture of the table as an accessible table, for screen readers: one row per
 // slot, the columns "Pozícia", "Obsah" and, in open hashing, "Reťazec", worded by
-// hashing/PopisTabulky.h from the table the picture shows at the moment it is asked
+// picture/PopisTabulky.h from the table the picture shows at the moment it is asked
 // (a screen reader may ask before any paint).
 //
 // Cells are interfaces of their own, registered with QAccessible and kept by their

@@ -1,6 +1,6 @@
 #include "ui/state/Historia.h"
 
-#include "hashing/PopisPriebehu.h"
+#include "picture/PopisPriebehu.h"
 #include "platform/SysUtils.h"
 #include "ui/state/StavTabulky.h"
 

@@ -12,9 +12,9 @@
 // window connects them in the order the steps must happen.
 #pragma once
 
-#include "hashing/PopisPriebehu.h"
 #include "hashing/Priebeh.h"
 #include "hashing/UnitHash.h"
+#include "picture/PopisPriebehu.h"
 #include "session/Zmeny.h"
 
 #include <QObject>

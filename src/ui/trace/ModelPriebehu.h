@@ -2,7 +2,7 @@
 // when the view asks for them, so a trace of any length loads at once.
 #pragma once
 
-#include "hashing/PopisPriebehu.h"
+#include "picture/PopisPriebehu.h"
 
 #include <QAbstractTableModel>
 

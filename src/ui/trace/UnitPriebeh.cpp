@@ -1,6 +1,6 @@
 #include "ui/trace/UnitPriebeh.h"
 
-#include "hashing/PopisTabulky.h"
+#include "picture/PopisTabulky.h"
 #include "platform/Dialogs.h"
 #include "ui/picture/ImageView.h"
 #include "ui/picture/KurzorObrazka.h"

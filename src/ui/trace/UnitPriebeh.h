@@ -14,7 +14,7 @@
 // appears.
 #pragma once
 
-#include "hashing/PopisPriebehu.h"
+#include "picture/PopisPriebehu.h"
 #include "ui/widgets/StepControls.h"
 
 #include <QPointer>

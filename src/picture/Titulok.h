@@ -4,8 +4,8 @@
 // never say different things.
 #pragma once
 
-#include "hashing/PopisPriebehu.h"
 #include "hashing/UnitHash.h"
+#include "picture/PopisPriebehu.h"
 
 #include <string>
 #include <vector>

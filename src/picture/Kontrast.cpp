@@ -1,4 +1,4 @@
-#include "hashing/Kontrast.h"
+#include "picture/Kontrast.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,3 +1,7 @@
+// The folder analysis/ holds the four analyses below and their Slovak wording. It
+// reads a table of the engine (hashing/) and nothing above it; picture/ draws the
+// analyses' marks and the windows in ui/ show their words.
+//
 // Four analyses of a table that show why it behaves as it does, computed from the
 // table and the probe rule the table itself follows (PoziciaSkusky in UnitHash.h),
 // never from rules of their own:

@@ -8,7 +8,7 @@
 // 4.5 : 1 against its fill, and every highlight at least 3 : 1 against both fills.
 #pragma once
 
-#include "hashing/StylRamu.h"
+#include "picture/StylRamu.h"
 #include "platform/Graphics.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 // The four analyses checked against brute force over the engine's own operations:
 // the probe trace for landing and displacement, the table's probe rule for reach.
-#include "hashing/Analyza.h"
+#include "analysis/Analyza.h"
 #include "hashing/Priebeh.h"
 #include "support/MessageRecorder.h"
 
@@ -203,7 +203,9 @@ INSTANTIATE_TEST_SUITE_P(Velkosti, KvadratickyDosah,
                                            TKvadratickyRiadok{64, 1}, TKvadratickyRiadok{128, 2},
                                            TKvadratickyRiadok{100, 11}, TKvadratickyRiadok{149, 75},
                                            TKvadratickyRiadok{2, 1}, TKvadratickyRiadok{1, 1}),
-                         [](const auto& I) { return "m" + std::to_string(I.param.Velkost); });
+                         [](const auto& I) {
+                             return std::string("m").append(std::to_string(I.param.Velkost));
+                         });
 
 TEST(DosahText, QuadraticSixteenSlots) {
     THesovanie T(false, 16, MetodaDelenia, 1);

@@ -8,7 +8,7 @@
 #pragma once
 
 #include "hashing/Priebeh.h"
-#include "hashing/Zvyraznenie.h"
+#include "picture/Zvyraznenie.h"
 
 #include <cstddef>
 #include <string>

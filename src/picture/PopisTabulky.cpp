@@ -1,6 +1,6 @@
-#include "hashing/PopisTabulky.h"
+#include "picture/PopisTabulky.h"
 
-#include "hashing/KurzorTabulky.h"
+#include "picture/KurzorTabulky.h"
 #include "platform/SysUtils.h"
 
 #include <iterator>

@@ -1,6 +1,6 @@
-#include "hashing/VrstvaAnalyzy.h"
+#include "picture/VrstvaAnalyzy.h"
 
-#include "hashing/Zvyraznenie.h"
+#include "picture/Zvyraznenie.h"
 
 #include <algorithm>
 #include <string>
@@ -35,7 +35,10 @@ TRect DlzkaZhluku(const TZhluk& H, bool Najdlhsi, const TRozlozenie& L) {
 }
 
 std::string TextDlzkyZoznamu(int32_t Dlzka, bool Najdlhsi) {
-    return " " + std::to_string(Dlzka) + (Najdlhsi ? " – najdlhší " : " ");
+    std::string S = " ";
+    S += std::to_string(Dlzka);
+    S += Najdlhsi ? " – najdlhší " : " ";
+    return S;
 }
 
 // Open hashing: the label after the last node of a chain, kept inside the image.

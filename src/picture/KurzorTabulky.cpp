@@ -1,4 +1,4 @@
-#include "hashing/KurzorTabulky.h"
+#include "picture/KurzorTabulky.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 // in order. The picture's accessible table only hands these words on.
 #pragma once
 
-#include "hashing/PopisPriebehu.h"
 #include "hashing/UnitHash.h"
+#include "picture/PopisPriebehu.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -1,10 +1,10 @@
 // The caption of presentation mode: the command with its outcome, the step shown in
 // the trace window's words, and the table's values, on a quadratic probe of 13 slots.
-#include "hashing/Titulok.h"
+#include "picture/Titulok.h"
 
-#include "hashing/PopisPriebehu.h"
 #include "hashing/Priebeh.h"
 #include "hashing/UnitHash.h"
+#include "picture/PopisPriebehu.h"
 
 #include <gtest/gtest.h>
 #include <string>

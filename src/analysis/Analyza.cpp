@@ -1,4 +1,4 @@
-#include "hashing/Analyza.h"
+#include "analysis/Analyza.h"
 
 #include <algorithm>
 #include <numeric>
@@ -268,9 +268,14 @@ std::string Percenta(int64_t Cast, int64_t Celok) {
         return "0 %";
     const int64_t Desatiny = (Cast * 2000 + Celok) / (2 * Celok); // rounded half up
     std::string S = Cislo(Desatiny / 10);
-    if (Desatiny % 10)
-        S += "," + Cislo(Desatiny % 10);
-    return S + " %";
+    if (Desatiny % 10) {
+        // Appended piece by piece: GCC 12 at -O3 warns (-Wrestrict, wrongly) about the
+        // temporary that "," + text would build.
+        S += ',';
+        S += Cislo(Desatiny % 10);
+    }
+    S += " %";
+    return S;
 }
 
 TZhluky ZistiZhluky(const THesovanie& T) {

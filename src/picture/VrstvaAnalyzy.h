@@ -21,7 +21,7 @@
 //   OblastiAnalyzy(A, Rozlozenie)            the rectangles it paints, for repainting
 #pragma once
 
-#include "hashing/Analyza.h"
+#include "analysis/Analyza.h"
 #include "hashing/Rozlozenie.h"
 #include "platform/Graphics.h"
 

@@ -1,8 +1,8 @@
 // The contrast ratios of every pair of colours the picture draws, with and without
 // "Kontrastné farby", so a later change of a colour cannot weaken them unnoticed.
-#include "hashing/Kontrast.h"
+#include "picture/Kontrast.h"
 
-#include "hashing/Zvyraznenie.h"
+#include "picture/Zvyraznenie.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,8 +1,8 @@
 // The analysis layer painted on a transparent image the size of the picture, checked
 // at the slot coordinates of the drawing, against the table's own pixels and against
 // the repaint areas it reports.
-#include "hashing/VrstvaAnalyzy.h"
-#include "hashing/Zvyraznenie.h"
+#include "picture/VrstvaAnalyzy.h"
+#include "picture/Zvyraznenie.h"
 #include "platform/qt/QtCanvas.h"
 #include "support/MessageRecorder.h"
 

@@ -1,4 +1,4 @@
-#include "hashing/Titulok.h"
+#include "picture/Titulok.h"
 
 #include "platform/SysUtils.h"
 

@@ -1,6 +1,6 @@
-#include "hashing/Zvyraznenie.h"
+#include "picture/Zvyraznenie.h"
 
-#include "hashing/Kontrast.h"
+#include "picture/Kontrast.h"
 
 #include <algorithm>
 

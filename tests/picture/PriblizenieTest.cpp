@@ -1,6 +1,6 @@
 // Zoom levels, the fitted zoom checked against the drawing's own layout, and the
 // rounding of layout pixels to device pixels at fractional scales.
-#include "hashing/Priblizenie.h"
+#include "picture/Priblizenie.h"
 
 #include "hashing/Rozlozenie.h"
 #include "hashing/UnitHash.h"

@@ -1,3 +1,11 @@
+// The folder picture/ holds what is drawn above the table's bitmap and the words
+// beside it, without Qt: the highlight layer (this header), the analyses' marks on it
+// (VrstvaAnalyzy), zoom (Priblizenie), contrast colours (Kontrast), the caption of
+// presentation mode (Titulok), the slot cursor (KurzorTabulky) and the table and its
+// trace in words (PopisTabulky, PopisPriebehu). It builds on the engine's layout
+// (hashing/Rozlozenie.h) and the analyses (analysis/); the windows in ui/ paint it
+// through the canvas interface of platform/.
+//
 // A highlight over the drawing of a table: frames around slot boxes or chain nodes and
 // a short label beside the last frame, painted on top of what Vykresli drew.
 //
@@ -8,7 +16,7 @@
 #pragma once
 
 #include "hashing/Rozlozenie.h"
-#include "hashing/StylRamu.h"
+#include "picture/StylRamu.h"
 #include "platform/Graphics.h"
 
 #include <cstdint>

@@ -1,8 +1,8 @@
 // The table in words and the keyboard's slot cursor, as the picture's accessible
 // table hands them to a screen reader.
-#include "hashing/PopisTabulky.h"
+#include "picture/PopisTabulky.h"
 
-#include "hashing/KurzorTabulky.h"
+#include "picture/KurzorTabulky.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>

@@ -1,4 +1,4 @@
-#include "hashing/Priblizenie.h"
+#include "picture/Priblizenie.h"
 
 #include "hashing/Rozlozenie.h"
 

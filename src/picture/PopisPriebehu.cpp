@@ -1,4 +1,4 @@
-#include "hashing/PopisPriebehu.h"
+#include "picture/PopisPriebehu.h"
 
 #include <array>
 #include <charconv>
