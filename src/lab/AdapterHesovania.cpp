@@ -61,7 +61,9 @@ TPriebehLab TAdapterHesovania::NajdiKluc(int32_t Kluc) {
     return Vykonaj(TOperacia::Hladanie, Kluc);
 }
 
-void TAdapterHesovania::VyprazdniTabulku() { Tabulka_->Vyprazdni(); }
+void TAdapterHesovania::VyprazdniTabulku() {
+    Tabulka_->Vyprazdni();
+}
 
 void TAdapterHesovania::DoplnCisla(TCislaLab& C) const {
     const THesovanie& T = *Tabulka_;

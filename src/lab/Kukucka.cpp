@@ -5,12 +5,18 @@
 
 namespace {
 
-std::size_t U(int32_t I) { return static_cast<std::size_t>(I); }
+std::size_t U(int32_t I) {
+    return static_cast<std::size_t>(I);
+}
 
 } // namespace
 
-int32_t KukuckaH1(int32_t Kod, int32_t Velkost) { return Kod % Velkost; }
-int32_t KukuckaH2(int32_t Kod, int32_t Velkost) { return (Kod / Velkost) % Velkost; }
+int32_t KukuckaH1(int32_t Kod, int32_t Velkost) {
+    return Kod % Velkost;
+}
+int32_t KukuckaH2(int32_t Kod, int32_t Velkost) {
+    return (Kod / Velkost) % Velkost;
+}
 
 TKukucka::TKukucka(const TNastavenieLab& N)
     : TTabulkaLab(N), M_(N.Velkost), T_{std::vector<int32_t>(U(N.Velkost), Prazdne),
@@ -114,7 +120,6 @@ TPriebehLab TKukucka::PridajKluc(int32_t Kluc) {
     }
     P.Kroky.clear();
     P.Skusky = 0;
-    const std::vector<int32_t> Predtym[2] = {T_[0], T_[1]};
     const int32_t Zvysok = Vloz(T_, M_, Kluc, P, TAkciaLab::Ulozene);
     P.Skusky = static_cast<int32_t>(P.Kroky.size()) - 1;
     P.Cena = static_cast<int64_t>(P.Kroky.size());
@@ -132,9 +137,14 @@ TPriebehLab TKukucka::PridajKluc(int32_t Kluc) {
         return P;
     }
     // No size up to the lane's largest takes every key: the insertion is refused and
-    // the tables stay as they were.
-    T_[0] = Predtym[0];
-    T_[1] = Predtym[1];
+    // the tables are put back as they were, undoing the evictions from the last.
+    std::size_t Vlastne = 0;
+    while (Vlastne < P.Kroky.size() && P.Kroky[Vlastne].Akcia != TAkciaLab::Prehesovanie)
+        ++Vlastne;
+    for (std::size_t I = Vlastne; I-- > 0;) {
+        const TKrokLab& K = P.Kroky[I];
+        T_[K.Tabulka][U(K.Pozicia)] = K.Obsah;
+    }
     P.Kroky.clear();
     P.Pozicia = -1;
     P.Vysledok = TVysledok::BezMiesta;
@@ -156,8 +166,8 @@ bool TKukucka::Prehesuj(TPriebehLab& P, int32_t Zvysok) {
         }
         const auto M32 = static_cast<int32_t>(M);
         const std::size_t KrokovPred = P.Kroky.size();
-        P.Kroky.push_back({static_cast<int32_t>(Z), 0, -1, Prazdne, P.Kluc,
-                           TAkciaLab::Prehesovanie, BezZapisu, -1, M32});
+        P.Kroky.push_back({static_cast<int32_t>(Z), 0, -1, Prazdne, P.Kluc, TAkciaLab::Prehesovanie,
+                           BezZapisu, -1, M32});
         std::vector<int32_t> Nove[2] = {std::vector<int32_t>(U(M32), Prazdne),
                                         std::vector<int32_t>(U(M32), Prazdne)};
         int32_t Zostal = -1;
@@ -166,8 +176,7 @@ bool TKukucka::Prehesuj(TPriebehLab& P, int32_t Zvysok) {
                 break;
         P.Cena += CenaKrokov(P, KrokovPred);
         if (Zostal >= 0) {
-            P.Poznamky.push_back(VetaNovehoPokusu(TextKluca(Zostal), M,
-                                                  NajmensiePrvocislo(2 * M)));
+            P.Poznamky.push_back(VetaNovehoPokusu(TextKluca(Zostal), M, NajmensiePrvocislo(2 * M)));
             Z = M;
             continue;
         }

@@ -12,9 +12,15 @@ TPriebehLab TTabulkaLab::Zapocitaj(TPriebehLab P) {
     return P;
 }
 
-TPriebehLab TTabulkaLab::Pridaj(int32_t Kluc) { return Zapocitaj(PridajKluc(Kluc)); }
-TPriebehLab TTabulkaLab::Odstran(int32_t Kluc) { return Zapocitaj(OdstranKluc(Kluc)); }
-TPriebehLab TTabulkaLab::Najdi(int32_t Kluc) { return Zapocitaj(NajdiKluc(Kluc)); }
+TPriebehLab TTabulkaLab::Pridaj(int32_t Kluc) {
+    return Zapocitaj(PridajKluc(Kluc));
+}
+TPriebehLab TTabulkaLab::Odstran(int32_t Kluc) {
+    return Zapocitaj(OdstranKluc(Kluc));
+}
+TPriebehLab TTabulkaLab::Najdi(int32_t Kluc) {
+    return Zapocitaj(NajdiKluc(Kluc));
+}
 
 void TTabulkaLab::Vyprazdni() {
     VyprazdniTabulku();

@@ -35,17 +35,17 @@
 class THesovanie;
 
 struct TCislaLab {
-    int32_t Velkost = 0;       // m (cuckoo: of each table)
-    int32_t Pocet = 0;         // n
-    int32_t Zmazane = 0;       // d, removed slots
-    int32_t Prehesovania = 0;  // rebuilds so far (growth, shrinking, cleanup, cycles)
-    int64_t CenaPoslednej = 0; // slots or nodes touched by the last operation
-    int64_t SucetCien = 0;     // of every operation asked for, re-insertions included
-    int64_t Operacie = 0;      // operations asked for (refused ones too)
-    int64_t Vyhodenia = 0;     // cuckoo: evictions so far
+    int32_t Velkost = 0;              // m (cuckoo: of each table)
+    int32_t Pocet = 0;                // n
+    int32_t Zmazane = 0;              // d, removed slots
+    int32_t Prehesovania = 0;         // rebuilds so far (growth, shrinking, cleanup, cycles)
+    int64_t CenaPoslednej = 0;        // slots or nodes touched by the last operation
+    int64_t SucetCien = 0;            // of every operation asked for, re-insertions included
+    int64_t Operacie = 0;             // operations asked for (refused ones too)
+    int64_t Vyhodenia = 0;            // cuckoo: evictions so far
     int32_t PocetT1 = 0, PocetT2 = 0; // cuckoo: keys in each table
-    double PriemernyPosun = 0; // mean displacement of the stored keys
-    double RozptylPosunu = 0;  // its variance (population)
+    double PriemernyPosun = 0;        // mean displacement of the stored keys
+    double RozptylPosunu = 0;         // its variance (population)
     int32_t NajvacsiPosun = 0;
     double Amortizovana() const {
         return Operacie == 0 ? 0.0 : static_cast<double>(SucetCien) / static_cast<double>(Operacie);
@@ -83,8 +83,7 @@ public:
     virtual const THesovanie* Hesovanie() const { return nullptr; }
 
 protected:
-    explicit TTabulkaLab(const TNastavenieLab& N)
-        : Nastavenie_(N), Slovnik_(N.KodSlova) {}
+    explicit TTabulkaLab(const TNastavenieLab& N) : Nastavenie_(N), Slovnik_(N.KodSlova) {}
     virtual TPriebehLab PridajKluc(int32_t Kluc) = 0;
     virtual TPriebehLab OdstranKluc(int32_t Kluc) = 0;
     virtual TPriebehLab NajdiKluc(int32_t Kluc) = 0;

@@ -77,7 +77,8 @@ std::optional<std::string> ChybaNastavenia(const TNastavenieLab& N) {
     if (Povodna) {
         if (N.Rast.Zapnuty || N.Cistenie || N.Slova || N.Funkcia == TFunkciaLab::Rodina ||
             N.Odstranovanie == TOdstranovanie::PosunSpat ||
-            (N.Skusanie == TSkusanie::Kvadraticke && !(N.C1 == TZlomok{32, 1} && N.C2 == TZlomok{32, 1})))
+            (N.Skusanie == TSkusanie::Kvadraticke &&
+             !(N.C1 == TZlomok{32, 1} && N.C2 == TZlomok{32, 1})))
             return "Pôvodná tabuľka programu má len jeho vlastné pravidlá.";
         return std::nullopt;
     }

@@ -40,8 +40,8 @@ enum class TPredvolbaRastu { BezRastu, Java, CPython, Rust, SedgewickWayne, Cpp,
 
 struct TRast {
     bool Zapnuty = false;
-    TZlomok Horna{3, 4};           // grow after an insertion when n / m > Horna
-    std::optional<TZlomok> Dolna;  // shrink after a removal when n / m < Dolna
+    TZlomok Horna{3, 4};          // grow after an insertion when n / m > Horna
+    std::optional<TZlomok> Dolna; // shrink after a removal when n / m < Dolna
     TNovaVelkost NovaVelkost = TNovaVelkost::Prvocislo;
     bool operator==(const TRast&) const = default;
 };
@@ -60,8 +60,9 @@ struct TNastavenieLab {
     bool PovodnaOtvorena = false; // Povodna only: the program's open hashing
 
     TFunkciaLab Funkcia = TFunkciaLab::Delenie;
-    int32_t Univerzalna = 0; // Univerzalne: 0 division, 1 multiplication, 2 secondary, 3 seven times
-    TRodina Rodina{};        // Rodina: the drawn a and b
+    int32_t Univerzalna =
+        0;            // Univerzalne: 0 division, 1 multiplication, 2 secondary, 3 seven times
+    TRodina Rodina{}; // Rodina: the drawn a and b
 
     TSkusanie Skusanie = TSkusanie::Linearne;
     TZlomok C1{32, 1}; // quadratic probing: offset c₁·i + c₂·i²

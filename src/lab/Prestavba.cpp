@@ -23,8 +23,8 @@ int64_t VelkostRastu(const TNastavenieLab& N, int64_t Velkost) {
 
 int64_t VelkostZmensenia(const TNastavenieLab& N, int64_t Velkost) {
     const int64_t Polovica = (Velkost + 1) / 2;
-    const int64_t V = N.Rast.NovaVelkost == TNovaVelkost::Dvojnasobok ? Polovica
-                                                                      : NajmensiePrvocislo(Polovica);
+    const int64_t V =
+        N.Rast.NovaVelkost == TNovaVelkost::Dvojnasobok ? Polovica : NajmensiePrvocislo(Polovica);
     return std::max<int64_t>(V, N.Velkost);
 }
 
@@ -38,8 +38,8 @@ std::string VetaNovehoPokusu(const std::string& Kluc, int64_t Velkost, int64_t D
 }
 
 std::string VetaHranice(int32_t Najviac, int64_t Velkost) {
-    return "Tabuľka nemôže rásť nad " + STisickami(Najviac) + " miest: ostáva s m = " +
-           STisickami(Velkost) + ".";
+    return "Tabuľka nemôže rásť nad " + STisickami(Najviac) +
+           " miest: ostáva s m = " + STisickami(Velkost) + ".";
 }
 
 int64_t CenaKrokov(const TPriebehLab& P, std::size_t Od) {

@@ -10,7 +10,9 @@ std::vector<int32_t>& PoleTabulky(TObsahLab& O, int32_t Tabulka) {
     return Tabulka == 1 ? O.Pole2 : O.Pole;
 }
 
-bool JeKluc(int32_t Hodnota) { return Hodnota >= 0; }
+bool JeKluc(int32_t Hodnota) {
+    return Hodnota >= 0;
+}
 
 bool NadRamecProgramu(TAkciaLab A) {
     return A != TAkciaLab::Preskocene && A != TAkciaLab::Ulozene && A != TAkciaLab::Najdene &&
@@ -103,7 +105,7 @@ TObsahLab StavPoKroku(const TPriebehLab& P, std::size_t Krok) {
 }
 
 std::optional<TPriebeh> NaPriebeh(const TPriebehLab& P) {
-    TPriebeh T{P.Operacia, P.Kod,      P.Domov,  P.Krok2,       {},
+    TPriebeh T{P.Operacia, P.Kod,     P.Domov,  P.Krok2,       {},
                P.Vysledok, P.Pozicia, P.Skusky, P.VolneMiesta, P.Dobehlo};
     for (const TKrokLab& K : P.Kroky) {
         if (NadRamecProgramu(K.Akcia))
@@ -132,14 +134,14 @@ TPriebehLab ZPriebehu(const TPriebeh& T, bool Otvorene, int32_t Velkost) {
         int32_t Zapis = BezZapisu;
         if (!Otvorene && K.Akcia == TAkcia::Ulozene)
             Zapis = T.Cislo;
-        P.Kroky.push_back({K.Skuska, 0, K.Pozicia, K.Obsah, T.Cislo, ZAkcie(K.Akcia), Zapis, -1,
-                           Velkost});
+        P.Kroky.push_back(
+            {K.Skuska, 0, K.Pozicia, K.Obsah, T.Cislo, ZAkcie(K.Akcia), Zapis, -1, Velkost});
     }
     if (T.Vysledok == TVysledok::Odstranene && !P.Kroky.empty())
         P.Kroky.back().Zapis = Otvorene ? Prazdne : Zmazane;
     if (Otvorene && T.Vysledok == TVysledok::Ulozene)
-        P.Kroky.push_back({T.Skusky, 0, T.Pozicia, Prazdne, T.Cislo, TAkciaLab::Ulozene, T.Cislo,
-                           -1, Velkost});
+        P.Kroky.push_back(
+            {T.Skusky, 0, T.Pozicia, Prazdne, T.Cislo, TAkciaLab::Ulozene, T.Cislo, -1, Velkost});
     P.Cena = static_cast<int64_t>(P.Kroky.size());
     return P;
 }

@@ -26,9 +26,9 @@ enum class TAkciaLab {
     Zastavene,  // a never-used slot: Kluc is not in the table
     // Beyond it.
     ZastaveneVzdialenostou, // Robin Hood: the key here is nearer its home than the walk
-    Vymena,       // Robin Hood: Kluc takes the slot; Obsah walks on in hand
-    Vyhodenie,    // cuckoo: Kluc takes the slot; Obsah is evicted to its other table
-    PosunSpat,    // backward shift: Obsah moves from Odkial back into Pozicia
+    Vymena,                 // Robin Hood: Kluc takes the slot; Obsah walks on in hand
+    Vyhodenie,              // cuckoo: Kluc takes the slot; Obsah is evicted to its other table
+    PosunSpat,              // backward shift: Obsah moves from Odkial back into Pozicia
     Prehesovanie, // the table is rebuilt empty at Velkost (Pozicia -1, Skuska the old size)
     Preulozenie,  // a re-insertion stores Kluc here
 };
@@ -68,15 +68,15 @@ TObsah AkoObsah(const TObsahLab& Obsah);
 struct TPriebehLab {
     TOperacia Operacia = TOperacia::Hladanie;
     bool Otvorene = false; // chains
-    int32_t Kluc = 0;  // the key (a word lane: the word's number)
-    int32_t Kod = 0;   // the integer the function hashes (the key itself, or the word's code)
-    int32_t Domov = 0; // home slot of the key in the table as it was
-    int32_t Krok2 = 0; // double hashing: the step; cuckoo: h₂
+    int32_t Kluc = 0;      // the key (a word lane: the word's number)
+    int32_t Kod = 0;       // the integer the function hashes (the key itself, or the word's code)
+    int32_t Domov = 0;     // home slot of the key in the table as it was
+    int32_t Krok2 = 0;     // double hashing: the step; cuckoo: h₂
     std::vector<TKrokLab> Kroky;
     TVysledok Vysledok = TVysledok::Nenajdene;
-    int32_t Pozicia = -1;   // where the key ended or was found, in Tabulka
+    int32_t Pozicia = -1; // where the key ended or was found, in Tabulka
     int32_t Tabulka = 0;
-    int32_t Skusky = 0;     // as TPriebeh::Skusky for the operation's own walk
+    int32_t Skusky = 0; // as TPriebeh::Skusky for the operation's own walk
     int32_t VolneMiesta = 0;
     bool Dobehlo = false;
     // The rebuilds the operation caused, as (from, to) sizes, and the lane's sentences

@@ -5,14 +5,18 @@
 
 namespace {
 
-std::size_t U(int32_t I) { return static_cast<std::size_t>(I); }
+std::size_t U(int32_t I) {
+    return static_cast<std::size_t>(I);
+}
 
 } // namespace
 
 TRetazce::TRetazce(const TNastavenieLab& N)
     : TTabulkaLab(N), M_(N.Velkost), Zoznamy_(U(N.Velkost)) {}
 
-int32_t TRetazce::Domov(int32_t Kluc) const { return DomovKodu(Nastavenie_, Kod(Kluc), M_); }
+int32_t TRetazce::Domov(int32_t Kluc) const {
+    return DomovKodu(Nastavenie_, Kod(Kluc), M_);
+}
 
 TObsahLab TRetazce::Obsah() const {
     TObsahLab O;

@@ -18,8 +18,8 @@ bool KvadratickeKonstantyPlatne(const TZlomok& C1, const TZlomok& C2) {
     // The numerator of c₁·i + c₂·i² over b₁·b₂ repeats mod b₁·b₂ with period b₁·b₂.
     const int64_t D = C1.Menovatel * C2.Menovatel;
     for (int64_t I = 0; I < D; ++I) {
-        const int64_t N = (C1.Citatel * C2.Menovatel * I) % D +
-                          (C2.Citatel * C1.Menovatel % D) * (I * I % D) % D;
+        const int64_t N =
+            (C1.Citatel * C2.Menovatel * I) % D + (C2.Citatel * C1.Menovatel % D) * (I * I % D) % D;
         if (N % D != 0)
             return false;
     }
@@ -28,7 +28,8 @@ bool KvadratickeKonstantyPlatne(const TZlomok& C1, const TZlomok& C2) {
 
 int64_t KvadratickyPosun(const TZlomok& C1, const TZlomok& C2, int64_t Skuska, int32_t Velkost) {
     const TSirsie I = Skuska;
-    const TSirsie N = TSirsie{C1.Citatel} * C2.Menovatel * I + TSirsie{C2.Citatel} * C1.Menovatel * I * I;
+    const TSirsie N =
+        TSirsie{C1.Citatel} * C2.Menovatel * I + TSirsie{C2.Citatel} * C1.Menovatel * I * I;
     const TSirsie D = TSirsie{C1.Menovatel} * C2.Menovatel;
     return static_cast<int64_t>((N / D) % Velkost);
 }
@@ -37,7 +38,8 @@ int32_t PoziciaSkuskyLab(const TNastavenieLab& N, int32_t Velkost, int32_t Domov
                          int32_t Skuska) {
     switch (N.Skusanie) {
     case TSkusanie::Kvadraticke:
-        return static_cast<int32_t>((Domov + KvadratickyPosun(N.C1, N.C2, Skuska, Velkost)) % Velkost);
+        return static_cast<int32_t>((Domov + KvadratickyPosun(N.C1, N.C2, Skuska, Velkost)) %
+                                    Velkost);
     case TSkusanie::Dvojite:
         return static_cast<int32_t>((Domov + int64_t{Skuska} * Krok2) % Velkost);
     case TSkusanie::Linearne:

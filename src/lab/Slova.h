@@ -33,7 +33,7 @@ std::string VypocetKodu(TKodSlova Druh, const std::string& Slovo);
 constexpr std::size_t NajdlhsieSlovo = 100;
 
 struct TChybaSlova {
-    std::string Slovo; // the token as typed
+    std::string Slovo;   // the token as typed
     std::size_t Poradie; // its place among the tokens, from 1
 };
 

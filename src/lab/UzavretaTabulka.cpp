@@ -5,7 +5,9 @@
 
 namespace {
 
-std::size_t U(int32_t I) { return static_cast<std::size_t>(I); }
+std::size_t U(int32_t I) {
+    return static_cast<std::size_t>(I);
+}
 
 } // namespace
 
@@ -329,13 +331,14 @@ void TUzavretaTabulka::Prehesuj(TPriebehLab& P, int64_t Ciel) {
             return;
         }
         const auto M32 = static_cast<int32_t>(M);
-        P.Kroky.push_back({static_cast<int32_t>(Z), 0, -1, Prazdne, P.Kluc,
-                           TAkciaLab::Prehesovanie, BezZapisu, -1, M32});
+        P.Kroky.push_back({static_cast<int32_t>(Z), 0, -1, Prazdne, P.Kluc, TAkciaLab::Prehesovanie,
+                           BezZapisu, -1, M32});
         std::vector<int32_t> Nove(U(M32), Prazdne);
         bool Uspech = true;
         for (const int32_t K : Kluce) {
             if (!Preloz(Nove, M32, K, P)) {
-                P.Poznamky.push_back(VetaNovehoPokusu(TextKluca(K), M, VelkostRastu(Nastavenie_, M)));
+                P.Poznamky.push_back(
+                    VetaNovehoPokusu(TextKluca(K), M, VelkostRastu(Nastavenie_, M)));
                 Uspech = false;
                 break;
             }

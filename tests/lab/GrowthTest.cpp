@@ -63,31 +63,59 @@ INSTANTIATE_TEST_SUITE_P(
     Lab, HandWorked,
     testing::Values(
         // 4 / 5 > 0,75 → 11; 9 / 11 > 0,75 → 23.
-        THandCase{"JavaKeys1To12", Growing(5, TPredvolbaRastu::Java),
-                  {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, {}, {5, 11, 23},
+        THandCase{"JavaKeys1To12",
+                  Growing(5, TPredvolbaRastu::Java),
+                  {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
+                  {},
+                  {5, 11, 23},
                   "_ 1 2 3 4 5 6 7 8 9 10 11 12 _ _ _ _ _ _ _ _ _ _"},
         // All four at home 0 of 5; rebuilt in slot order 5, 10, 15, 20 into 11 slots.
-        THandCase{"JavaOneHomeSpreads", Growing(5, TPredvolbaRastu::Java), {5, 10, 15, 20},
-                  {}, {5, 11}, "_ _ _ _ 15 5 _ _ _ 20 10"},
+        THandCase{"JavaOneHomeSpreads",
+                  Growing(5, TPredvolbaRastu::Java),
+                  {5, 10, 15, 20},
+                  {},
+                  {5, 11},
+                  "_ _ _ _ 15 5 _ _ _ 20 10"},
         // 3 / 5 > 1/2 → 11, 6 / 11 > 1/2 → 23; removing down to 2 / 23 < 1/8 → 13,
         // 1 / 13 → 7, 0 / 7 → 5 (never below the start).
-        THandCase{"SedgewickWayneGrowAndShrink", Growing(5, TPredvolbaRastu::SedgewickWayne),
-                  {1, 2, 3, 4, 5, 6}, {6, 5, 4, 3, 2, 1}, {5, 11, 23, 13, 7, 5}, "_ _ _ _ _"},
+        THandCase{"SedgewickWayneGrowAndShrink",
+                  Growing(5, TPredvolbaRastu::SedgewickWayne),
+                  {1, 2, 3, 4, 5, 6},
+                  {6, 5, 4, 3, 2, 1},
+                  {5, 11, 23, 13, 7, 5},
+                  "_ _ _ _ _"},
         // Stops shrinking while n / m >= 1/8: 3 / 23 stays with its removed slots.
         THandCase{"SedgewickWayneKeepsAtOneEighth",
-                  Growing(5, TPredvolbaRastu::SedgewickWayne), {1, 2, 3, 4, 5, 6}, {6, 5, 4},
-                  {5, 11, 23}, "_ 1 2 3 x x x _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _", 3},
+                  Growing(5, TPredvolbaRastu::SedgewickWayne),
+                  {1, 2, 3, 4, 5, 6},
+                  {6, 5, 4},
+                  {5, 11, 23},
+                  "_ 1 2 3 x x x _ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _",
+                  3},
         // 0 7 14 1 21 8 fill slots 0 … 5; removing 0 gives (5 + 1) / 7 > 0,7: rebuilt at
         // 7 from slots 1 … 5, and 8 (home 1) ends after 21.
-        THandCase{"CleanupAtThreshold", Cleaning(), {0, 7, 14, 1, 21, 8}, {0}, {7, 7},
-                  "7 14 1 21 8 _ _"},
-        THandCase{"CleanupBelowThresholdKeepsMarks", Cleaning(), {0, 7, 14, 1}, {7}, {7},
-                  "0 x 14 1 _ _ _", 1},
+        THandCase{
+            "CleanupAtThreshold", Cleaning(), {0, 7, 14, 1, 21, 8}, {0}, {7, 7}, "7 14 1 21 8 _ _"},
+        THandCase{"CleanupBelowThresholdKeepsMarks",
+                  Cleaning(),
+                  {0, 7, 14, 1},
+                  {7},
+                  {7},
+                  "0 x 14 1 _ _ _",
+                  1},
         // The run 8 9 | 0 1 2 3 4 wraps; 3 is at home and stays, the others move back.
-        THandCase{"BackwardShiftAcrossTheEnd", Shifting(10), {8, 18, 28, 9, 1, 3, 2}, {8},
-                  {10}, "9 1 2 3 _ _ _ _ 18 28"},
+        THandCase{"BackwardShiftAcrossTheEnd",
+                  Shifting(10),
+                  {8, 18, 28, 9, 1, 3, 2},
+                  {8},
+                  {10},
+                  "9 1 2 3 _ _ _ _ 18 28"},
         // 6 is at home and stays; 15 (home 5) jumps over it into the emptied slot.
-        THandCase{"BackwardShiftJumpsOverAKeyAtHome", Shifting(10), {5, 6, 15}, {5}, {10},
+        THandCase{"BackwardShiftJumpsOverAKeyAtHome",
+                  Shifting(10),
+                  {5, 6, 15},
+                  {5},
+                  {10},
                   "_ _ _ _ _ 15 6 _ _ _"}),
     [](const auto& I) { return std::string(I.param.Name); });
 
@@ -102,9 +130,9 @@ TEST(Growth, TraceTellsTheRebuildAndEachReinsertion) {
     for (const TKrokLab& K : Last.Kroky)
         Kinds.emplace_back(K.Akcia, K.Pozicia);
     const std::vector<std::pair<TAkciaLab, int32_t>> Expected{
-        {TAkciaLab::Preskocene, 0},  {TAkciaLab::Preskocene, 1},  {TAkciaLab::Preskocene, 2},
-        {TAkciaLab::Ulozene, 3},     {TAkciaLab::Prehesovanie, -1}, {TAkciaLab::Preulozenie, 5},
-        {TAkciaLab::Preulozenie, 10}, {TAkciaLab::Preulozenie, 4}, {TAkciaLab::Preulozenie, 9}};
+        {TAkciaLab::Preskocene, 0},   {TAkciaLab::Preskocene, 1},    {TAkciaLab::Preskocene, 2},
+        {TAkciaLab::Ulozene, 3},      {TAkciaLab::Prehesovanie, -1}, {TAkciaLab::Preulozenie, 5},
+        {TAkciaLab::Preulozenie, 10}, {TAkciaLab::Preulozenie, 4},   {TAkciaLab::Preulozenie, 9}};
     EXPECT_EQ(Kinds, Expected);
     EXPECT_EQ(PopisKroku(Last.Kroky[4], "20", ""), "Prehešovanie: m = 5 → 11");
     // Costs: 1 + 2 + 3 + (4 + 4 re-insertions) over four insertions.
@@ -142,7 +170,7 @@ TEST(Growth, RebuildRetriesAtNextPrimeWithTheSentence) {
     auto U = Make(N);
     AddAll(*U, {0, 1, 2});
     U->Odstran(2);
-    U->Pridaj(22); // 22 mod 5 = 2
+    U->Pridaj(22);                       // 22 mod 5 = 2
     const TPriebehLab R = U->Pridaj(33); // 33 mod 5 = 3; 4 / 5 → 11: 0, 22, 33 all at 0
     ExpectTraceReplays(R, *U);
     ASSERT_GE(R.Poznamky.size(), 2u);
@@ -188,9 +216,9 @@ TEST(Removal, BackwardShiftMovesAreStepsOfTheTrace) {
     for (const TKrokLab& K : P.Kroky)
         Moves.emplace_back(K.Akcia, K.Pozicia, K.Odkial);
     const std::vector<std::tuple<TAkciaLab, int32_t, int32_t>> Expected{
-        {TAkciaLab::Najdene, 8, -1},   {TAkciaLab::PosunSpat, 8, 9}, {TAkciaLab::PosunSpat, 9, 0},
-        {TAkciaLab::PosunSpat, 0, 1},  {TAkciaLab::PosunSpat, 1, 2}, {TAkciaLab::Preskocene, 3, -1},
-        {TAkciaLab::PosunSpat, 2, 4},  {TAkciaLab::Zastavene, 5, -1}};
+        {TAkciaLab::Najdene, 8, -1},  {TAkciaLab::PosunSpat, 8, 9}, {TAkciaLab::PosunSpat, 9, 0},
+        {TAkciaLab::PosunSpat, 0, 1}, {TAkciaLab::PosunSpat, 1, 2}, {TAkciaLab::Preskocene, 3, -1},
+        {TAkciaLab::PosunSpat, 2, 4}, {TAkciaLab::Zastavene, 5, -1}};
     EXPECT_EQ(Moves, Expected);
     EXPECT_EQ(P.Kroky[0].Zapis, Prazdne);
     EXPECT_EQ(PopisKroku(P.Kroky[1], "8", "18"), "Posun späť: 18 z miesta 9 na miesto 8.");

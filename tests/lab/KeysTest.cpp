@@ -1,13 +1,11 @@
 // Words as keys, the universal family, the quadratic constants and the probe rule.
 #include "LabSupport.h"
-
 #include "lab/Prvocisla.h"
 #include "lab/Rodina.h"
 #include "lab/Skusanie.h"
 #include "lab/Slova.h"
 
 #include <gtest/gtest.h>
-
 #include <set>
 
 namespace {
@@ -44,13 +42,13 @@ TEST_P(HornerRows, AgreeWithTheSumOfPowers) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lab, HornerRows,
-    testing::Values(THornerRow{"a", "a", u"a", 97}, THornerRow{"ab", "ab", u"ab", 195},
-                    // š is U+0161; Java's 32-bit value 3 979 478 388 has the sign bit set.
-                    THornerRow{"hesovanie", "hešovanie", u"hešovanie", 1200},
-                    THornerRow{"digitsAndCapitals", "Ťava42", u"Ťava42", 356 + 97 + 118 + 97 + 52 + 50},
-                    // U+1D11E counts as its two surrogates, as Java sees it.
-                    THornerRow{"outsideTheBasicPlane", "x\xF0\x9D\x84\x9E", u"x\U0001D11E",
-                               120 + 0x1D11E}),
+    testing::Values(
+        THornerRow{"a", "a", u"a", 97}, THornerRow{"ab", "ab", u"ab", 195},
+        // š is U+0161; Java's 32-bit value 3 979 478 388 has the sign bit set.
+        THornerRow{"hesovanie", "hešovanie", u"hešovanie", 1200},
+        THornerRow{"digitsAndCapitals", "Ťava42", u"Ťava42", 356 + 97 + 118 + 97 + 52 + 50},
+        // U+1D11E counts as its two surrogates, as Java sees it.
+        THornerRow{"outsideTheBasicPlane", "x\xF0\x9D\x84\x9E", u"x\U0001D11E", 120 + 0x1D11E}),
     [](const auto& I) { return std::string(I.param.Name); });
 
 TEST(Words, FixedValues) {
@@ -60,8 +58,9 @@ TEST(Words, FixedValues) {
     ASSERT_TRUE(KodoveBody("hešovanie", Body));
     EXPECT_EQ(Horner31(Body), 1831994740); // 3 979 478 388 − 2³¹
     EXPECT_EQ(VypocetKodu(TKodSlova::SucetKodov, "ab"), "súčet kódov: 97 + 98 = 195");
-    EXPECT_EQ(VypocetKodu(TKodSlova::Horner31, "ab"),
-              "Horner 31: kódy 97, 98; h ← (31·h + c) mod 2³² = 3105; bez znamienkového bitu: 3105");
+    EXPECT_EQ(
+        VypocetKodu(TKodSlova::Horner31, "ab"),
+        "Horner 31: kódy 97, 98; h ← (31·h + c) mod 2³² = 3105; bez znamienkového bitu: 3105");
 }
 
 TEST(Words, ListReadsWordsAndNamesTheRest) {
@@ -74,8 +73,8 @@ TEST(Words, ListReadsWordsAndNamesTheRest) {
     EXPECT_EQ(Chyby[1].Poradie, 6u); // not UTF-8
     EXPECT_FALSE(JeSlovo(std::string(101, 'a')));
     EXPECT_TRUE(JeSlovo(std::string(100, 'a')));
-    EXPECT_FALSE(JeSlovo("\xC0\x80")); // an overlong form
-    EXPECT_FALSE(JeSlovo("\xED\xA0\x80")); // a surrogate
+    EXPECT_FALSE(JeSlovo("\xC0\x80"));      // an overlong form
+    EXPECT_FALSE(JeSlovo("\xED\xA0\x80"));  // a surrogate
     EXPECT_FALSE(JeSlovo("a\xE2\x80\x94")); // a dash
 }
 
@@ -128,8 +127,9 @@ TEST_P(FamilyRows, HandValues) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lab, FamilyRows,
-    testing::Values(TFamilyRow{"small", {3, 7}, 5, 10, 2},          // 22 mod 10
-                    // 2³⁰ · 4 = 2³² ≡ 2 (mod 2³¹ − 1): a product beyond 32 bits.
+    testing::Values(TFamilyRow{"small", {3, 7}, 5, 10, 2}, // 22 mod 10
+                                                           // 2³⁰ · 4 = 2³² ≡ 2 (mod 2³¹ − 1): a
+                                                           // product beyond 32 bits.
                     TFamilyRow{"productAbove32Bits", {1 << 30, 0}, 4, 10, 2},
                     // (p − 1)(p − 1) + (p − 1) = (p − 1)·p ≡ 0.
                     TFamilyRow{"largestAAndB", {2147483646, 2147483646}, 2147483646, 1000, 0},

@@ -5,7 +5,6 @@
 #include "lab/Laboratorium.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 

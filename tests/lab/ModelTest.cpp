@@ -1,20 +1,20 @@
 // Random runs against brute-force models, and the invariants of every scheme checked
 // after each of 10 000 operations.
 #include "LabSupport.h"
-
 #include "lab/Kukucka.h"
 #include "lab/Prestavba.h"
 #include "lab/Skusanie.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <random>
 #include <set>
 
 namespace {
 
-std::size_t U(int32_t I) { return static_cast<std::size_t>(I); }
+std::size_t U(int32_t I) {
+    return static_cast<std::size_t>(I);
+}
 
 // Closed hashing written the plain way: a duplicate is any slot holding the key, a
 // removal marks it, and a rebuild places the keys of slots 0 … m − 1 in order.
@@ -134,7 +134,8 @@ TEST_P(ModelRows, LaneEqualsTheModelAfterEveryOperation) {
 INSTANTIATE_TEST_SUITE_P(
     Lab, ModelRows,
     testing::Values(
-        TModelRow{"LinearFixed", Config(TSkusanie::Linearne, 13, TPredvolbaRastu::BezRastu, {}), 40},
+        TModelRow{"LinearFixed", Config(TSkusanie::Linearne, 13, TPredvolbaRastu::BezRastu, {}),
+                  40},
         TModelRow{"LinearJava", Config(TSkusanie::Linearne, 5, TPredvolbaRastu::Java, {}), 200},
         TModelRow{"LinearSedgewickWayne",
                   Config(TSkusanie::Linearne, 5, TPredvolbaRastu::SedgewickWayne, {}), 200},
@@ -297,7 +298,8 @@ TEST_P(InvariantRows, HoldAfterEveryOperation) {
             const TPriebehLab P = T->Pridaj(K);
             if (P.Vysledok == TVysledok::Ulozene)
                 Stored.insert(K);
-            ASSERT_EQ(P.Vysledok == TVysledok::Duplikat, Stored.count(K) == 1 && P.Vysledok != TVysledok::Ulozene);
+            ASSERT_EQ(P.Vysledok == TVysledok::Duplikat,
+                      Stored.count(K) == 1 && P.Vysledok != TVysledok::Ulozene);
             const TCislaLab C = T->Cisla();
             if (N.Rast.Zapnuty && P.Poznamky.empty()) {
                 ASSERT_FALSE(Vacsie(C.Pocet, C.Velkost, N.Rast.Horna)) << I;
@@ -333,7 +335,8 @@ TEST_P(InvariantRows, HoldAfterEveryOperation) {
 INSTANTIATE_TEST_SUITE_P(
     Lab, InvariantRows,
     testing::Values(
-        TInvariantRow{"LinearJava", Inv(TSchema::Uzavreta, 5, TSkusanie::Linearne, TPredvolbaRastu::Java)},
+        TInvariantRow{"LinearJava",
+                      Inv(TSchema::Uzavreta, 5, TSkusanie::Linearne, TPredvolbaRastu::Java)},
         TInvariantRow{"LinearBackwardShiftSedgewickWayne",
                       [] {
                           auto N = Inv(TSchema::Uzavreta, 5, TSkusanie::Linearne,
@@ -356,16 +359,17 @@ INSTANTIATE_TEST_SUITE_P(
                       Inv(TSchema::RobinHood, 401, TSkusanie::Linearne, TPredvolbaRastu::BezRastu)},
         TInvariantRow{"ChainsGrowAndShrink",
                       [] {
-                          auto N = Inv(TSchema::Retazce, 3, TSkusanie::Linearne, TPredvolbaRastu::Cpp);
+                          auto N =
+                              Inv(TSchema::Retazce, 3, TSkusanie::Linearne, TPredvolbaRastu::Cpp);
                           N.Rast.Dolna = TZlomok{1, 4};
                           return N;
                       }()},
-        TInvariantRow{"Cuckoo", Inv(TSchema::Kukucka, 11, TSkusanie::Linearne,
-                                    TPredvolbaRastu::BezRastu)},
+        TInvariantRow{"Cuckoo",
+                      Inv(TSchema::Kukucka, 11, TSkusanie::Linearne, TPredvolbaRastu::BezRastu)},
         TInvariantRow{"WordsHornerJava",
                       [] {
-                          auto N = Inv(TSchema::Uzavreta, 5, TSkusanie::Linearne,
-                                       TPredvolbaRastu::Java);
+                          auto N =
+                              Inv(TSchema::Uzavreta, 5, TSkusanie::Linearne, TPredvolbaRastu::Java);
                           N.Slova = true;
                           return N;
                       }()},
@@ -379,8 +383,8 @@ INSTANTIATE_TEST_SUITE_P(
                       }()},
         TInvariantRow{"FamilyDoubleJava",
                       [] {
-                          auto N = Inv(TSchema::Uzavreta, 5, TSkusanie::Dvojite,
-                                       TPredvolbaRastu::Java);
+                          auto N =
+                              Inv(TSchema::Uzavreta, 5, TSkusanie::Dvojite, TPredvolbaRastu::Java);
                           N.Funkcia = TFunkciaLab::Rodina;
                           N.Rodina = NahodnaRodina(5);
                           return N;

@@ -1,6 +1,5 @@
 // Robin Hood, cuckoo and the adapter of the program's table against hand-worked cases.
 #include "LabSupport.h"
-
 #include "hashing/Priebeh.h"
 #include "lab/Kukucka.h"
 
@@ -24,7 +23,7 @@ TEST(RobinHood, EqualHomesSwapAndTheVarianceFalls) {
     AddAll(*L, {10, 20, 1, 30});
     const auto P = AddAll(*R, {10, 20, 1, 30});
     EXPECT_EQ(Kinds(P.back()), (std::vector<TAkciaLab>{TAkciaLab::Preskocene, TAkciaLab::Preskocene,
-                                                        TAkciaLab::Vymena, TAkciaLab::Ulozene}));
+                                                       TAkciaLab::Vymena, TAkciaLab::Ulozene}));
     EXPECT_EQ(P.back().Kroky[2].Kluc, 30);
     EXPECT_EQ(P.back().Kroky[3].Kluc, 1);
     EXPECT_EQ(P.back().Pozicia, 2);
@@ -45,9 +44,9 @@ TEST(RobinHood, SearchStopsEarlyAtANearerKey) {
     AddAll(*R, {10, 20, 1, 30});
     // 40 (home 0) passes distances 0 1 2; at slot 3 the key 1 has distance 2 < 3.
     const TPriebehLab P = R->Najdi(40);
-    EXPECT_EQ(Kinds(P), (std::vector<TAkciaLab>{TAkciaLab::Preskocene, TAkciaLab::Preskocene,
-                                                 TAkciaLab::Preskocene,
-                                                 TAkciaLab::ZastaveneVzdialenostou}));
+    EXPECT_EQ(Kinds(P),
+              (std::vector<TAkciaLab>{TAkciaLab::Preskocene, TAkciaLab::Preskocene,
+                                      TAkciaLab::Preskocene, TAkciaLab::ZastaveneVzdialenostou}));
     EXPECT_EQ(P.Vysledok, TVysledok::Nenajdene);
     // 11 (home 1) meets distances 1 2 2 at walks 0 1 2, never smaller: on to the empty 4.
     EXPECT_EQ(Kinds(R->Najdi(11)).back(), TAkciaLab::Zastavene);
@@ -61,8 +60,8 @@ TEST(RobinHood, RemovalShiftsBackUntilAKeyAtHome) {
     const TPriebehLab P = R->Odstran(20);
     ExpectTraceReplays(P, *R);
     EXPECT_EQ(Kinds(P), (std::vector<TAkciaLab>{TAkciaLab::Preskocene, TAkciaLab::Najdene,
-                                                 TAkciaLab::PosunSpat, TAkciaLab::PosunSpat,
-                                                 TAkciaLab::Zastavene}));
+                                                TAkciaLab::PosunSpat, TAkciaLab::PosunSpat,
+                                                TAkciaLab::Zastavene}));
     EXPECT_EQ(Slots(R->Obsah().Pole), "10 30 1 _ _ 5 _ _ _ _");
 }
 
@@ -93,14 +92,19 @@ TEST(Cuckoo, TheCourseExampleTracedByHand) {
             S.push_back({K.Tabulka, K.Pozicia, K.Kluc, K.Obsah});
         return S;
     };
-    EXPECT_EQ(Steps(P[6]), (std::vector<TStep>{{0, 6, 105, 50}, {1, 4, 50, 53}, {0, 9, 53, 75},
-                                               {1, 6, 75, Prazdne}}));
+    EXPECT_EQ(
+        Steps(P[6]),
+        (std::vector<TStep>{{0, 6, 105, 50}, {1, 4, 50, 53}, {0, 9, 53, 75}, {1, 6, 75, Prazdne}}));
     // 39 → T₁[6] evicts 105 → T₂[9] evicts 100 → T₁[1] evicts 67 → T₂[6] evicts 75 →
     // T₁[9] evicts 53 → T₂[4] evicts 50 → T₁[6] evicts 39 → T₂[3], free: 7 evictions.
-    EXPECT_EQ(Steps(P[9]),
-              (std::vector<TStep>{{0, 6, 39, 105}, {1, 9, 105, 100}, {0, 1, 100, 67},
-                                  {1, 6, 67, 75}, {0, 9, 75, 53}, {1, 4, 53, 50},
-                                  {0, 6, 50, 39}, {1, 3, 39, Prazdne}}));
+    EXPECT_EQ(Steps(P[9]), (std::vector<TStep>{{0, 6, 39, 105},
+                                               {1, 9, 105, 100},
+                                               {0, 1, 100, 67},
+                                               {1, 6, 67, 75},
+                                               {0, 9, 75, 53},
+                                               {1, 4, 53, 50},
+                                               {0, 6, 50, 39},
+                                               {1, 3, 39, Prazdne}}));
     const TObsahLab O = T->Obsah();
     EXPECT_EQ(Slots(O.Pole), "_ 100 _ 36 _ _ 50 _ _ 75 _");
     EXPECT_EQ(Slots(O.Pole2), "3 20 _ 39 53 _ 67 _ _ 105 _");
@@ -185,9 +189,9 @@ TEST_P(AdapterRows, TraceIsTheProgramsOwn) {
     auto T = Make(N);
     THesovanie Own(Open, 7, MetodaDelenia, Kolizie);
     const std::vector<std::pair<TOperacia, int32_t>> Ops{
-        {TOperacia::Pridanie, 3},    {TOperacia::Pridanie, 10},   {TOperacia::Pridanie, 17},
+        {TOperacia::Pridanie, 3},    {TOperacia::Pridanie, 10},    {TOperacia::Pridanie, 17},
         {TOperacia::Pridanie, 10},   {TOperacia::Odstranenie, 10}, {TOperacia::Hladanie, 17},
-        {TOperacia::Odstranenie, 4}, {TOperacia::Pridanie, 24},   {TOperacia::Hladanie, 5}};
+        {TOperacia::Odstranenie, 4}, {TOperacia::Pridanie, 24},    {TOperacia::Hladanie, 5}};
     for (const auto& [Op, K] : Ops) {
         const TPriebeh Expected = ZistiPriebeh(Own, Op, K);
         if (Expected.Vysledok == TVysledok::Ulozene)
@@ -246,7 +250,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TRefusal{"SizeZero", With(Lane(TSchema::Uzavreta, 0), [](TNastavenieLab&) {})},
         TRefusal{"SizeAboveLargest", With(Lane(TSchema::Uzavreta, 1001), [](TNastavenieLab&) {})},
-        TRefusal{"ProgramsTableAbove150", With(Lane(TSchema::Povodna, 151), [](TNastavenieLab&) {})},
+        TRefusal{"ProgramsTableAbove150",
+                 With(Lane(TSchema::Povodna, 151), [](TNastavenieLab&) {})},
         TRefusal{"ProgramsTableGrowing",
                  With(Lane(TSchema::Povodna, 11),
                       [](TNastavenieLab& N) { N.Rast = RastPredvolby(TPredvolbaRastu::Java); })},
@@ -257,28 +262,25 @@ INSTANTIATE_TEST_SUITE_P(
                       [](TNastavenieLab& N) { N.Odstranovanie = TOdstranovanie::PosunSpat; })},
         TRefusal{"RobinHoodDouble",
                  With(Lane(TSchema::RobinHood, 11, TSkusanie::Dvojite), [](TNastavenieLab&) {})},
-        TRefusal{"HalfOffsetOnlyHalf",
-                 With(Lane(TSchema::Uzavreta, 16, TSkusanie::Kvadraticke),
-                      [](TNastavenieLab& N) {
-                          N.C1 = {1, 2};
-                          N.C2 = {1, 1}; // i/2 + i² is not whole for odd i
-                      })},
-        TRefusal{"FamilyAZero",
-                 With(Lane(TSchema::Uzavreta, 11),
-                      [](TNastavenieLab& N) {
-                          N.Funkcia = TFunkciaLab::Rodina;
-                          N.Rodina = {0, 5};
-                      })},
-        TRefusal{"LowerNotBelowUpper",
-                 With(Lane(TSchema::Uzavreta, 11),
-                      [](TNastavenieLab& N) {
-                          N.Rast.Zapnuty = true;
-                          N.Rast.Horna = {1, 2};
-                          N.Rast.Dolna = TZlomok{1, 2};
-                      })},
-        TRefusal{"CuckooGrowing", With(Lane(TSchema::Kukucka, 11), [](TNastavenieLab& N) {
-                     N.Rast = RastPredvolby(TPredvolbaRastu::Java);
-                 })}),
+        TRefusal{"HalfOffsetOnlyHalf", With(Lane(TSchema::Uzavreta, 16, TSkusanie::Kvadraticke),
+                                            [](TNastavenieLab& N) {
+                                                N.C1 = {1, 2};
+                                                N.C2 = {1, 1}; // i/2 + i² is not whole for odd i
+                                            })},
+        TRefusal{"FamilyAZero", With(Lane(TSchema::Uzavreta, 11),
+                                     [](TNastavenieLab& N) {
+                                         N.Funkcia = TFunkciaLab::Rodina;
+                                         N.Rodina = {0, 5};
+                                     })},
+        TRefusal{"LowerNotBelowUpper", With(Lane(TSchema::Uzavreta, 11),
+                                            [](TNastavenieLab& N) {
+                                                N.Rast.Zapnuty = true;
+                                                N.Rast.Horna = {1, 2};
+                                                N.Rast.Dolna = TZlomok{1, 2};
+                                            })},
+        TRefusal{"CuckooGrowing",
+                 With(Lane(TSchema::Kukucka, 11),
+                      [](TNastavenieLab& N) { N.Rast = RastPredvolby(TPredvolbaRastu::Java); })}),
     [](const auto& I) { return std::string(I.param.Name); });
 
 } // namespace
