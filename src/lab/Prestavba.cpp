@@ -8,9 +8,13 @@ namespace {
 
 // 1 000 as "1 000", the Slovak way of grouping digits.
 std::string STisickami(int64_t Cislo) {
-    std::string T = std::to_string(Cislo);
-    for (int I = static_cast<int>(T.size()) - 3; I > 0; I -= 3)
-        T.insert(static_cast<std::size_t>(I), " ");
+    const std::string Cifry = std::to_string(Cislo);
+    std::string T;
+    for (std::size_t I = 0; I < Cifry.size(); ++I) {
+        if (I > 0 && (Cifry.size() - I) % 3 == 0)
+            T += ' ';
+        T += Cifry[I];
+    }
     return T;
 }
 
