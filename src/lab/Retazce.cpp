@@ -97,7 +97,8 @@ TPriebehLab TRetazce::OdstranKluc(int32_t Kluc) {
     --Pocet_;
     P.Vysledok = TVysledok::Odstranene;
     const TRast& R = Nastavenie_.Rast;
-    if (R.Zapnuty && R.Dolna && M_ > Nastavenie_.Velkost && Mensie(Pocet_, M_, *R.Dolna))
+    if (R.Zapnuty && R.Dolna && M_ > Nastavenie_.Velkost && Mensie(Pocet_, M_, *R.Dolna) &&
+        VelkostZmensenia(Nastavenie_, M_) < M_)
         Prehesuj(P, VelkostZmensenia(Nastavenie_, M_));
     return P;
 }

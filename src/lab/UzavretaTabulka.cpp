@@ -366,7 +366,9 @@ void TUzavretaTabulka::PoPridani(TPriebehLab& P) {
 
 void TUzavretaTabulka::PoOdstraneni(TPriebehLab& P) {
     const TRast& R = Nastavenie_.Rast;
-    if (R.Zapnuty && R.Dolna && M_ > Nastavenie_.Velkost && Mensie(Pocet_, M_, *R.Dolna)) {
+    // A shrink that would not make the table smaller (m = 2 from a start of 1) is none.
+    if (R.Zapnuty && R.Dolna && M_ > Nastavenie_.Velkost && Mensie(Pocet_, M_, *R.Dolna) &&
+        VelkostZmensenia(Nastavenie_, M_) < M_) {
         Prehesuj(P, VelkostZmensenia(Nastavenie_, M_));
         return;
     }

@@ -233,3 +233,20 @@ TEST(Removal, BackwardShiftOnAFullTableEndsAtTheEmptiedSlot) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Growth, ShrinkThatWouldNotShrinkIsNone) {
+    // From a start of 1, 2 / 1 > 1/2 grows to 2; removing one gives 1 / 2, not < 1/8,
+    // removing the other 0 / 2 < 1/8, but the smallest prime >= 1 is 2: no rebuild.
+    TNastavenieLab N = Lane(TSchema::Uzavreta, 1);
+    N.Rast = RastPredvolby(TPredvolbaRastu::SedgewickWayne);
+    auto T = Make(N);
+    T->Pridaj(0);
+    EXPECT_EQ(T->Cisla().Velkost, 2);
+    const TPriebehLab P = T->Odstran(0);
+    EXPECT_TRUE(P.Prehesovania.empty());
+    EXPECT_EQ(T->Cisla().Prehesovania, 1);
+}
+
+} // namespace

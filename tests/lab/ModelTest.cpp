@@ -81,7 +81,7 @@ struct TModel {
         ++Removed;
         const TRast& R = N.Rast;
         if (R.Zapnuty && R.Dolna && M > N.Velkost &&
-            Pocet * R.Dolna->Menovatel < R.Dolna->Citatel * M)
+            Pocet * R.Dolna->Menovatel < R.Dolna->Citatel * M && VelkostZmensenia(N, M) < M)
             Rebuild(VelkostZmensenia(N, M));
         else if (N.Cistenie && (Pocet + Removed) * N.Cistenie->Menovatel > N.Cistenie->Citatel * M)
             Rebuild(M);
