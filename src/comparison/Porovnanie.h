@@ -14,19 +14,22 @@
 //     TabulkaCisel()           the numbers, a row per figure and a column per lane.
 //
 // Building the list: RozoberZoznam(text) reads typed text ("5 18 31", "+5 -18 ?31", "!"
-// empties) and returns the steps with a note for every token it could not read (the
-// token, its order and its place in the text, in characters); KrokyZHistorie takes the
+// empties) and returns the steps with a note for each of the first NajviacPoznamok
+// tokens it could not read (the token, its order and its place in the text, in
+// characters) and the count of the others; KrokyZHistorie takes the
 // changes of the main window's table; NahodnyZoznam draws one from a seed. Whatever the
 // list, NastavKroky(list) puts it in and goes back to position 0. TextZoznamu writes a
 // list back as text that RozoberZoznam reads again.
 //
-// Each lane applies a step through the engine itself: the probe trace (ZistiPriebeh)
-// of the step is taken first, on the table as it is, and the table is asked to carry
-// the step out only when the trace says it will store or remove the key. So a lane's
-// table never shows a warning, a refused step only counts as refused, and every lane
-// goes on. After a move, Stlpec(i).Priebeh() is the trace of the step just played
-// (none at position 0 or after emptying) and Odmietnuta() tells whether the table
-// refused it. The window words it and highlights it with the trace window's own code:
+// Each lane asks first whether its table would take a step (ZmeniTabulku, by the
+// engine's own rules) and has it carried out only then. So a lane's table never shows
+// a warning, a refused step only counts as refused, and every lane goes on. What each
+// step did is recorded as the main window's undo records it (session/HistoriaZmien.h),
+// so a move back or forth costs the steps between, never a replay of the list, and the
+// probe trace (ZistiPriebeh) is made only for the step shown. After a move, Stlpec(i).Priebeh() is
+// the trace of the step just played (none at position 0 or after emptying) and Odmietnuta() tells
+// whether the table refused it. The window words it and highlights it with the trace window's own
+// code:
 //
 //   TPopisPriebehu D = PopisPriebehu(*S.Priebeh(), S.Tabulka(), S.Nastavenie().Funkcia,
 //                                    TextCisla(krok));
@@ -61,6 +64,7 @@
 #include "experiment/Experiment.h"
 #include "hashing/Priebeh.h"
 #include "hashing/UnitHash.h"
+#include "session/HistoriaZmien.h"
 #include "session/Zmeny.h"
 
 #include <cstddef>
@@ -213,14 +217,19 @@ public:
 
     TCislaStlpca Cisla() const;
 
-    // The table after the first Pozicia steps of Kroky. The lane remembers how the steps
-    // it has played ended, so it must be told with Zabudni when Kroky change.
+    // The table after the first Pozicia steps of Kroky. The lane remembers what the
+    // steps it has played did to its table, so it must be told with Zabudni when Kroky
+    // change.
     void ChodNa(const std::vector<TKrok>& Kroky, std::size_t Pozicia);
     // Back to position 0 of a new list.
     void Zabudni();
 
+    // About how many bytes the lane's records of its steps hold.
+    std::size_t Pamat() const;
+
 private:
-    void Krok(const TKrok& Krok, bool SoStopou);
+    // Plays the steps from the last one played up to Pozicia into the records.
+    void Dohraj(const std::vector<TKrok>& Kroky, std::size_t Pozicia);
     double NeuspesneZatvorene() const;
 
     TNastavenieStlpca Nastavenie_;
@@ -228,9 +237,16 @@ private:
     std::unique_ptr<THesovanie> Tabulka_;
     std::size_t Pozicia_ = 0;
     std::optional<TPriebeh> Priebeh_;
-    // How each step played so far ended (Odstranene for emptying), and the refused steps
-    // before each position: valid for the list since the last Zabudni.
-    std::vector<TVysledok> Vysledky_;
+    // What each step that changed the table did to it, as the main window's undo keeps
+    // it: a move of any distance costs the steps between, and only the step shown gets
+    // a trace. Open hashing records its steps without the table, which gets the content
+    // once, when shown; closed hashing carries each step out on the table (150 slots
+    // at most) and records what it wrote.
+    THistoriaZmien Historia_;
+    // Of the list since the last Zabudni, the steps played; before each position up
+    // to there, the history's steps and the refused steps.
+    std::size_t Zahrane_ = 0;
+    std::vector<uint32_t> ZmienPred_{0};
     std::vector<int32_t> OdmietnutePred_{0};
 
     // The probe sequences an unsuccessful search follows, filled in as far as a count

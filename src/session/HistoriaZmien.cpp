@@ -48,6 +48,8 @@ int32_t ZmenOtvoreny(TObsah& O, const TZmena& Z, THesovaciaFunkcia Funkcia, int3
 void THistoriaZmien::Zacni(const THesovanie& T) {
     Vycisti();
     Stav_ = T.Obsah();
+    for (const std::vector<int32_t>& Z : Stav_.Zoznamy)
+        Kluce_.insert(Z.begin(), Z.end());
     Otvorene_ = T.Otvorene;
     Velkost_ = T.Velkost;
     Funkcia_ = T.Funkcia;
@@ -59,6 +61,7 @@ void THistoriaZmien::Vycisti() {
     Snimky_.clear();
     Snimky_.shrink_to_fit();
     Stav_ = {};
+    Kluce_.clear();
     Poloha_ = 0;
 }
 
@@ -86,6 +89,13 @@ THistoriaZmien::TSnimka THistoriaZmien::Odfot() const {
 }
 
 void THistoriaZmien::Zaznamenaj(const THesovanie& T, const TZmena& Zmena) {
+    if (Otvorene_)
+        ZaznamenajOtvorene(Zmena);
+    else
+        ZaznamenajZatvorene(T, Zmena);
+}
+
+void THistoriaZmien::ZahodOpakovatelne() {
     // A new change after some steps back: those steps can no longer be redone.
     if (Poloha_ < Kroky_.size()) {
         for (std::size_t I = Poloha_; I < Kroky_.size(); ++I)
@@ -95,11 +105,6 @@ void THistoriaZmien::Zaznamenaj(const THesovanie& T, const TZmena& Zmena) {
             }
         Kroky_.resize(Poloha_);
     }
-    if (Otvorene_)
-        ZaznamenajOtvorene(Zmena);
-    else
-        ZaznamenajZatvorene(T, Zmena);
-    Poloha_ = Kroky_.size();
 }
 
 THistoriaZmien::TKrok THistoriaZmien::ZacniKrok(const TZmena& Zmena) {
@@ -121,9 +126,11 @@ void THistoriaZmien::DokonciKrok(TKrok& K) {
     K.Kolizie[1] = Stav_.PocetKolizii;
     K.Najdlhsi[1] = Stav_.NajdlhsiZoznam;
     Kroky_.push_back(K);
+    Poloha_ = Kroky_.size();
 }
 
 void THistoriaZmien::ZaznamenajZatvorene(const THesovanie& Po, const TZmena& Zmena) {
+    ZahodOpakovatelne();
     TKrok K = ZacniKrok(Zmena);
     if (Zmena.Druh == TDruhZmeny::Vyprazdnenie) {
         Stav_.Pole = Po.Pole;
@@ -144,14 +151,34 @@ void THistoriaZmien::ZaznamenajZatvorene(const THesovanie& Po, const TZmena& Zme
     DokonciKrok(K);
 }
 
-void THistoriaZmien::ZaznamenajOtvorene(const TZmena& Zmena) {
+bool THistoriaZmien::ZaznamenajOtvorene(const TZmena& Zmena) {
+    // The set of keys answers a refusal before anything is recorded or looked for.
+    if (Zmena.Druh == TDruhZmeny::Pridanie && Obsahuje(Zmena.Cislo))
+        return false;
+    if (Zmena.Druh == TDruhZmeny::Odstranenie && !Obsahuje(Zmena.Cislo))
+        return false;
+    ZahodOpakovatelne();
     TKrok K = ZacniKrok(Zmena);
-    if (Zmena.Druh != TDruhZmeny::Vyprazdnenie)
+    if (Zmena.Druh == TDruhZmeny::Vyprazdnenie) {
+        ZmenOtvoreny(Stav_, Zmena, Funkcia_, Velkost_);
+        Kluce_.clear();
+    } else {
         K.Miesto = Funkcia_(Zmena.Cislo, Velkost_);
-    K.Poradie = ZmenOtvoreny(Stav_, Zmena, Funkcia_, Velkost_);
-    if (K.Poradie < 0)
-        return; // the table refused it: no step
+        std::vector<int32_t>& Z = Stav_.Zoznamy[static_cast<std::size_t>(K.Miesto)];
+        if (Zmena.Druh == TDruhZmeny::Pridanie) {
+            // Not there (the set says so): appended at the chain's end, as the table does.
+            Z.push_back(Zmena.Cislo);
+            ++Stav_.Pocet;
+            Stav_.NajdlhsiZoznam = std::max(Stav_.NajdlhsiZoznam, static_cast<int32_t>(Z.size()));
+            K.Poradie = static_cast<int32_t>(Z.size() - 1);
+            Kluce_.insert(Zmena.Cislo);
+        } else {
+            K.Poradie = ZmenOtvoreny(Stav_, Zmena, Funkcia_, Velkost_);
+            Kluce_.erase(Zmena.Cislo);
+        }
+    }
     DokonciKrok(K);
+    return true;
 }
 
 void THistoriaZmien::Nacitaj(const THesovanie& T, const std::vector<TZmena>& Zmeny) {
@@ -169,17 +196,22 @@ void THistoriaZmien::Nacitaj(const THesovanie& T, const std::vector<TZmena>& Zme
 
 void THistoriaZmien::Dopredu(const TKrok& K) {
     if (K.Zmena.Druh == TDruhZmeny::Vyprazdnenie) {
-        if (Otvorene_)
+        if (Otvorene_) {
             for (std::vector<int32_t>& Z : Stav_.Zoznamy)
                 Z.clear();
-        else
+            Kluce_.clear();
+        } else {
             Stav_.Pole.assign(static_cast<std::size_t>(Velkost_), Prazdne);
+        }
     } else if (Otvorene_) {
         std::vector<int32_t>& Z = Stav_.Zoznamy[static_cast<std::size_t>(K.Miesto)];
-        if (K.Zmena.Druh == TDruhZmeny::Pridanie)
+        if (K.Zmena.Druh == TDruhZmeny::Pridanie) {
             Z.insert(Z.begin() + K.Poradie, K.Zmena.Cislo);
-        else
+            Kluce_.insert(K.Zmena.Cislo);
+        } else {
             Z.erase(Z.begin() + K.Poradie);
+            Kluce_.erase(K.Zmena.Cislo);
+        }
     } else if (K.Miesto >= 0) {
         Stav_.Pole[static_cast<std::size_t>(K.Miesto)] = K.Potom;
     }
@@ -198,16 +230,20 @@ void THistoriaZmien::Dozadu(const TKrok& K) {
                 Z.assign(Kluc, Kluc + S.Miesta[I + 1]);
                 Kluc += S.Miesta[I + 1];
             }
+            Kluce_.insert(S.Hodnoty.begin(), S.Hodnoty.end());
         } else {
             for (std::size_t I = 0; I < S.Miesta.size(); ++I)
                 Stav_.Pole[static_cast<std::size_t>(S.Miesta[I])] = S.Hodnoty[I];
         }
     } else if (Otvorene_) {
         std::vector<int32_t>& Z = Stav_.Zoznamy[static_cast<std::size_t>(K.Miesto)];
-        if (K.Zmena.Druh == TDruhZmeny::Pridanie)
+        if (K.Zmena.Druh == TDruhZmeny::Pridanie) {
             Z.erase(Z.begin() + K.Poradie);
-        else
+            Kluce_.erase(K.Zmena.Cislo);
+        } else {
             Z.insert(Z.begin() + K.Poradie, K.Zmena.Cislo);
+            Kluce_.insert(K.Zmena.Cislo);
+        }
     } else if (K.Miesto >= 0) {
         Stav_.Pole[static_cast<std::size_t>(K.Miesto)] = K.Predtym;
     }
@@ -248,5 +284,7 @@ std::size_t THistoriaZmien::Pamat() const {
         B += Z.capacity() * 4;
     for (const TSnimka& S : Snimky_)
         B += (S.Miesta.capacity() + S.Hodnoty.capacity()) * 4;
+    // A node of the set: the key, the next pointer and the cached hash; and its bucket.
+    B += Kluce_.size() * 24 + Kluce_.bucket_count() * sizeof(void*);
     return B;
 }
