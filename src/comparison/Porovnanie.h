@@ -97,15 +97,21 @@ struct TPoznamka {
     bool operator==(const TPoznamka&) const = default;
 };
 
+// The notes a list keeps: a window shows a few, and a text of a million bad tokens
+// must not cost a note each.
+constexpr std::size_t NajviacPoznamok = 100;
+
 struct TRozborZoznamu {
     std::vector<TKrok> Kroky;
-    std::vector<TPoznamka> Poznamky; // empty when every token was a step
+    std::vector<TPoznamka> Poznamky; // the first NajviacPoznamok; empty when all were steps
+    std::size_t DalsiePoznamky = 0;  // the notes left out after those
 };
 
 // Tokens are separated by blanks, commas or semicolons. A token is a key (add it), or a
 // key after "+" (add), "-" (remove) or "?" (find), or "!" (empty the table). A key is a
 // number >= 0 read by the program's rule for numbers (platform/SysUtils.h). A token
 // that is none of these is left out and noted; tokens past NajviacKrokov steps too.
+// A note quotes at most 40 characters of its token.
 TRozborZoznamu RozoberZoznam(const std::string& Text);
 
 // "5", "-18", "?31", "!": what RozoberZoznam reads back as the same step.

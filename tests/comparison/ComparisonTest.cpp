@@ -52,6 +52,11 @@ TEST(ComparisonLane, isTheTableTheSameCommandsBuildDirectly) {
         int32_t Odmietnute = 0;
         for (std::size_t I = 0; I < Kroky.size(); ++I) {
             const TKrok& Z = Kroky[I];
+            // The trace the trace window would show for this command on this table.
+            const TOperacia Op = Z.Druh == TDruhKroku::Odstranenie ? TOperacia::Odstranenie
+                                 : Z.Druh == TDruhKroku::Hladanie  ? TOperacia::Hladanie
+                                                                   : TOperacia::Pridanie;
+            const TPriebeh Ocakavany = ZistiPriebeh(Priamo, Op, Z.Cislo);
             Stlpec.ChodNa(Kroky, I + 1);
             ASSERT_TRUE(Spravy.Take().empty()) << "a lane's table warned at step " << I;
             // The command as the main window gives it; a refusal warns once.
@@ -75,6 +80,12 @@ TEST(ComparisonLane, isTheTableTheSameCommandsBuildDirectly) {
             ASSERT_EQ(Stlpec.Odmietnuta(), Varovala) << "step " << I;
             ASSERT_EQ(Stlpec.Odmietnute(), Odmietnute);
             ASSERT_EQ(Stlpec.Priebeh() != nullptr, Z.Druh != TDruhKroku::Vyprazdnenie);
+            if (const TPriebeh* P = Stlpec.Priebeh()) {
+                ASSERT_EQ(P->Vysledok, Ocakavany.Vysledok) << "step " << I;
+                ASSERT_EQ(P->Pozicia, Ocakavany.Pozicia) << "step " << I;
+                ASSERT_EQ(P->Skusky, Ocakavany.Skusky) << "step " << I;
+                ASSERT_EQ(P->Kroky.size(), Ocakavany.Kroky.size()) << "step " << I;
+            }
             if (Varovala)
                 ++Odmietnutia[Stlpec.Priebeh()->Vysledok];
         }
@@ -479,6 +490,45 @@ TEST(ComparisonKeyList, readsTypedText) {
     EXPECT_EQ(Z.Kroky.size(), NajviacKrokov);
     ASSERT_EQ(Z.Poznamky.size(), 1u) << "one note for all that is left out";
     EXPECT_EQ(Z.Poznamky[0].Poradie, NajviacKrokov + 1);
+    EXPECT_EQ(Z.DalsiePoznamky, 0u);
+}
+
+// A text of bad tokens keeps the first notes only and counts the rest; a long token is
+// quoted cut, at a whole character.
+TEST(ComparisonKeyList, boundsItsNotes) {
+    struct {
+        const char* Nazov;
+        std::size_t Zlych, Poznamok, Dalsich;
+    } const Riadky[] = {
+        {"none", 0, 0, 0},
+        {"one under the bound", NajviacPoznamok - 1, NajviacPoznamok - 1, 0},
+        {"at the bound", NajviacPoznamok, NajviacPoznamok, 0},
+        {"one past", NajviacPoznamok + 1, NajviacPoznamok, 1},
+        {"six hundred thousand", 600000, NajviacPoznamok, 600000 - NajviacPoznamok},
+    };
+    for (const auto& R : Riadky) {
+        SCOPED_TRACE(R.Nazov);
+        std::string Text = "7 ";
+        for (std::size_t I = 0; I < R.Zlych; ++I)
+            Text += "x ";
+        Text += "8";
+        const TRozborZoznamu Z = RozoberZoznam(Text);
+        EXPECT_EQ(Z.Kroky,
+                  (std::vector<TKrok>{{TDruhKroku::Pridanie, 7}, {TDruhKroku::Pridanie, 8}}));
+        EXPECT_EQ(Z.Poznamky.size(), R.Poznamok);
+        EXPECT_EQ(Z.DalsiePoznamky, R.Dalsich);
+        if (!Z.Poznamky.empty()) {
+            EXPECT_EQ(Z.Poznamky.back().Poradie, R.Poznamok + 1) << "the first ones are kept";
+        }
+    }
+
+    const std::string Dlha = "č" + std::string(100, 'a');
+    const TRozborZoznamu Z = RozoberZoznam(Dlha);
+    ASSERT_EQ(Z.Poznamky.size(), 1u);
+    EXPECT_EQ(Z.Poznamky[0].Polozka, Dlha);
+    EXPECT_EQ(Z.Poznamky[0].Dlzka, 101u);
+    EXPECT_NE(Z.Poznamky[0].Text.find("„č" + std::string(39, 'a') + "…“"), std::string::npos)
+        << Z.Poznamky[0].Text;
 }
 
 TEST(ComparisonKeyList, randomHistoryAndBackToText) {
