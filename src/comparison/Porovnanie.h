@@ -65,10 +65,12 @@
 #include "hashing/Priebeh.h"
 #include "hashing/UnitHash.h"
 #include "session/HistoriaZmien.h"
+#include "session/Relacia.h"
 #include "session/Zmeny.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -105,6 +107,7 @@ struct TRozborZoznamu {
     std::vector<TKrok> Kroky;
     std::vector<TPoznamka> Poznamky; // the first NajviacPoznamok; empty when all were steps
     std::size_t DalsiePoznamky = 0;  // the notes left out after those
+    bool Zrusene = false;            // Postup stopped the reading: nothing else is valid
 };
 
 // Tokens are separated by blanks, commas or semicolons. A token is a key (add it), or a
@@ -112,7 +115,10 @@ struct TRozborZoznamu {
 // number >= 0 read by the program's rule for numbers (platform/SysUtils.h). A token
 // that is none of these is left out and noted; tokens past NajviacKrokov steps too.
 // A note quotes at most 40 characters of its token.
-TRozborZoznamu RozoberZoznam(const std::string& Text);
+//
+// Postup, when given, is told (bytes read, bytes) now and then; when it returns false
+// the reading stops with Zrusene set.
+TRozborZoznamu RozoberZoznam(const std::string& Text, const TPostup& Postup = {});
 
 // "5", "-18", "?31", "!": what RozoberZoznam reads back as the same step.
 std::string TextKroku(const TKrok& Krok);
@@ -229,13 +235,24 @@ public:
     void ChodNa(const std::vector<TKrok>& Kroky, std::size_t Pozicia);
     // Back to position 0 of a new list.
     void Zabudni();
+    // The steps of the list played so far: moves up to here cost only the steps between.
+    std::size_t Zahrane() const { return Zahrane_; }
+    // Plays the steps up to Pozicia into the records without showing them, asking
+    // Dalej(steps played by this call) every 4096 steps; false when it said stop (what
+    // was played stays recorded). The shown position is as it was either way.
+    bool Dohraj(const std::vector<TKrok>& Kroky, std::size_t Pozicia,
+                const std::function<bool(std::size_t)>& Dalej);
 
     // About how many bytes the lane's records of its steps hold.
     std::size_t Pamat() const;
 
 private:
-    // Plays the steps from the last one played up to Pozicia into the records.
-    void Dohraj(const std::vector<TKrok>& Kroky, std::size_t Pozicia);
+    // Plays the steps from the last one played up to Pozicia into the records, the
+    // table left wherever the steps took it.
+    bool Zaznamenaj(const std::vector<TKrok>& Kroky, std::size_t Pozicia,
+                    const std::function<bool(std::size_t)>& Dalej);
+    // The table and the trace at Pozicia <= Zahrane().
+    void UkazPoziciu(const std::vector<TKrok>& Kroky, std::size_t Pozicia);
     double NeuspesneZatvorene() const;
 
     TNastavenieStlpca Nastavenie_;
@@ -305,6 +322,10 @@ public:
     std::size_t Koniec() const { return Kroky_.size(); }
     // Clamped to 0 .. Koniec().
     void ChodNa(std::size_t Pozicia);
+    // The same, telling Postup (steps played, steps to play) over all lanes as it goes;
+    // when Postup returns false every lane stays at the position it had, and the
+    // result is false.
+    bool ChodNa(std::size_t Pozicia, const TPostup& Postup);
     void Dopredu() { ChodNa(Pozicia_ + 1); }
     void Dozadu() { ChodNa(Pozicia_ == 0 ? 0 : Pozicia_ - 1); }
     void NaZaciatok() { ChodNa(0); }

@@ -103,8 +103,23 @@ void TStlpec::Zabudni() {
     OdmietnutePred_.assign(1, 0);
 }
 
-void TStlpec::Dohraj(const std::vector<TKrok>& Kroky, std::size_t Pozicia) {
+bool TStlpec::Dohraj(const std::vector<TKrok>& Kroky, std::size_t Pozicia,
+                     const std::function<bool(std::size_t)>& Dalej) {
+    const bool Dohrane = Zaznamenaj(Kroky, Pozicia, Dalej);
+    // Closed hashing played the steps on the table: back to the position shown.
+    if (!Tabulka_->Otvorene)
+        UkazPoziciu(Kroky, Pozicia_);
+    return Dohrane;
+}
+
+bool TStlpec::Zaznamenaj(const std::vector<TKrok>& Kroky, std::size_t Pozicia,
+                         const std::function<bool(std::size_t)>& Dalej) {
+    Pozicia = std::min(Pozicia, Kroky.size());
+    if (Pozicia <= Zahrane_)
+        return true;
     THesovanie& T = *Tabulka_;
+    const std::size_t Od = Zahrane_;
+    bool Pokracuj = true;
     // New steps go on top of all recorded so far, on the table as the last one left it.
     if (T.Otvorene)
         Historia_.Posun(Historia_.Dlzka());
@@ -113,6 +128,10 @@ void TStlpec::Dohraj(const std::vector<TKrok>& Kroky, std::size_t Pozicia) {
     ZmienPred_.reserve(Kroky.size() + 1);
     OdmietnutePred_.reserve(Kroky.size() + 1);
     for (; Zahrane_ < Pozicia; ++Zahrane_) {
+        if (Dalej && Zahrane_ > Od && (Zahrane_ - Od) % 4096 == 0 && !Dalej(Zahrane_ - Od)) {
+            Pokracuj = false;
+            break;
+        }
         const TKrok& K = Kroky[Zahrane_];
         bool Odmietnuty = false;
         if (K.Druh == TDruhKroku::Vyprazdnenie) {
@@ -139,12 +158,16 @@ void TStlpec::Dohraj(const std::vector<TKrok>& Kroky, std::size_t Pozicia) {
         ZmienPred_.push_back(static_cast<uint32_t>(Historia_.Dlzka()));
         OdmietnutePred_.push_back(OdmietnutePred_.back() + (Odmietnuty ? 1 : 0));
     }
+    return Pokracuj;
 }
 
 void TStlpec::ChodNa(const std::vector<TKrok>& Kroky, std::size_t Pozicia) {
     Pozicia = std::min(Pozicia, Kroky.size());
-    if (Pozicia > Zahrane_)
-        Dohraj(Kroky, Pozicia);
+    Zaznamenaj(Kroky, Pozicia, {});
+    UkazPoziciu(Kroky, Pozicia);
+}
+
+void TStlpec::UkazPoziciu(const std::vector<TKrok>& Kroky, std::size_t Pozicia) {
     THesovanie& T = *Tabulka_;
     const std::size_t Zmien = ZmienPred_[Pozicia];
     Pozicia_ = Pozicia;

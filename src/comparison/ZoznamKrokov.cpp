@@ -72,9 +72,13 @@ std::optional<TKrok> Krok(const std::string& Polozka, std::string& Dovod) {
 
 } // namespace
 
-TRozborZoznamu RozoberZoznam(const std::string& Text) {
+TRozborZoznamu RozoberZoznam(const std::string& Text, const TPostup& Postup) {
     TRozborZoznamu R;
-    std::size_t Poradie = 0, I = 0;
+    std::size_t Poradie = 0, I = 0, Ohlasene = 0;
+    if (Postup && !Postup(0, Text.size())) {
+        R.Zrusene = true;
+        return R;
+    }
     // Characters before byte I, counted as I moves: the text may be long.
     std::size_t ZnakovPred = 0, Zratane = 0;
     bool Preplnene = false;
@@ -82,6 +86,13 @@ TRozborZoznamu RozoberZoznam(const std::string& Text) {
         if (JeOddelovac(Text[I])) {
             ++I;
             continue;
+        }
+        if (Postup && I - Ohlasene >= 65536) {
+            Ohlasene = I;
+            if (!Postup(I, Text.size())) {
+                R.Zrusene = true;
+                return R;
+            }
         }
         std::size_t Koniec = I;
         while (Koniec < Text.size() && !JeOddelovac(Text[Koniec]))

@@ -394,6 +394,47 @@ TEST(ComparisonStepping, anyPositionEqualsPlayingFromTheStart) {
     EXPECT_TRUE(P.RozneVelkosti()) << "the chaining lane keeps its own m = 7";
 }
 
+// A long move told through a progress callback: stopped, every lane shows what it
+// showed before; let run, the same lanes as a move without one.
+TEST(ComparisonStepping, aCancelledMoveLeavesTheLanes) {
+    std::mt19937 Gen(11);
+    const std::vector<TKrok> Kroky = NahodneKroky(Gen, 11, 20000);
+    TPorovnanie P(3), Vzor(3);
+    Nastav(P, Kroky);
+    Nastav(Vzor, Kroky);
+    P.ChodNa(300);
+    const std::vector<TStavStlpca> Pred = Stav(P);
+    for (std::size_t Zastav : {std::size_t{0}, std::size_t{1}, std::size_t{2}}) {
+        SCOPED_TRACE(Zastav);
+        std::size_t Volania = 0;
+        EXPECT_FALSE(
+            P.ChodNa(Kroky.size(), [&](std::size_t, std::size_t) { return Volania++ < Zastav; }));
+        EXPECT_EQ(P.Pozicia(), 300u);
+        EXPECT_TRUE(Stav(P) == Pred);
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> Hlasenia;
+    EXPECT_TRUE(P.ChodNa(Kroky.size(), [&](std::size_t Hotovo, std::size_t Spolu) {
+        Hlasenia.emplace_back(Hotovo, Spolu);
+        return true;
+    }));
+    Vzor.ChodNa(Kroky.size());
+    EXPECT_TRUE(Stav(P) == Stav(Vzor));
+    ASSERT_GE(Hlasenia.size(), 3u);
+    EXPECT_EQ(Hlasenia.front().first, 0u);
+    EXPECT_EQ(Hlasenia.back().first, Hlasenia.back().second);
+    EXPECT_TRUE(std::is_sorted(Hlasenia.begin(), Hlasenia.end()));
+    P.ChodNa(5);
+    Vzor.ChodNa(5);
+    EXPECT_TRUE(Stav(P) == Stav(Vzor));
+
+    // The reader stops too, and says so.
+    std::string Text;
+    for (int I = 0; I < 100000; ++I)
+        Text += "12 ";
+    EXPECT_TRUE(RozoberZoznam(Text, [](std::size_t H, std::size_t) { return H == 0; }).Zrusene);
+    EXPECT_FALSE(RozoberZoznam(Text, [](std::size_t, std::size_t) { return true; }).Zrusene);
+}
+
 TEST(ComparisonStepping, lanesQuickChoicesAndLimits) {
     TPorovnanie P(1);
     ASSERT_EQ(P.PocetStlpcov(), 3u);
