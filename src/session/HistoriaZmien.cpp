@@ -1,6 +1,7 @@
 #include "session/HistoriaZmien.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -27,7 +28,10 @@ int32_t ZmenOtvoreny(TObsah& O, const TZmena& Z, THesovaciaFunkcia Funkcia, int3
         return 0;
     }
     std::vector<int32_t>& Zoznam = O.Zoznamy[static_cast<std::size_t>(Funkcia(Z.Cislo, Velkost))];
-    const auto Kde = std::find(Zoznam.begin(), Zoznam.end(), Z.Cislo);
+    // From the chain's end: a key removed is most often one added not long before, and
+    // a chain holds a key at most once, so either way it is the same node.
+    const auto Odzadu = std::find(Zoznam.rbegin(), Zoznam.rend(), Z.Cislo);
+    const auto Kde = Odzadu == Zoznam.rend() ? Zoznam.end() : std::prev(Odzadu.base());
     if (Z.Druh == TDruhZmeny::Pridanie) {
         if (Kde != Zoznam.end())
             return -1;
@@ -43,6 +47,30 @@ int32_t ZmenOtvoreny(TObsah& O, const TZmena& Z, THesovaciaFunkcia Funkcia, int3
     --O.Pocet;
     O.NajdlhsiZoznam = Najdlhsi(O);
     return Poradie;
+}
+
+int32_t ZmenOtvoreny(TObsah& O, const TZmena& Z, THesovaciaFunkcia Funkcia, int32_t Velkost,
+                     std::unordered_set<int32_t>& Kluce) {
+    if (Z.Druh == TDruhZmeny::Vyprazdnenie) {
+        Kluce.clear();
+        return ZmenOtvoreny(O, Z, Funkcia, Velkost);
+    }
+    const bool Je = Kluce.count(Z.Cislo) > 0;
+    if (Z.Druh == TDruhZmeny::Odstranenie) {
+        if (!Je)
+            return -1;
+        Kluce.erase(Z.Cislo);
+        return ZmenOtvoreny(O, Z, Funkcia, Velkost);
+    }
+    if (Je)
+        return -1;
+    // Not there: appended at the chain's end, as the table does.
+    std::vector<int32_t>& Zoznam = O.Zoznamy[static_cast<std::size_t>(Funkcia(Z.Cislo, Velkost))];
+    Zoznam.push_back(Z.Cislo);
+    Kluce.insert(Z.Cislo);
+    ++O.Pocet;
+    O.NajdlhsiZoznam = std::max(O.NajdlhsiZoznam, static_cast<int32_t>(Zoznam.size()));
+    return static_cast<int32_t>(Zoznam.size() - 1);
 }
 
 void THistoriaZmien::Zacni(const THesovanie& T) {
@@ -159,24 +187,9 @@ bool THistoriaZmien::ZaznamenajOtvorene(const TZmena& Zmena) {
         return false;
     ZahodOpakovatelne();
     TKrok K = ZacniKrok(Zmena);
-    if (Zmena.Druh == TDruhZmeny::Vyprazdnenie) {
-        ZmenOtvoreny(Stav_, Zmena, Funkcia_, Velkost_);
-        Kluce_.clear();
-    } else {
+    if (Zmena.Druh != TDruhZmeny::Vyprazdnenie)
         K.Miesto = Funkcia_(Zmena.Cislo, Velkost_);
-        std::vector<int32_t>& Z = Stav_.Zoznamy[static_cast<std::size_t>(K.Miesto)];
-        if (Zmena.Druh == TDruhZmeny::Pridanie) {
-            // Not there (the set says so): appended at the chain's end, as the table does.
-            Z.push_back(Zmena.Cislo);
-            ++Stav_.Pocet;
-            Stav_.NajdlhsiZoznam = std::max(Stav_.NajdlhsiZoznam, static_cast<int32_t>(Z.size()));
-            K.Poradie = static_cast<int32_t>(Z.size() - 1);
-            Kluce_.insert(Zmena.Cislo);
-        } else {
-            K.Poradie = ZmenOtvoreny(Stav_, Zmena, Funkcia_, Velkost_);
-            Kluce_.erase(Zmena.Cislo);
-        }
-    }
+    K.Poradie = ZmenOtvoreny(Stav_, Zmena, Funkcia_, Velkost_, Kluce_);
     DokonciKrok(K);
     return true;
 }

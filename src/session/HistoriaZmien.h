@@ -35,6 +35,11 @@
 // (a key already there, or a key to remove that is not), leaving Obsah as it was.
 int32_t ZmenOtvoreny(TObsah& Obsah, const TZmena& Zmena, THesovaciaFunkcia Funkcia,
                      int32_t Velkost);
+// The same with Kluce, the set of the keys Obsah holds, kept along: an insertion or a
+// refusal then costs the same whatever the chain's length, and only a removal looks
+// along its chain (from its end, where a key added lately is).
+int32_t ZmenOtvoreny(TObsah& Obsah, const TZmena& Zmena, THesovaciaFunkcia Funkcia, int32_t Velkost,
+                     std::unordered_set<int32_t>& Kluce);
 
 class THistoriaZmien {
 public:
