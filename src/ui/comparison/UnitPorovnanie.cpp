@@ -559,8 +559,16 @@ bool TFormPorovnanie::UlozObrazok(const QString& Cesta) {
 // ---- Keys and showing -----------------------------------------------------------
 
 void TFormPorovnanie::keyPressEvent(QKeyEvent* Event) {
-    // Keys the focused control left unused: buttons leave arrows, Home and End.
-    if (Event->modifiers() == Qt::NoModifier && Krokovanie_->Key(Event->key()))
+    // Keys the focused control left unused: buttons leave arrows, Home and End. The
+    // numbers table leaves an arrow at its edge, which must not step there either.
+    const int K = Event->key();
+    const bool Pohyb = K == Qt::Key_Left || K == Qt::Key_Right || K == Qt::Key_Up ||
+                       K == Qt::Key_Down || K == Qt::Key_Home || K == Qt::Key_End;
+    if (Pohyb && TableCisla->hasFocus()) {
+        Event->accept();
+        return;
+    }
+    if (Event->modifiers() == Qt::NoModifier && Krokovanie_->Key(K))
         return;
     if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
         close(); // only hidden
@@ -570,13 +578,16 @@ void TFormPorovnanie::keyPressEvent(QKeyEvent* Event) {
 }
 
 bool TFormPorovnanie::eventFilter(QObject* Watched, QEvent* Event) {
-    // In the numbers table the keys would move the cell cursor, and a button would
-    // move the focus with the arrows; they step instead.
+    // A button would move the focus with the arrows; they step instead. In the numbers
+    // table the arrows, Home and End move the cell cursor, so every lane's figures can
+    // be read from the keyboard; the table's other keys (the space) still step.
     if (Event->type() == QEvent::KeyPress) {
         auto* K = static_cast<QKeyEvent*>(Event);
         const bool Sipka = K->key() == Qt::Key_Left || K->key() == Qt::Key_Right;
-        if (K->modifiers() == Qt::NoModifier && (Watched == TableCisla || Sipka) &&
-            Krokovanie_->Key(K->key()))
+        const bool Pohyb = Sipka || K->key() == Qt::Key_Up || K->key() == Qt::Key_Down ||
+                           K->key() == Qt::Key_Home || K->key() == Qt::Key_End;
+        const bool Stupa = Watched == TableCisla ? !Pohyb : Sipka;
+        if (K->modifiers() == Qt::NoModifier && Stupa && Krokovanie_->Key(K->key()))
             return true;
     }
     return QWidget::eventFilter(Watched, Event);
