@@ -254,6 +254,8 @@ TFormMain::TFormMain(QWidget* Parent)
     // hidden window gets one resize event when it is shown, so the bitmap is made
     // once, at the size shown, and not first at the design size and then copied.
     resize(MinimumOuterSize - Frame_->Size());
+    // The table the program was last closed with, offered above the empty picture.
+    Relacie_->PonukniUchovanu();
     Frame_->OnDragEnded([this] {
         const QSize Now = Frame_->ServerSize();
         if (Now.isValid() && Now != Good_ && !Frame_->SizedByState() && !Allows(Now))
@@ -356,8 +358,10 @@ void TFormMain::FormResize(QObject*) {
 void TFormMain::FormCloseQuery(QObject*, bool& CanClose) {
     // A document with unsaved changes is saved, let go or kept, as the user says.
     CanClose = Relacie_->SmieZahodit();
-    if (CanClose)
+    if (CanClose) {
+        Relacie_->UchovajTabulku(); // offered at the next start
         Stav_->Uvolni();
+    }
 }
 
 void TFormMain::ButtonZavrietClick(QObject*) {
