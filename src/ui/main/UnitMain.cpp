@@ -16,6 +16,7 @@
 #include "ui/state/Historia.h"
 #include "ui/trace/UnitPriebeh.h"
 #include "ui/widgets/AppIcon.h"
+#include "ui/widgets/CeleVlozenie.h"
 #include "ui/widgets/WindowFont.h"
 #include "ui/widgets/WindowFrame.h"
 
@@ -35,6 +36,9 @@
 TFormMain* FormMain = nullptr;
 
 namespace {
+
+// The warning for a number field that holds no number the commands take.
+constexpr const char* ZleCislo = "Musíte zadať nezáporné celé číslo.";
 
 // The client size the layout below was made for.
 constexpr QSize DesignClient{884, 662};
@@ -115,6 +119,8 @@ TFormMain::TFormMain(QWidget* Parent)
     EditCislo->setObjectName(QStringLiteral("EditCislo"));
     EditCislo->setMaxLength(10);
     EditCislo->installEventFilter(this);
+    // A longer number pasted is refused whole, never cut into another number.
+    VkladajLenCele(EditCislo, [] { MessageDlg(ZleCislo, mtWarning, {mbOK}, 0); });
     Layout_.Add(EditCislo, QRect(ColumnLeft, 32, ColumnWidth, 21), akTop | akRight);
     LabelCislo->setBuddy(EditCislo); // the field is heard by its caption
 
@@ -586,7 +592,7 @@ int32_t VolbaFunkcieTabulky() {
 
 bool SkontrolujCislo() {
     if (StrToIntDef(Text(FormMain->EditCislo), -1) < 0) {
-        MessageDlg("Musíte zadať nezáporné celé číslo.", mtWarning, {mbOK}, 0);
+        MessageDlg(ZleCislo, mtWarning, {mbOK}, 0);
         return false;
     }
     return true;

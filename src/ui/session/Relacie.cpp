@@ -1,6 +1,7 @@
 #include "ui/session/Relacie.h"
 
 #include "platform/Dialogs.h"
+#include "session/Citat.h"
 #include "ui/session/PoslednaTabulka.h"
 #include "ui/session/RelaciaSubor.h"
 #include "ui/settings/UnitVolby.h"
@@ -292,7 +293,8 @@ bool TRelacie::Nahraj(const QString& Cesta, bool AkoDokument) {
     if (Problem) {
         if (AkoDokument)
             Varuj(QString::fromStdString(Problem.Sprava) + QStringLiteral("\n\nSúbor: ") +
-                  QDir::toNativeSeparators(Cesta));
+                  QString::fromStdString(
+                      BezpecnyText(QDir::toNativeSeparators(Cesta).toStdString())));
         else
             Varuj(QStringLiteral("Uchovanú tabuľku sa nepodarilo obnoviť. ") +
                   QString::fromStdString(Problem.Sprava));

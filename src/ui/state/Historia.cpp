@@ -117,8 +117,10 @@ void THistoria::Zabudni() {
 }
 
 void THistoria::PoUkonceni() {
-    if (Vracia_)
-        return; // Znova ended it: the entry takes the table itself
+    if (Vracia_) {
+        Ukoncena_ = Stav_.VezmiUkoncenu(); // Znova ended it: for the entry to take
+        return;
+    }
     std::unique_ptr<THesovanie> Tabulka = Stav_.VezmiUkoncenu();
     if (!Tabulka) {
         Zabudni();
@@ -133,7 +135,7 @@ void THistoria::PoUkonceni() {
 std::unique_ptr<THesovanie> THistoria::UkonciZnova() {
     Vracia_ = true;
     Stav_.Ukonci();
-    std::unique_ptr<THesovanie> Tabulka = Stav_.VezmiUkoncenu();
+    std::unique_ptr<THesovanie> Tabulka = std::move(Ukoncena_);
     Vracia_ = false;
     emit Spustene(false);
     return Tabulka;

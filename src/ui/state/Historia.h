@@ -74,4 +74,5 @@ private:
     THistoriaZmien Kroky_; // what each step did to the table
     int32_t VolbaFunkcie_ = 0;
     bool Vracia_ = false; // an entry of ending is starting or ending the table itself
+    std::unique_ptr<THesovanie> Ukoncena_; // what Znova's end hands to its entry
 };
