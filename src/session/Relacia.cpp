@@ -1,5 +1,6 @@
 #include "session/Relacia.h"
 
+#include "session/Citat.h"
 #include "session/HistoriaZmien.h"
 
 #include <cmath>
@@ -45,8 +46,9 @@ TProblem Volba(const TJson& Objekt, const char* Kluc, const char* const (&Nazvy)
             Index = static_cast<int32_t>(I);
             return {};
         }
-    return Problem(TChyba::NeznamaVolba,
-                   "Súbor obsahuje neznámu voľbu „" + J->Retazec + "“ v položke „" + Kluc + "“.");
+    // The value is the file's: quoted short and escaped, whatever its length.
+    return Problem(TChyba::NeznamaVolba, "Súbor obsahuje neznámu voľbu „" + Citat(J->Retazec) +
+                                             "“ v položke „" + Kluc + "“.");
 }
 
 std::string Poradie(std::size_t I) {

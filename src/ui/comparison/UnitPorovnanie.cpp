@@ -1,5 +1,6 @@
 #include "ui/comparison/UnitPorovnanie.h"
 
+#include "platform/Sklonovanie.h"
 #include "ui/comparison/ModelCisel.h"
 #include "ui/comparison/ObrazPorovnania.h"
 #include "ui/comparison/PanelStlpca.h"
@@ -325,18 +326,17 @@ TFormPorovnanie::TFormPorovnanie(QWidget* Parent, TZdrojZmien ZmenyHlavneho)
     connect(ButtonNahodne, &QPushButton::clicked, this, [this] { NahodnyZoznam(); });
     connect(ButtonKopirovat, &QPushButton::clicked, this, [this] { Kopiruj(); });
     connect(ButtonUlozitUdaje, &QPushButton::clicked, this, [this] {
-        const QString Cesta =
-            QFileDialog::getSaveFileName(this, QStringLiteral("Uložiť údaje porovnania"),
-                                         QDir::home().filePath(QStringLiteral("porovnanie.csv")),
-                                         QStringLiteral("Hodnoty oddelené čiarkami (*.csv)"));
+        const QString Cesta = KamUlozit(this, QStringLiteral("Uložiť údaje porovnania"),
+                                        QDir::home().filePath(QStringLiteral("porovnanie.csv")),
+                                        {QStringLiteral("Hodnoty oddelené čiarkami (*.csv)")});
         if (!Cesta.isEmpty())
             UlozUdaje(Cesta);
     });
     connect(ButtonUlozitObrazok, &QPushButton::clicked, this, [this] {
-        const QString Cesta = QFileDialog::getSaveFileName(
+        const QString Cesta = KamUlozit(
             this, QStringLiteral("Uložiť obrázok porovnania"),
             QDir::home().filePath(QStringLiteral("porovnanie.png")),
-            QStringLiteral("Obrázok PNG (*.png);;Obrázok SVG (*.svg)"));
+            {QStringLiteral("Obrázok PNG (*.png)"), QStringLiteral("Obrázok SVG (*.svg)")});
         if (!Cesta.isEmpty())
             UlozObrazok(Cesta);
     });
@@ -479,7 +479,8 @@ void TFormPorovnanie::ObnovKrok() {
     if (Koniec == 0)
         LabelPozicia->setText(QStringLiteral("Zoznam krokov je prázdny."));
     else if (Pozicia == 0)
-        LabelPozicia->setText(QStringLiteral("Začiatok: urobených 0 z %1 krokov").arg(Koniec));
+        LabelPozicia->setText(QStringLiteral("Začiatok: urobených 0 %1")
+                                  .arg(Q(ZPoctu(static_cast<int64_t>(Koniec), "kroku", "krokov"))));
     else
         LabelPozicia->setText(QStringLiteral("Krok %1 z %2: %3")
                                   .arg(Pozicia)
