@@ -104,8 +104,16 @@ TRelacie::TRelacie(TStavTabulky& Stav, const TOvladaniaRelacie& O, QObject* Pare
             [Historia, &Stav] { Historia->Zacni(Stav.VolbaFunkcie()); });
     connect(&Stav, &TStavTabulky::Ukoncene, Historia, &THistoria::Zabudni);
     // Any table started or ended here is no document until it is saved or opened.
-    connect(&Stav, &TStavTabulky::Spustene, this, [this] { Dokument_.clear(); });
-    connect(&Stav, &TStavTabulky::Ukoncene, this, [this] { Dokument_.clear(); });
+    // A new table, or none, is no longer the lesson opened; opening one tells it anew.
+    const auto Zabudni = [this] {
+        Dokument_.clear();
+        if (!Lekcia_.Prazdna()) {
+            Lekcia_ = {};
+            emit LekciaOtvorena(Lekcia_);
+        }
+    };
+    connect(&Stav, &TStavTabulky::Spustene, this, Zabudni);
+    connect(&Stav, &TStavTabulky::Ukoncene, this, Zabudni);
     connect(&Stav, &TStavTabulky::ZmenaZaznamenana, Historia, &THistoria::Zaznamenaj);
 
     Popis(O.Spat, QStringLiteral("Späť"), QStringLiteral("Vráti poslednú zmenu tabuľky (Ctrl+Z)"));
@@ -176,7 +184,8 @@ void TRelacie::ButtonOtvoritClick() {
 bool TRelacie::Uloz(const QString& Cesta) {
     if (!Hesovanie)
         return false;
-    TRelacia R{NastavenieTabulky(*Hesovanie, Historia_->VolbaFunkcie()), Historia_->Zmeny()};
+    TRelacia R{NastavenieTabulky(*Hesovanie, Historia_->VolbaFunkcie()), Historia_->Zmeny(),
+               Lekcia_};
     if (R.Zmeny.size() > NajviacZmien) {
         Varuj(QStringLiteral("Relácia má viac ako 100 000 zmien, a taký súbor by sa nedal "
                              "otvoriť; nebola uložená."));
@@ -192,6 +201,8 @@ bool TRelacie::Uloz(const QString& Cesta) {
     Priecinok_ = QFileInfo(Cesta).absolutePath();
     Dokument_ = QFileInfo(Cesta).absoluteFilePath();
     Historia_->Zasobnik()->setClean();
+    Lekcia_ = R.Lekcia;
+    emit LekciaOtvorena(Lekcia_);
     return true;
 }
 
@@ -249,5 +260,7 @@ bool TRelacie::Otvor(const QString& Cesta) {
     Priecinok_ = QFileInfo(Cesta).absolutePath();
     Dokument_ = QFileInfo(Cesta).absoluteFilePath();
     Historia_->Zasobnik()->setClean();
+    Lekcia_ = R.Lekcia;
+    emit LekciaOtvorena(Lekcia_);
     return true;
 }

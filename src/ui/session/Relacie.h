@@ -8,6 +8,8 @@
 // them. A table that was never saved or opened goes without a question.
 #pragma once
 
+#include "session/Relacia.h"
+
 #include <QObject>
 #include <QString>
 
@@ -64,10 +66,19 @@ public:
     // The folder the next file dialog starts in.
     QString Priecinok() const;
 
+    // The lesson of the session opened last (empty for a table begun here); saving the
+    // session writes it back.
+    const TLekcia& Lekcia() const { return Lekcia_; }
+
+signals:
+    // A session was opened; Lekcia is its title, description, views and zoom (maybe empty).
+    void LekciaOtvorena(const TLekcia& Lekcia);
+
 private:
     TStavTabulky& Stav_;
     TOvladaniaRelacie O_;
     THistoria* Historia_;
     QString Priecinok_; // of the last session opened or saved
     QString Dokument_;  // the current table's file, when it is a document
+    TLekcia Lekcia_;
 };
