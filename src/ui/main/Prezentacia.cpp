@@ -135,6 +135,7 @@ TPrezentacia::TPrezentacia(TOkolie Okolie, QMenu* Menu)
     PasCislo_ = new QLineEdit(Pas_);
     PasCislo_->setObjectName(QStringLiteral("PasCislo"));
     PasCislo_->setMaxLength(Okolie_.Cislo.maxLength());
+    PasCislo_->setFocusPolicy(Qt::NoFocus);
     PasPopisCisla_->setBuddy(PasCislo_);
     Riadok->addWidget(PasPopisCisla_);
     Riadok->addWidget(PasCislo_);
@@ -142,7 +143,7 @@ TPrezentacia::TPrezentacia(TOkolie Okolie, QMenu* Menu)
         auto* T = new QPushButton(Povodne->text(), Pas_);
         T->setObjectName(QStringLiteral("Pas") + Povodne->objectName().mid(6)); // PasPridat…
         T->setAccessibleName(Povodne->text());
-        T->setFocusPolicy(Qt::StrongFocus);
+        T->setFocusPolicy(Qt::NoFocus); // in the tab chain only while presenting
         Riadok->addWidget(T);
         PasTlacidla_.push_back(T);
         connect(T, &QPushButton::clicked, this, [this, Povodne] { Prikaz(*Povodne); });
@@ -172,7 +173,7 @@ TPrezentacia::TPrezentacia(TOkolie Okolie, QMenu* Menu)
     Zaclona_->setAccessibleDescription(
         QStringLiteral("Zatemnená obrazovka, ľubovoľný kláves ju skryje"));
     Zaclona_->setAutoFillBackground(true);
-    Zaclona_->setFocusPolicy(Qt::StrongFocus);
+    Zaclona_->setFocusPolicy(Qt::NoFocus);
     Zaclona_->hide();
     Zaclona_->installEventFilter(this);
 
@@ -253,6 +254,9 @@ void TPrezentacia::Zapni() {
     PasLekcia_->setVisible(LekciaVPase_ && !PasLekcia_->text().isEmpty());
     Titulok_.clear();
     PasTitulok_->clear();
+    PasCislo_->setFocusPolicy(Qt::StrongFocus);
+    for (QPushButton* T : PasTlacidla_)
+        T->setFocusPolicy(Qt::StrongFocus);
     Pas_->show();
     ObnovTitulok();
     PolozPas();
@@ -271,14 +275,19 @@ void TPrezentacia::Vypni() {
     const bool VPoli = QApplication::focusWidget() == PasCislo_;
     Zapnuta_ = false;
     Sledovanie_->stop();
-    if (Zaclona_->isVisible())
+    if (Zaclona_->isVisible()) {
         Zaclona_->hide();
+        Zaclona_->setFocusPolicy(Qt::NoFocus);
+    }
     SetMessageDlgHandler(std::move(PredoslaSprava_));
     PredoslaSprava_ = {};
     if (Vrstva_)
         Okolie_.Obraz.ZrusVrstvu(Vrstva_);
     Vrstva_ = 0;
     Pas_->hide();
+    PasCislo_->setFocusPolicy(Qt::NoFocus);
+    for (QPushButton* T : PasTlacidla_)
+        T->setFocusPolicy(Qt::NoFocus);
     Okolie_.Obraz.NastavPas(0, {});
     Okolie_.Obraz.NastavNajmensiuHrubku(1);
     for (const QPointer<QWidget>& C : Skryte_)
@@ -425,12 +434,14 @@ void TPrezentacia::Zaclon(bool Biela) {
     Zaclona_->raise();
     if (!Zaclona_->isVisible())
         PredZaclonou_ = QApplication::focusWidget();
+    Zaclona_->setFocusPolicy(Qt::StrongFocus);
     Zaclona_->show();
     Zaclona_->setFocus(Qt::OtherFocusReason);
 }
 
 void TPrezentacia::Odclon() {
     Zaclona_->hide();
+    Zaclona_->setFocusPolicy(Qt::NoFocus);
     if (PredZaclonou_ && PredZaclonou_->isVisible())
         PredZaclonou_->setFocus(Qt::OtherFocusReason);
     PredZaclonou_ = nullptr;
@@ -525,8 +536,11 @@ void TPrezentacia::PolozPas() {
         const int Okraj = std::max(2, Pismo / 3);
         Pas_->layout()->setContentsMargins(Okraj, Okraj / 2, Okraj, 0);
         Pas_->layout()->itemAt(2)->layout()->setSpacing(Okraj);
-        PasCislo_->setMinimumWidth(QFontMetrics(F).horizontalAdvance(QStringLiteral("0000000000")) +
-                                   Okraj);
+        QFont Mensie = F; // the lesson's words: long, read once, a step smaller
+        Mensie.setPixelSize(std::max(1, Pismo * 3 / 4));
+        PasLekcia_->setFont(Mensie);
+        PasCislo_->setFixedWidth(QFontMetrics(F).horizontalAdvance(QStringLiteral("0000000000")) +
+                                 Okraj);
     }
     QLayout* L = Pas_->layout();
     L->activate();

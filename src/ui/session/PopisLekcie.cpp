@@ -28,7 +28,6 @@ TPopisLekcie::TPopisLekcie(QWidget* Parent)
     Popis_->setWordWrap(true);
     Popis_->setTextFormat(Qt::PlainText);
     Popis_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    Popis_->setFocusPolicy(Qt::TabFocus);
     Zavriet_->setObjectName(QStringLiteral("PopisLekcieZavriet"));
     Zavriet_->setText(QStringLiteral("×"));
     Zavriet_->setAccessibleName(QStringLiteral("Zavrieť popis lekcie"));
@@ -52,6 +51,12 @@ void TPopisLekcie::Nastav(const std::string& Nazov, const std::string& Popis) {
 
 void TPopisLekcie::NastavOkrajVpravo(int Pixely) {
     layout()->setContentsMargins(8, 4, 8 + std::max(0, Pixely), 4);
+}
+
+void TPopisLekcie::setVisible(bool Visible) {
+    QFrame::setVisible(Visible);
+    Popis_->setFocusPolicy(Visible ? Qt::TabFocus : Qt::NoFocus);
+    Zavriet_->setFocusPolicy(Visible ? Qt::TabFocus : Qt::NoFocus);
 }
 
 void TPopisLekcie::keyPressEvent(QKeyEvent* Event) {

@@ -22,6 +22,9 @@ public:
     // The space left free on the right (the window's column of controls).
     void NastavOkrajVpravo(int Pixely);
 
+    // Hidden, its text and button leave the window's tab chain as if they were not there.
+    void setVisible(bool Visible) override;
+
 signals:
     void Zavreta(); // the user closed it
 
