@@ -7,6 +7,7 @@
 #include "ui/session/PopisLekcie.h"
 #include "ui/state/StavTabulky.h"
 #include "ui/trace/UnitPriebeh.h"
+#include "ui/widgets/Oznam.h"
 
 #include <QAbstractSpinBox>
 #include <QAction>
@@ -108,7 +109,7 @@ TPrezentacia::TPrezentacia(TOkolie Okolie, QMenu* Menu)
     Obraz_ = &Okolie_.Obraz;
     Obraz_->installEventFilter(this);
 
-    // The band: the lesson, the caption, then the messages beside the number entry.
+    // The band: the lesson, the caption, a message, then the number entry.
     Pas_ = new QWidget(&Okno);
     Pas_->setObjectName(QStringLiteral("PasPrezentacie"));
     Pas_->setAccessibleDescription(QStringLiteral("Popis operácie v prezentácii"));
@@ -128,8 +129,9 @@ TPrezentacia::TPrezentacia(TOkolie Okolie, QMenu* Menu)
     Stlpec->addWidget(PasLekcia_);
     Stlpec->addWidget(PasTitulok_);
     auto* Riadok = new QHBoxLayout;
-    Riadok->addWidget(PasSprava_, 1);
-    Riadok->addStretch(0);
+    // The message on a line of its own, above the entry, wrapped at the band's width.
+    Stlpec->addWidget(PasSprava_);
+    Riadok->addStretch(1);
     PasPopisCisla_ = new QLabel(QStringLiteral("Číslo:"), Pas_);
     PasPopisCisla_->setObjectName(QStringLiteral("PasPopisCisla"));
     PasCislo_ = new QLineEdit(Pas_);
@@ -479,8 +481,9 @@ void TPrezentacia::Prikaz(QPushButton& Tlacidlo) {
 }
 
 void TPrezentacia::UkazSpravu(const std::string& Text) {
-    PasSprava_->setText(QString::fromStdString(Prikaz_.empty() ? Text : Prikaz_ + ": " + Text));
+    // Spoken as well: the same refusal twice in a row is news the second time too.
     PasSprava_->show();
+    OznamText(PasSprava_, QString::fromStdString(Prikaz_.empty() ? Text : Prikaz_ + ": " + Text));
     PolozPas();
 }
 
@@ -535,7 +538,8 @@ void TPrezentacia::PolozPas() {
         Pas_->setFont(F);
         const int Okraj = std::max(2, Pismo / 3);
         Pas_->layout()->setContentsMargins(Okraj, Okraj / 2, Okraj, 0);
-        Pas_->layout()->itemAt(2)->layout()->setSpacing(Okraj);
+        for (QHBoxLayout* Riadok : Pas_->findChildren<QHBoxLayout*>())
+            Riadok->setSpacing(Okraj);
         QFont Mensie = F; // the lesson's words: long, read once, a step smaller
         Mensie.setPixelSize(std::max(1, Pismo * 3 / 4));
         PasLekcia_->setFont(Mensie);
