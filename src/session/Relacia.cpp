@@ -110,11 +110,63 @@ TNastavenie NastavenieTabulky(const THesovanie& Tabulka, int32_t VolbaFunkcie) {
     return N;
 }
 
+namespace {
+
+void ZapisLekciu(const TLekcia& L, TJson& Koren) {
+    if (!L.Nazov.empty())
+        Koren.Pridaj("nazov", TJson::Z(L.Nazov));
+    if (!L.Popis.empty())
+        Koren.Pridaj("popis", TJson::Z(L.Popis));
+    if (!L.Pohlady.empty()) {
+        TJson& P = Koren.Pridaj("pohlady", TJson::NovyZoznam());
+        for (const std::string& Meno : L.Pohlady)
+            P.Pridaj(TJson::Z(Meno));
+    }
+    if (L.Priblizenie == TLekcia::Prisposobit)
+        Koren.Pridaj("priblizenie", TJson::Z("prisposobit"));
+    else if (L.Priblizenie > 0)
+        Koren.Pridaj("priblizenie", TJson::Z(L.Priblizenie));
+}
+
+// Text cut to at most Najviac bytes at a character's edge, "…" (3 bytes) included.
+std::string Orezany(const std::string& Text, std::size_t Najviac) {
+    if (Text.size() <= Najviac)
+        return Text;
+    std::size_t Koniec = Najviac - 3;
+    while (Koniec > 0 && (static_cast<unsigned char>(Text[Koniec]) & 0xC0) == 0x80)
+        --Koniec;
+    return Text.substr(0, Koniec) + "…";
+}
+
+TLekcia CitajLekciu(const TJson& Koren) {
+    TLekcia L;
+    if (const TJson* N = Koren.Clen("nazov"); N && N->Druh == TJson::Text)
+        L.Nazov = Orezany(N->Retazec, NajdlhsiNazovLekcie);
+    if (const TJson* P = Koren.Clen("popis"); P && P->Druh == TJson::Text)
+        L.Popis = Orezany(P->Retazec, NajdlhsiPopisLekcie);
+    if (const TJson* P = Koren.Clen("pohlady"); P && P->Druh == TJson::Zoznam)
+        for (const TJson& Meno : P->Prvky)
+            if (Meno.Druh == TJson::Text && !Meno.Retazec.empty() &&
+                Meno.Retazec.size() <= NajdlhsiPohladLekcie &&
+                L.Pohlady.size() < NajviacPohladovLekcie)
+                L.Pohlady.push_back(Meno.Retazec);
+    if (const TJson* Z = Koren.Clen("priblizenie"); Z && Z->Druh == TJson::Text) {
+        if (Z->Retazec == "prisposobit")
+            L.Priblizenie = TLekcia::Prisposobit;
+    } else if (int64_t P = 0;
+               Z && CeleCislo(*Z, NajmensiePriblizenieLekcie, NajvacsiePriblizenieLekcie, P))
+        L.Priblizenie = static_cast<int32_t>(P);
+    return L;
+}
+
+} // namespace
+
 TJson ZapisRelaciu(const TRelacia& R) {
     const TNastavenie& N = R.Nastavenie;
     TJson Koren = TJson::NovyObjekt();
     Koren.Pridaj("format", TJson::Z(Znacka));
     Koren.Pridaj("verzia", TJson::Z(VerziaRelacie));
+    ZapisLekciu(R.Lekcia, Koren);
     TJson& T = Koren.Pridaj("tabulka", TJson::NovyObjekt());
     T.Pridaj("forma", TJson::Z(Formy[N.Otvorene ? 1 : 0]));
     T.Pridaj("velkost", TJson::Z(N.Velkost));
@@ -153,8 +205,15 @@ TProblem CitajTextRelacie(std::string_view Text, TRelacia& Relacia) {
                                  {"funkcia", &Hodnota},
                                  {"univerzalna", &Hodnota},
                                  {"kolizie", &Hodnota}}};
-    static const TVyber Koren{
-        {{"format", &Hodnota}, {"verzia", &Hodnota}, {"tabulka", &Tabulka}, {"zmeny", &Zmeny}}};
+    static const TVyber Pohlady{{}, &Hodnota, NajviacPohladovLekcie};
+    static const TVyber Koren{{{"format", &Hodnota},
+                               {"verzia", &Hodnota},
+                               {"tabulka", &Tabulka},
+                               {"zmeny", &Zmeny},
+                               {"nazov", &Hodnota},
+                               {"popis", &Hodnota},
+                               {"pohlady", &Pohlady},
+                               {"priblizenie", &Hodnota}}};
     TJson J;
     if (!CitajJson(Text, Koren, J) || J.Druh != TJson::Objekt)
         return ProblemSNeJson();
@@ -224,6 +283,7 @@ TProblem CitajRelaciu(const TJson& Koren, TRelacia& Vysledok) {
         }
         R.Zmeny.push_back(Z);
     }
+    R.Lekcia = CitajLekciu(Koren);
     Vysledok = std::move(R);
     return {};
 }

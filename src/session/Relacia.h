@@ -33,9 +33,35 @@ struct TNastavenie {
     bool operator==(const TNastavenie&) const = default;
 };
 
+// A lesson: what a teacher's file says of itself and turns on as it opens. Every member
+// is optional (a file without them opens as before, and a program that does not know
+// them ignores them, as it ignores every unknown member); one of a wrong type is
+// ignored too, and never refuses the file. Texts longer than their bound are cut at a
+// character's edge and end with "…".
+constexpr std::size_t NajdlhsiNazovLekcie = 200;  // bytes of UTF-8
+constexpr std::size_t NajdlhsiPopisLekcie = 4000; // bytes of UTF-8
+constexpr std::size_t NajviacPohladovLekcie = 16;
+constexpr std::size_t NajdlhsiPohladLekcie = 32; // a longer name is no view's: ignored
+// "priblizenie": a zoom in percent within these, or the text "prisposobit".
+constexpr int32_t NajmensiePriblizenieLekcie = 25;
+constexpr int32_t NajvacsiePriblizenieLekcie = 1600;
+
+struct TLekcia {
+    static constexpr int32_t Prisposobit = -1;
+    std::string Nazov;                // "nazov"
+    std::string Popis;                // "popis"
+    std::vector<std::string> Pohlady; // "pohlady": names of the views to turn on, as written
+    int32_t Priblizenie = 0;          // "priblizenie": percent, Prisposobit, or 0 for none
+    bool Prazdna() const {
+        return Nazov.empty() && Popis.empty() && Pohlady.empty() && Priblizenie == 0;
+    }
+    bool operator==(const TLekcia&) const = default;
+};
+
 struct TRelacia {
     TNastavenie Nastavenie;
     std::vector<TZmena> Zmeny;
+    TLekcia Lekcia = {};
     bool operator==(const TRelacia&) const = default;
 };
 

@@ -154,3 +154,69 @@ TEST(SessionFile, textThatIsNoJsonIsNoSession) {
 }
 
 } // namespace
+
+// A lesson's members: each read when it is what it should be, each ignored on its own
+// when it is not (the file still opens), texts cut at their bound on a character's edge,
+// and every lesson written comes back as it was.
+struct TLekciaVSubore {
+    const char* Nazov;
+    std::string Clenovia; // JSON members before "tabulka", each ending with a comma
+    TLekcia Ocakavana;
+};
+
+TEST(SessionFile, lessonMembersAreReadOrIgnoredOneByOne) {
+    const std::string Dlhy(NajdlhsiPopisLekcie + 10, 'a');
+    // "č" is two bytes: a cut that would split it falls before it.
+    const std::string SCh = std::string(NajdlhsiNazovLekcie - 4, 'x') + "čččč";
+    const TLekciaVSubore Pripady[] = {
+        {"none: as before", "", {}},
+        {"every member",
+         R"("nazov":"Zhluky","popis":"Pozrite sa.","pohlady":["zhluky","zmazane"],)"
+         R"("priblizenie":250,)",
+         {"Zhluky", "Pozrite sa.", {"zhluky", "zmazane"}, 250}},
+        {"fit", R"("priblizenie":"prisposobit",)", {{}, {}, {}, TLekcia::Prisposobit}},
+        {"wrong types ignored",
+         R"("nazov":5,"popis":["a"],"pohlady":"zhluky","priblizenie":true,)",
+         {}},
+        {"zoom below its range", R"("priblizenie":24,)", {}},
+        {"zoom at its lower edge", R"("priblizenie":25,)", {{}, {}, {}, 25}},
+        {"zoom above its range", R"("priblizenie":1601,)", {}},
+        {"zoom not whole", R"("priblizenie":150.5,)", {}},
+        {"zoom negative", R"("priblizenie":-1,)", {}},
+        {"zoom an unknown word", R"("priblizenie":"velke",)", {}},
+        {"view names: texts only, not empty, not too long, of the first 16 items",
+         R"("pohlady":["dosah",3,"",")" + std::string(NajdlhsiPohladLekcie + 1, 'p') +
+             R"(",{"a":1},"a","b","c","d","e","f","g","h","i","j","k","l","m","n","o","p"],)",
+         {{}, {}, {"dosah", "a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "k"}, 0}},
+        {"a description over its bound is cut",
+         R"("popis":")" + Dlhy + R"(",)",
+         {{}, std::string(NajdlhsiPopisLekcie - 3, 'a') + "…", {}, 0}},
+        {"a title cut before a character it would split",
+         R"("nazov":")" + SCh + R"(",)",
+         {std::string(NajdlhsiNazovLekcie - 4, 'x') + "…", {}, {}, 0}},
+    };
+    for (const TLekciaVSubore& P : Pripady) {
+        SCOPED_TRACE(P.Nazov);
+        TRelacia R;
+        ASSERT_FALSE(
+            CitajTextRelacie(Relacia(R"({"operacia":"pridat","cislo":5})", P.Clenovia), R));
+        EXPECT_EQ(R.Lekcia, P.Ocakavana);
+        EXPECT_LE(R.Lekcia.Nazov.size(), NajdlhsiNazovLekcie);
+        EXPECT_LE(R.Lekcia.Popis.size(), NajdlhsiPopisLekcie);
+        EXPECT_EQ(R.Zmeny.size(), 1u);
+    }
+}
+
+TEST(SessionFile, aLessonWrittenReadsBackTheSame) {
+    for (const TLekcia& L : {TLekcia{}, TLekcia{"Názov", "Popis „lekcie“.", {"posun"}, 300},
+                             TLekcia{{}, "Len popis", {}, TLekcia::Prisposobit}}) {
+        TRelacia R{{false, 10, 0, 0, 0}, {{TDruhZmeny::Pridanie, 7}}, L};
+        TRelacia Spat;
+        // Through the plain writer: the same JSON the file dialog's save writes.
+        const TJson J = ZapisRelaciu(R);
+        ASSERT_FALSE(CitajRelaciu(J, Spat));
+        EXPECT_EQ(Spat, R);
+        EXPECT_EQ(J.Clen("nazov") != nullptr, !L.Nazov.empty());
+        EXPECT_EQ(J.Clen("priblizenie") != nullptr, L.Priblizenie != 0);
+    }
+}

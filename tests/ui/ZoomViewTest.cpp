@@ -7,6 +7,7 @@
 #include "hashing/Rozlozenie.h"
 #include "picture/Kontrast.h"
 #include "picture/Priblizenie.h"
+#include "ui/main/Prezentacia.h"
 #include "ui/picture/ImageView.h"
 #include "ui/picture/ScaledCanvas.h"
 #include "ui/trace/UnitPriebeh.h"
@@ -221,15 +222,18 @@ private slots:
         }
         QCOMPARE(QString::fromStdString(Obraz()->RiadkyPasu().at(1)),
                  QStringLiteral("i = 2: (5 + 32·2 + 32·4) mod 13 = 2 — prázdne, uložené sem"));
-        // In the number field the keys are the field's; typing a number stays typing.
+        // In the band's number field Space is the field's, typing a number stays
+        // typing; the clicker's Page Down steps from there too.
         QTest::keyClick(W->Hlavne("ButtonPridat"), Qt::Key_Home);
         QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(), 0);
-        Napis(W->Hlavne<QLineEdit>("EditCislo"), "57");
-        QTest::keyClick(W->Hlavne<QLineEdit>("EditCislo"), Qt::Key_PageDown);
-        QTest::keyClick(W->Hlavne<QLineEdit>("EditCislo"), Qt::Key_Space);
+        QLineEdit* Pole = FormMain->Prezentacia().PoleCisla();
+        Napis(Pole, "57");
+        QTest::keyClick(Pole, Qt::Key_Space);
         QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(), 0);
-        QTest::keyClick(W->Hlavne<QLineEdit>("EditCislo"), Qt::Key_Backspace);
-        QTest::keyClick(W->Hlavne<QLineEdit>("EditCislo"), Qt::Key_Return);
+        QTest::keyClick(Pole, Qt::Key_PageDown);
+        QCOMPARE(FormMain->FormPriebeh()->AktualnyKrok(), 1);
+        QTest::keyClick(Pole, Qt::Key_Backspace);
+        QTest::keyClick(Pole, Qt::Key_Return);
         QVERIFY(Hesovanie->Najdi(57) >= 0);
         QTRY_VERIFY(QString::fromStdString(Obraz()->RiadkyPasu().at(0)).startsWith("Pridať 57"));
 

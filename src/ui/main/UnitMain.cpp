@@ -1,8 +1,10 @@
 #include "ui/main/UnitMain.h"
 
 #include "hashing/Priebeh.h"
+#include "picture/Priblizenie.h"
 #include "platform/Dialogs.h"
 #include "platform/SysUtils.h"
+#include "session/Relacia.h"
 #include "ui/analysis/Pohlady.h"
 #include "ui/comparison/UnitPorovnanie.h"
 #include "ui/experiment/UnitExperiment.h"
@@ -178,10 +180,13 @@ TFormMain::TFormMain(QWidget* Parent)
     Relacie_ = new TRelacie(
         *Stav_, {this, ButtonSpat, ButtonZnova, ButtonUlozit, ButtonOtvorit, EditCislo}, this);
     QMenu* MenuObrazka = (new TObrazokMenu(*Image1))->Menu();
-    new TPrezentacia({*this, *Image1, *Stav_, [this] { return FormPriebeh(); },
-                      [this] { return FormPriebehAkJe(); }, *ButtonPridat},
-                     MenuObrazka);
-    new TPohlady(*Image1, *EditCislo, *MenuObrazka); // the analysis views over the table
+    Prezentacia_ = new TPrezentacia({*this, *Image1, *Stav_, [this] { return FormPriebeh(); },
+                                     [this] { return FormPriebehAkJe(); }, *EditCislo,
+                                     *ButtonPridat, *ButtonOdstranit, *ButtonNajst},
+                                    MenuObrazka);
+    Pohlady_ = new TPohlady(*Image1, *EditCislo, *MenuObrazka); // the analysis views
+    connect(Relacie_, &TRelacie::LekciaOtvorena, this,
+            [this](const TLekcia& Lekcia) { UkazLekciu(Lekcia); });
 
     // The zoom row: 30 + 3 + 37 + 3 + 30.
     ButtonZmensit = NewButton(this, "ButtonZmensit", QStringLiteral("−"));
@@ -569,6 +574,30 @@ void TFormMain::PoSpusteni() {
     Stav_->VycistiPriebeh(PopisKonfiguracie(Otvorene, Velkost, Funkcia, Kolizie));
     if (Precvicovanie_)
         Precvicovanie_->Vycisti();
+}
+
+// ---- Lessons ---------------------------------------------------------------------
+
+void TFormMain::UkazLekciu(const TLekcia& Lekcia) {
+    Prezentacia_->UkazLekciu(Lekcia.Nazov, Lekcia.Popis);
+    // The views by the names a lesson file gives them; a name this program does not
+    // know is passed over, so a lesson written for a later one still opens here.
+    static const std::pair<const char*, TPohlad> Mena[] = {{"zhluky", TPohlad::Zhluky},
+                                                           {"dosah", TPohlad::Dosah},
+                                                           {"posun", TPohlad::Posun},
+                                                           {"dopad", TPohlad::Dopad}};
+    for (const std::string& Meno : Lekcia.Pohlady)
+        for (const auto& [Nazov, Pohlad] : Mena)
+            if (Meno == Nazov)
+                Pohlady_->Nastav(Pohlad, true);
+    // Presentation keeps its fitted zoom; the lesson's zoom is for the window.
+    if (Prezentacia_->Zapnuta())
+        return;
+    if (Lekcia.Priblizenie == TLekcia::Prisposobit)
+        Image1->Prisposob();
+    else if (Lekcia.Priblizenie > 0)
+        Image1->NastavPriblizenie(
+            std::clamp(Lekcia.Priblizenie, NajmensiePriblizenie, NajvacsiePriblizenie));
 }
 
 // ---- Plain steps shared by the handlers ------------------------------------------

@@ -37,7 +37,10 @@ class TFormPriebeh;
 class THistoria;
 class TImageView;
 class TRelacie;
+class TPohlady;
+class TPrezentacia;
 class TStatusBar;
+struct TLekcia;
 class TWindowFrame;
 
 class TFormMain : public QWidget {
@@ -109,6 +112,10 @@ public:
     TFormPrecvicovanie* FormPrecvicovanie();
     TFormExperiment* FormExperiment();
 
+    // Presentation mode (F5) and the analysis views over the picture.
+    TPrezentacia& Prezentacia() const { return *Prezentacia_; }
+    TPohlady& Pohlady() const { return *Pohlady_; }
+
 protected:
     void showEvent(QShowEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;
@@ -128,9 +135,13 @@ private:
     // What the window shows when hashing starts or ends.
     void PoSpusteni();
     void PoUkonceni();
+    // An opened session's lesson: its words shown, its views and zoom turned on.
+    void UkazLekciu(const TLekcia& Lekcia);
 
     TStavTabulky* Stav_;
     TRelacie* Relacie_ = nullptr;
+    TPrezentacia* Prezentacia_ = nullptr;
+    TPohlady* Pohlady_ = nullptr;
     TFormPriebeh* Priebeh_ = nullptr;
     TFormPrecvicovanie* Precvicovanie_ = nullptr;
     TFormExperiment* Experiment_ = nullptr;

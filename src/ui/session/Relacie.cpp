@@ -107,13 +107,28 @@ TRelacie::TRelacie(TStavTabulky& Stav, const TOvladaniaRelacie& O, QObject* Pare
             [Historia, &Stav] { Historia->Zacni(Stav.VolbaFunkcie()); });
     connect(&Stav, &TStavTabulky::Ukoncene, Historia, &THistoria::PoUkonceni);
     // Any table started or ended here is no document until it is saved or opened; an
-    // ended table that Späť brings back is the document it was.
-    connect(&Stav, &TStavTabulky::Spustene, this, [this] { Dokument_.clear(); });
-    connect(&Stav, &TStavTabulky::Ukoncene, this, [this] {
-        UkoncenyDokument_ = Dokument_;
+    // ended table that Späť brings back is the document it was, with its lesson.
+    // A new table, or none, is no longer the lesson opened; opening one tells it anew.
+    const auto ZabudniLekciu = [this] {
+        if (!Lekcia_.Prazdna()) {
+            Lekcia_ = {};
+            emit LekciaOtvorena(Lekcia_);
+        }
+    };
+    connect(&Stav, &TStavTabulky::Spustene, this, [this, ZabudniLekciu] {
         Dokument_.clear();
+        ZabudniLekciu();
     });
-    connect(Historia, &THistoria::Vratena, this, [this] { Dokument_ = UkoncenyDokument_; });
+    connect(&Stav, &TStavTabulky::Ukoncene, this, [this, ZabudniLekciu] {
+        UkoncenyDokument_ = Dokument_;
+        UkoncenaLekcia_ = Lekcia_;
+        Dokument_.clear();
+        ZabudniLekciu();
+    });
+    connect(Historia, &THistoria::Vratena, this, [this] {
+        Dokument_ = UkoncenyDokument_;
+        Lekcia_ = UkoncenaLekcia_;
+    });
     connect(&Stav, &TStavTabulky::ZmenaZaznamenana, Historia, &THistoria::Zaznamenaj);
 
     Popis(O.Spat, QStringLiteral("Späť"), QStringLiteral("Vráti poslednú zmenu tabuľky (Ctrl+Z)"));
@@ -181,7 +196,8 @@ void TRelacie::ButtonOtvoritClick() {
 bool TRelacie::Uloz(const QString& Cesta) {
     if (!Hesovanie)
         return false;
-    TRelacia R{NastavenieTabulky(*Hesovanie, Historia_->VolbaFunkcie()), Historia_->Zmeny()};
+    TRelacia R{NastavenieTabulky(*Hesovanie, Historia_->VolbaFunkcie()), Historia_->Zmeny(),
+               Lekcia_};
     if (R.Zmeny.size() > NajviacZmien) {
         Varuj(QStringLiteral("Relácia má viac ako 100 000 zmien, a taký súbor by sa nedal "
                              "otvoriť; nebola uložená."));
@@ -197,6 +213,8 @@ bool TRelacie::Uloz(const QString& Cesta) {
     Priecinok_ = QFileInfo(Cesta).absolutePath();
     Dokument_ = QFileInfo(Cesta).absoluteFilePath();
     Historia_->Zasobnik()->setClean();
+    Lekcia_ = R.Lekcia;
+    emit LekciaOtvorena(Lekcia_);
     return true;
 }
 
@@ -317,5 +335,7 @@ bool TRelacie::Nahraj(const QString& Cesta, bool AkoDokument) {
         Dokument_ = QFileInfo(Cesta).absoluteFilePath();
     }
     Historia_->Zasobnik()->setClean();
+    Lekcia_ = R.Lekcia;
+    emit LekciaOtvorena(Lekcia_);
     return true;
 }

@@ -8,6 +8,8 @@
 // them. A table that was never saved or opened goes without a question.
 #pragma once
 
+#include "session/Relacia.h"
+
 #include <QObject>
 #include <QString>
 
@@ -72,6 +74,13 @@ public:
     // is no document); either button removes the line and the kept file.
     void PonukniUchovanu();
     QWidget* Ponuka() const { return Ponuka_; }
+    // The lesson of the session opened last (empty for a table begun here); saving the
+    // session writes it back.
+    const TLekcia& Lekcia() const { return Lekcia_; }
+
+signals:
+    // A session was opened; Lekcia is its title, description, views and zoom (maybe empty).
+    void LekciaOtvorena(const TLekcia& Lekcia);
 
 private:
     bool Nahraj(const QString& Cesta, bool AkoDokument);
@@ -82,5 +91,7 @@ private:
     QString Priecinok_;        // of the last session opened or saved
     QString Dokument_;         // the current table's file, when it is a document
     QString UkoncenyDokument_; // the file of the table ended last
+    TLekcia Lekcia_;
+    TLekcia UkoncenaLekcia_; // the lesson of the table ended last
     QWidget* Ponuka_ = nullptr;
 };
