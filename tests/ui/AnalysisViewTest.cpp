@@ -24,7 +24,8 @@ QRect Q(const TRect& R) {
     return QRect(R.Left, R.Top, R.Right - R.Left, R.Bottom - R.Top);
 }
 
-const TPohlad VsetkyPohlady[] = {TPohlad::Zhluky, TPohlad::Dosah, TPohlad::Posun, TPohlad::Dopad};
+const TPohlad VsetkyPohlady[] = {TPohlad::Zhluky, TPohlad::Dosah, TPohlad::Posun, TPohlad::Dopad,
+                                 TPohlad::Zmazane};
 
 } // namespace
 

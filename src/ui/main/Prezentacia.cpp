@@ -97,6 +97,8 @@ void TPrezentacia::Zapni() {
     for (QShortcut* S : Okolie_.Okno.findChildren<QShortcut*>())
         if (S->property("krokovanie").toBool())
             S->setEnabled(true);
+    // Every new command is stepped through from its first step in front of the class.
+    Okolie_.Priebeh()->NastavPrezentaciu(true);
     Okolie_.Okno.showFullScreen();
     Okolie_.Obraz.Prisposob();
     ObnovCiary();
@@ -110,6 +112,7 @@ void TPrezentacia::Vypni() {
         return;
     Zapnuta_ = false;
     Sledovanie_->stop();
+    Okolie_.Priebeh()->NastavPrezentaciu(false);
     for (QShortcut* S : Okolie_.Okno.findChildren<QShortcut*>())
         if (S->property("krokovanie").toBool())
             S->setEnabled(false);

@@ -2,6 +2,7 @@
 
 #include "hashing/Rozlozenie.h"
 #include "picture/VrstvaAnalyzy.h"
+#include "picture/ZnackaZmazanych.h"
 #include "picture/Zvyraznenie.h"
 
 #include <QPainter>
@@ -46,7 +47,10 @@ QRegion TAnalyzaObrazu::Priprav(const THesovanie* Tabulka, const TGeometria& G,
     const TMierka M(G.Percenta, G.Pomer);
     const int Okraj = G.Priamo ? 0 : M.HrubkaCiary() + 1;
     QRegion Nova;
-    for (const TRect& R : OblastiAnalyzy(A, L))
+    std::vector<TRect> Oblasti = OblastiAnalyzy(A, L);
+    for (const TRect& R : OblastiZmazanychMiest(A, L, G.Percenta))
+        Oblasti.push_back(R);
+    for (const TRect& R : Oblasti)
         if (::NaObraze(R, L))
             Nova += NaObraze(R).adjusted(-Okraj, -Okraj, Okraj, Okraj);
     Nova &= QRect(QPoint(0, 0), G.Obraz);
@@ -66,6 +70,7 @@ QRegion TAnalyzaObrazu::Priprav(const THesovanie* Tabulka, const TGeometria& G,
     if (G.Priamo) {
         Platno_.SetTarget(&Obraz_);
         VykresliAnalyzu(A, L, Platno_);
+        VykresliZmazaneMiesta(A, L, G.Percenta, Platno_);
         Platno_.Flush();
     } else {
         Platno_.SetTarget(nullptr);
@@ -76,6 +81,7 @@ QRegion TAnalyzaObrazu::Priprav(const THesovanie* Tabulka, const TGeometria& G,
         P.translate(0, G.Pas);
         TScaledCanvas Platno(P, M, Paleta);
         VykresliAnalyzu(A, L, Platno);
+        VykresliZmazaneMiesta(A, L, G.Percenta, Platno);
     }
     Oblast_ = Nova;
     Geometria_ = G;

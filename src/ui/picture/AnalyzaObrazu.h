@@ -1,4 +1,5 @@
-// The analysis views (picture/VrstvaAnalyzy.h) as the image view shows them: on an
+// The analysis views (picture/VrstvaAnalyzy.h, and the removed slots' marks of
+// picture/ZnackaZmazanych.h) as the image view shows them: on an
 // image of their own above the bitmap, under the highlight layer, never in the bitmap.
 //
 // The numbers (TAnaliza) are computed again only when the table may have changed
