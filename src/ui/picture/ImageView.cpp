@@ -61,7 +61,9 @@ void TImageView::NastavZdrojTabulky(std::function<const THesovanie*()> Zdroj) {
 // ---- Zoom ------------------------------------------------------------------------
 
 bool TImageView::Priame() const {
-    return Pas_ == 0 && Mierka().JednaKuJednej();
+    // With a palette (the contrast colours) the table is drawn in it at 100 % too; the
+    // bitmap keeps its own colours and is what is saved.
+    return Pas_ == 0 && Mierka().JednaKuJednej() && !Paleta_;
 }
 
 double TImageView::Pomer() const {
