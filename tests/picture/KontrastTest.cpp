@@ -2,6 +2,7 @@
 // "Kontrastné farby", so a later change of a colour cannot weaken them unnoticed.
 #include "picture/Kontrast.h"
 
+#include "picture/VrstvaAnalyzy.h"
 #include "picture/ZnackaZmazanych.h"
 #include "picture/Zvyraznenie.h"
 
@@ -65,6 +66,13 @@ TEST(Kontrast, ContrastFramesStandOutBesideEverything) {
     EXPECT_GE(KontrastnyPomer(P.Lem, P.Ciara), 3.0) << "edge beside a black outline";
     EXPECT_GE(KontrastnyPomer(P.Lem, P.Obsadene), 3.0) << "edge beside an occupied fill";
     EXPECT_GE(KontrastnyPomer(P.Text, P.Obsadene), 4.5) << "keys on occupied slots";
+    // The analyses' marks lie on the picture's white beside the boxes.
+    for (TColor Znacka : {FarbaZhluku, FarbaNajdlhsieho, FarbaZmazaneho, FarbaSrafy, FarbaDopadu})
+        EXPECT_GE(KontrastnyPomer(FarbaZnackyVKontraste(Znacka), P.Volne), 3.0)
+            << std::hex << Znacka;
+    EXPECT_NE(FarbaZnackyVKontraste(FarbaZmazaneho), FarbaZhluku);
+    EXPECT_GE(KontrastnyPomer(P.Text, FarbaDosahu), 4.5) << "reach numbers";
+    EXPECT_GE(KontrastnyPomer(P.Text, FarbaDomova), 4.5) << "the home slot's number";
     // The removed slots' mark lies inside a free (white) box; its word is black.
     EXPECT_GE(KontrastnyPomer(FarbaZnackyZmazaneho, P.Volne), 3.0);
     EXPECT_GE(KontrastnyPomer(FarbaZnackyZmazaneho, PaletaObrazka(false).Volne), 3.0);

@@ -4,12 +4,14 @@
 // trace window is put away, the picture is the table's bitmap again. The trace
 // window's list and outcome, and the presentation caption, follow the same rule.
 #include "UiFixture.h"
+#include "picture/Kontrast.h"
 #include "picture/PredoslyStav.h"
 #include "picture/Titulok.h"
 #include "ui/picture/ImageView.h"
 #include "ui/trace/UnitPriebeh.h"
 
 #include <QAbstractItemModel>
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QTableView>
@@ -148,6 +150,26 @@ private slots:
         F->Zastav();
         Prikaz("ButtonPridat", 70);
         QCOMPARE(F->AktualnyKrok(), F->PocetKrokov() - 1);
+    }
+
+    // "Kontrastné farby" at 100 %: the picture shows the contrast fills (occupied slots
+    // 3 : 1 from free ones), the bitmap keeps its own; off again, the picture is the
+    // bitmap pixel for pixel.
+    void contrastFillsShowAtOneHundredPercent() {
+        Spusti(*W, "13");
+        Prikaz("ButtonPridat", 5);
+        QCOMPARE(Obraz()->Priblizenie(), 100);
+        const QImage Bitmapa = Rgb(Obraz()->Bitmap());
+        QAction* Kontrast = W->Main->findChild<QAction*>("ActionKontrastneFarby");
+        QVERIFY(Kontrast);
+        Kontrast->trigger();
+        const TRozlozenie L(*Hesovanie, Obraz()->SirkaRozlozenia(), Obraz()->VyskaRozlozenia());
+        const TRect B = L.Policko(5);
+        const QImage Img = Zlozene(Obraz());
+        QCOMPARE(Img.pixel(B.Left + 5, B.Top + 2) & 0xFFFFFF, PaletaObrazka(true).Obsadene);
+        QCOMPARE(Rgb(Obraz()->Bitmap()), Bitmapa);
+        Kontrast->trigger();
+        POROVNAJ_OBRAZY(Zlozene(Obraz()), Bitmapa);
     }
 };
 

@@ -1,6 +1,7 @@
 #include "ui/picture/AnalyzaObrazu.h"
 
 #include "hashing/Rozlozenie.h"
+#include "picture/Kontrast.h"
 #include "picture/VrstvaAnalyzy.h"
 #include "picture/ZnackaZmazanych.h"
 #include "picture/Zvyraznenie.h"
@@ -79,7 +80,14 @@ QRegion TAnalyzaObrazu::Priprav(const THesovanie* Tabulka, const TGeometria& G,
         // costs more than the marks; the widened areas already hold what they paint.
         P.setClipRect(Nova.boundingRect());
         P.translate(0, G.Pas);
-        TScaledCanvas Platno(P, M, Paleta);
+        // The contrast colours darken the marks that are light on white.
+        TPrefarbenie Znacky = Paleta;
+        if (KontrastneFarby())
+            Znacky = [Paleta](TColor F) {
+                const TColor Z = FarbaZnackyVKontraste(F);
+                return Z != F ? Z : Paleta ? Paleta(F) : F;
+            };
+        TScaledCanvas Platno(P, M, Znacky);
         VykresliAnalyzu(A, L, Platno);
         VykresliZmazaneMiesta(A, L, G.Percenta, Platno);
     }
