@@ -7,6 +7,7 @@
 #include "picture/Kontrast.h"
 #include "picture/PredoslyStav.h"
 #include "picture/Titulok.h"
+#include "ui/analysis/Pohlady.h"
 #include "ui/picture/ImageView.h"
 #include "ui/trace/UnitPriebeh.h"
 
@@ -150,6 +151,31 @@ private slots:
         F->Zastav();
         Prikaz("ButtonPridat", 70);
         QCOMPARE(F->AktualnyKrok(), F->PocetKrokov() - 1);
+    }
+
+    // The views count the table before the command while stepping: "Posun kľúčov"
+    // does not show the new key beside its slot ahead of its step.
+    void viewsCountTheTableBeforeWhileStepping() {
+        Spusti(*W, "13");
+        for (int K : {5, 18})
+            Prikaz("ButtonPridat", K);
+        auto* Pohlady = Obraz()->findChild<TPohlady*>();
+        QVERIFY(Pohlady);
+        Pohlady->Nastav(TPohlad::Posun, true);
+        Pohlady->Nastav(TPohlad::Zmazane, true);
+        TFormPriebeh* F = FormMain->FormPriebeh();
+        F->Ukaz();
+        Prikaz("ButtonPridat", 31);
+        QCOMPARE(Obraz()->Analyza().Posuny.Kluce.size(), 3u);
+        F->ChodNaKrok(0);
+        QCOMPARE(Obraz()->Analyza().Posuny.Kluce.size(), 2u);
+        F->ChodNaKrok(F->PocetKrokov() - 1);
+        QCOMPARE(Obraz()->Analyza().Posuny.Kluce.size(), 3u);
+        // A removal: the removed slot is no removed slot yet before the last step.
+        Prikaz("ButtonOdstranit", 18);
+        QCOMPARE(Obraz()->Analyza().ZmazaneMiesta, std::vector<int32_t>{6});
+        F->ChodNaKrok(0);
+        QVERIFY(Obraz()->Analyza().ZmazaneMiesta.empty());
     }
 
     // "Kontrastné farby" at 100 %: the picture shows the contrast fills (occupied slots

@@ -20,6 +20,10 @@ bool TAnalyzaObrazu::Nastav(const TPohladyAnalyzy& Pohlady, const TZdrojDosahu& 
 
 const TAnaliza& TAnalyzaObrazu::Analyza(const THesovanie* Tabulka) {
     if (!Analyza_) {
+        const std::unique_ptr<THesovanie> Pred =
+            Tabulka && !Predtym_.Ziadny() ? TabulkaPred(Predtym_, *Tabulka) : nullptr;
+        if (Pred)
+            Tabulka = Pred.get();
         Analyza_ = Tabulka ? Analyzuj(*Tabulka, Pohlady_, Zdroj_) : TAnaliza{};
         Namalovane_ = false;
     }

@@ -413,8 +413,10 @@ void TImageView::paintEvent(QPaintEvent* Event) {
 
 void TImageView::NastavPredoslyStav() {
     // Rare (a new command, or the step leaving or reaching the last one): all of it.
-    if (Predtym_.Nastav(Vrstva_ ? Vrstva_->Predtym : TPredoslyStav{}))
+    if (Predtym_.Nastav(Vrstva_ ? Vrstva_->Predtym : TPredoslyStav{})) {
+        Analyza_.NastavPredtym(Predtym_.Stav()); // the views count the table before, too
         update();
+    }
 }
 
 void TImageView::KresliPredoslyStav(QPainter& Painter, const QRegion& Oblast) {
