@@ -488,6 +488,28 @@ TDopad ZistiDopad(const THesovanie& T) {
     return D;
 }
 
+namespace {
+
+std::vector<std::string> TextZmazanych(const TAnaliza& A) {
+    if (A.Otvorene)
+        return {"Zmazané miesta: pri otvorenom hešovaní nie sú, odstránený uzol sa zo zoznamu "
+                "vyberie."};
+    const std::vector<int32_t>& Z = A.ZmazaneMiesta;
+    if (Z.empty())
+        return {"Zmazané miesta: žiadne.",
+                "Odstránením kľúča vznikne zmazané miesto: hľadanie ním prejde ďalej, "
+                "pridávanie ho znova obsadí."};
+    std::string Pozicie;
+    for (int32_t P : Z)
+        Pozicie += (Pozicie.empty() ? "" : ", ") + std::to_string(P);
+    return {"Zmazané miesta: " + std::to_string(Z.size()) +
+                (Z.size() == 1 ? " (pozícia " : " (pozície ") + Pozicie + ").",
+            "Na obrázku vyzerajú ako prázdne, no hľadanie nimi prejde ďalej a pridávanie ich "
+            "znova obsadí."};
+}
+
+} // namespace
+
 TAnaliza Analyzuj(const THesovanie& T, const TPohladyAnalyzy& Pohlady, const TZdrojDosahu& Zdroj) {
     TAnaliza A;
     A.Pohlady = Pohlady;
@@ -505,6 +527,10 @@ TAnaliza Analyzuj(const THesovanie& T, const TPohladyAnalyzy& Pohlady, const TZd
         A.Posuny = ZistiPosuny(T);
     if (Pohlady.Dopad)
         A.Dopad = ZistiDopad(T);
+    if (Pohlady.Zmazane && !T.Otvorene)
+        for (int32_t I = 0; I < T.Velkost && static_cast<std::size_t>(I) < T.Pole.size(); ++I)
+            if (T.Pole[static_cast<std::size_t>(I)] == Zmazane)
+                A.ZmazaneMiesta.push_back(I);
     return A;
 }
 
@@ -518,13 +544,16 @@ std::vector<std::string> TextPohladu(const TAnaliza& A, TPohlad Pohlad) {
         return A.Pohlady.Posun ? TextPosunu(A) : std::vector<std::string>{};
     case TPohlad::Dopad:
         return A.Pohlady.Dopad ? TextDopadu(A) : std::vector<std::string>{};
+    case TPohlad::Zmazane:
+        return A.Pohlady.Zmazane ? TextZmazanych(A) : std::vector<std::string>{};
     }
     return {};
 }
 
 std::vector<std::string> TextAnalyzy(const TAnaliza& A) {
     std::vector<std::string> R;
-    for (TPohlad P : {TPohlad::Zhluky, TPohlad::Dosah, TPohlad::Posun, TPohlad::Dopad})
+    for (TPohlad P :
+         {TPohlad::Zhluky, TPohlad::Dosah, TPohlad::Posun, TPohlad::Dopad, TPohlad::Zmazane})
         for (std::string& Riadok : TextPohladu(A, P))
             R.push_back(std::move(Riadok));
     return R;

@@ -2,7 +2,7 @@
 // reads a table of the engine (hashing/) and nothing above it; picture/ draws the
 // analyses' marks and the windows in ui/ show their words.
 //
-// Four analyses of a table that show why it behaves as it does, computed from the
+// Five analyses of a table that show why it behaves as it does, computed from the
 // table and the probe rule the table itself follows (PoziciaSkusky in UnitHash.h),
 // never from rules of their own:
 //
@@ -14,6 +14,8 @@
 //            the mean cost of a successful search; open: every node's place.
 //   Dopad    closed: for every free slot, the share of starts whose probe sequence
 //            would first stop there if a key were added now, and the refused share.
+//   Zmazane  closed: the removed slots, which the bitmap draws like free ones though
+//            a search passes them and an insertion takes them.
 //
 // How the pieces meet (a window turns views on and shows the text; nothing else):
 //
@@ -36,11 +38,12 @@
 #include <vector>
 
 struct TPohladyAnalyzy {
-    bool Zhluky = false; // "Zhluky"
-    bool Dosah = false;  // "Dosah postupnosti"
-    bool Posun = false;  // "Posun kľúčov"
-    bool Dopad = false;  // "Kam padne ďalší kľúč"
-    bool Ziadny() const { return !Zhluky && !Dosah && !Posun && !Dopad; }
+    bool Zhluky = false;  // "Zhluky"
+    bool Dosah = false;   // "Dosah postupnosti"
+    bool Posun = false;   // "Posun kľúčov"
+    bool Dopad = false;   // "Kam padne ďalší kľúč"
+    bool Zmazane = false; // "Zmazané miesta"
+    bool Ziadny() const { return !Zhluky && !Dosah && !Posun && !Dopad && !Zmazane; }
     bool operator==(const TPohladyAnalyzy&) const = default;
 };
 
@@ -131,6 +134,7 @@ struct TAnaliza {
     TDosah Dosah;
     TPosuny Posuny;
     TDopad Dopad;
+    std::vector<int32_t> ZmazaneMiesta; // closed: the removed slots, in order
 };
 
 TAnaliza Analyzuj(const THesovanie& Tabulka, const TPohladyAnalyzy& Pohlady,
@@ -142,12 +146,12 @@ TDosah ZistiDosah(const THesovanie& Tabulka, const TZdrojDosahu& Zdroj);
 TPosuny ZistiPosuny(const THesovanie& Tabulka);
 TDopad ZistiDopad(const THesovanie& Tabulka);
 
-enum class TPohlad { Zhluky, Dosah, Posun, Dopad };
+enum class TPohlad { Zhluky, Dosah, Posun, Dopad, Zmazane };
 
 // One view's numbers as short Slovak lines, the first one a summary; empty when the
 // view is off.
 std::vector<std::string> TextPohladu(const TAnaliza& A, TPohlad Pohlad);
-// The lines of every view that is on, in the order Zhluky, Dosah, Posun, Dopad.
+// The lines of every view that is on, in the order Zhluky, Dosah, Posun, Dopad, Zmazane.
 std::vector<std::string> TextAnalyzy(const TAnaliza& A);
 
 // "43,8 %": a share with one decimal and a decimal comma.

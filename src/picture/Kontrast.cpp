@@ -1,5 +1,7 @@
 #include "picture/Kontrast.h"
 
+#include "picture/VrstvaAnalyzy.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -17,16 +19,24 @@ double Linearne(TColor Zlozka) {
 const TPaleta& PaletaObrazka(bool Kontrastne) {
     // The usual one: what Vykresli paints, and the colour-blind-safe frames of the layer.
     static const TPaleta Bezna{
-        clWhite, clSvetloSiva, clBlack,
-        clBlack, 0xFFFFFF,     {0x8DC4EA, 0x0072B2, 0x009E73, 0xCC79A7, 0xE69F00, 0xD55E00},
-        1};
+        clWhite,  clSvetloSiva,
+        clBlack,  clBlack,
+        0xFFFFFF, {0x8DC4EA, 0x0072B2, 0x009E73, 0xCC79A7, 0xE69F00, 0xD55E00},
+        1,        0,
+        clWhite};
     // Occupied slots a mid grey that black text still reads on; the frames dark enough
     // to stand out on that grey and on white alike, still six different hues.
     static const TPaleta Kontrastna{
         clWhite, 0x8C8C8C, clBlack,
         clBlack, 0xFFFFFF, {0x404040, 0x000080, 0x004000, 0x4B0082, 0x5C2E00, 0x800000},
-        2};
+        2,       1,        clWhite};
     return Kontrastne ? Kontrastna : Bezna;
+}
+
+TColor FarbaZnackyVKontraste(TColor Farba) {
+    // The same hues, darker: the band stays lighter than a run's blue, as its broken
+    // pattern says too.
+    return Farba == FarbaZmazaneho ? 0x3B82B5 : Farba == FarbaDopadu ? 0xA86E00 : Farba;
 }
 
 bool KontrastneFarby() {

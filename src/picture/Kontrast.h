@@ -6,6 +6,11 @@
 // and the zoomed and presentation drawing, which read the same palette. With the
 // option on, occupied and free slots differ by at least 3 : 1, text stands at least
 // 4.5 : 1 against its fill, and every highlight at least 3 : 1 against both fills.
+//
+// No single colour stands 3 : 1 against black lines, white and a mid grey at once, so
+// with the option a frame has two tones: its dark ring, and outside it a white edge
+// (Lem) that parts it from a neighbouring box's black outline and grey fill, as
+// two-colour focus indicators do. The ring is beside a fill or its edge only.
 #pragma once
 
 #include "picture/StylRamu.h"
@@ -21,6 +26,8 @@ struct TPaleta {
     TColor Stitok;              // the highlight label's background (its text is Text)
     std::array<TColor, 6> Ramy; // a frame per TStylRamu, in its order
     int SirkaCiary;             // device pixels of a line in the presentation drawing
+    int SirkaLemu = 0;          // layout pixels of a frame's outer edge (0: none)
+    TColor Lem = clWhite;       // its colour
     TColor Ram(TStylRamu Styl) const { return Ramy[static_cast<std::size_t>(Styl)]; }
 };
 
@@ -31,6 +38,11 @@ const TPaleta& PaletaObrazka(bool Kontrastne);
 // drawing read it when they paint.
 bool KontrastneFarby();
 void NastavKontrastneFarby(bool Zapnute);
+
+// The colour an analysis mark (VrstvaAnalyzy.h) is painted in with the option on: the
+// light removed-slot band and the orange landing bar darkened to 3 : 1 on white; every
+// other colour as it is.
+TColor FarbaZnackyVKontraste(TColor Farba);
 
 // WCAG relative luminance of a colour (0xRRGGBB), 0 for black to 1 for white.
 double RelativnyJas(TColor Farba);

@@ -309,6 +309,9 @@ TZvyraznenie ZvyraznenieKroku(const TPopisPriebehu& D, std::size_t Krok) {
     const bool Posledny = Krok + 1 == Pocet;
     const TStylRamu Styl = Posledny ? StylVysledku(P.Vysledok) : TStylRamu::Aktualny;
     const std::string Koniec = Posledny ? " · " + SlovoVysledku(P.Vysledok) : "";
+    // Before the last step the table must not yet show what the command did.
+    if (!Posledny)
+        Z.Predtym = PredoslyStav(P, D.Otvorene);
     if (!D.Otvorene) {
         for (std::size_t I = 0; I < Krok; ++I)
             Z.Ramy.push_back({P.Kroky[I].Pozicia, 0, TStylRamu::Predosly});

@@ -62,7 +62,9 @@ constexpr int32_t NajviacUzlovVZvyrazneni = 256;
 
 // What the table shows at row Krok of the trace: the box of that step framed, the
 // earlier steps' boxes framed paler, and a label with the probe number; the last row
-// tells the outcome by its frame's colour and in the label's words.
+// tells the outcome by its frame's colour and in the label's words. Every row before
+// the last also carries the changed slot's before-state (Predtym), so the table does
+// not show the outcome ahead of its step.
 TZvyraznenie ZvyraznenieKroku(const TPopisPriebehu& Popis, std::size_t Krok);
 
 // The whole trace as text: the heading, the home slot's lines, the column titles and

@@ -15,5 +15,9 @@
 // 32·4) mod 13 = 2 — 40, obsadené, ďalej"), and the table's values that matter for
 // the lesson: form, size, count, collisions or longest chain, load factor. Tabulka may
 // be null (no table started): then only what Popis says.
+//
+// While a step before the last is shown, nothing tells how the command ends: the first
+// line is the command alone, and the values are those of the table before it (the
+// table after it with the command's slot put back, PredoslyStav.h).
 std::vector<std::string> RiadkyTitulku(const TPopisPriebehu& Popis, int Krok,
                                        const THesovanie* Tabulka);

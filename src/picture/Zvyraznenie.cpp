@@ -59,7 +59,7 @@ TRect MiestoStitku(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie) {
 
 TRect OblastRamu(const TRam& Ram, const TRozlozenie& Rozlozenie) {
     const TRect B = BoxRamu(Ram, Rozlozenie);
-    const int E = SirkaRamu - 1;
+    const int E = SirkaRamu - 1 + PaletaObrazka(KontrastneFarby()).SirkaLemu;
     return {B.Left - E, B.Top - E, B.Right + E, B.Bottom + E};
 }
 
@@ -88,6 +88,13 @@ void VykresliRam(const TRam& Ram, const TRozlozenie& Rozlozenie, TCanvas& Canvas
     Canvas.Brush.Style = bsClear;
     Canvas.Pen = {FarbaRamu(Ram.Styl), SirkaRamu};
     Canvas.Rectangle(B.Left, B.Top, B.Right, B.Bottom);
+    // The contrast colours' white edge round the ring (Kontrast.h).
+    const TPaleta& P = PaletaObrazka(KontrastneFarby());
+    for (int I = 1; I <= P.SirkaLemu; ++I) {
+        Canvas.Pen = {P.Lem, 1};
+        Canvas.Rectangle(B.Left - SirkaRamu + 1 - I, B.Top - SirkaRamu + 1 - I,
+                         B.Right + SirkaRamu - 1 + I, B.Bottom + SirkaRamu - 1 + I);
+    }
     Canvas.Brush = Stetec;
     Canvas.Pen = Pero;
 }

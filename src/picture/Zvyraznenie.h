@@ -16,6 +16,7 @@
 #pragma once
 
 #include "hashing/Rozlozenie.h"
+#include "picture/PredoslyStav.h"
 #include "picture/StylRamu.h"
 #include "platform/Graphics.h"
 
@@ -33,6 +34,9 @@ struct TRam {
 struct TZvyraznenie {
     std::vector<TRam> Ramy; // painted in this order, later ones on top
     std::string Stitok;     // beside the last frame; may be empty
+    // While a step before the last is shown: the changed slot as it was before the
+    // command, painted over the bitmap under the frames (PredoslyStav.h).
+    TPredoslyStav Predtym = {};
     bool operator==(const TZvyraznenie&) const = default;
 };
 

@@ -2,6 +2,8 @@
 // "Kontrastné farby", so a later change of a colour cannot weaken them unnoticed.
 #include "picture/Kontrast.h"
 
+#include "picture/VrstvaAnalyzy.h"
+#include "picture/ZnackaZmazanych.h"
 #include "picture/Zvyraznenie.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +43,57 @@ TEST(Kontrast, ContrastPaletteMeetsEveryThreshold) {
         for (std::size_t J = 0; J < I; ++J)
             EXPECT_NE(P.Ramy[I], P.Ramy[J]) << Styly[I] << " and " << Styly[J];
     }
+}
+
+// Everything beside a frame with the option on: inside it a slot's fill; outside it its
+// white edge, and beyond that edge a neighbouring box's black outline or either fill;
+// beside its label the label's own background. The current step's frame included
+// (it once lay navy against a black outline, 1.31 : 1).
+TEST(Kontrast, ContrastFramesStandOutBesideEverything) {
+    const TPaleta& P = PaletaObrazka(true);
+    ASSERT_GE(P.SirkaLemu, 1);
+    struct {
+        const char* Co;
+        TColor Vedla;
+    } const Okolie[] = {{"free fill inside", P.Volne},
+                        {"occupied fill inside", P.Obsadene},
+                        {"its white edge", P.Lem},
+                        {"the label's background", P.Stitok}};
+    for (std::size_t I = 0; I < P.Ramy.size(); ++I)
+        for (const auto& O : Okolie)
+            EXPECT_GE(KontrastnyPomer(P.Ramy[I], O.Vedla), 3.0) << Styly[I] << " beside " << O.Co;
+    // The edge against what lies beyond it.
+    EXPECT_GE(KontrastnyPomer(P.Lem, P.Ciara), 3.0) << "edge beside a black outline";
+    EXPECT_GE(KontrastnyPomer(P.Lem, P.Obsadene), 3.0) << "edge beside an occupied fill";
+    EXPECT_GE(KontrastnyPomer(P.Text, P.Obsadene), 4.5) << "keys on occupied slots";
+    // The analyses' marks lie on the picture's white beside the boxes.
+    for (TColor Znacka : {FarbaZhluku, FarbaNajdlhsieho, FarbaZmazaneho, FarbaSrafy, FarbaDopadu})
+        EXPECT_GE(KontrastnyPomer(FarbaZnackyVKontraste(Znacka), P.Volne), 3.0)
+            << std::hex << Znacka;
+    EXPECT_NE(FarbaZnackyVKontraste(FarbaZmazaneho), FarbaZhluku);
+    EXPECT_GE(KontrastnyPomer(P.Text, FarbaDosahu), 4.5) << "reach numbers";
+    EXPECT_GE(KontrastnyPomer(P.Text, FarbaDomova), 4.5) << "the home slot's number";
+    // The removed slots' mark lies inside a free (white) box; its word is black.
+    EXPECT_GE(KontrastnyPomer(FarbaZnackyZmazaneho, P.Volne), 3.0);
+    EXPECT_GE(KontrastnyPomer(FarbaZnackyZmazaneho, PaletaObrazka(false).Volne), 3.0);
+    EXPECT_GE(KontrastnyPomer(P.Text, P.Volne), 4.5);
+    // Without the option the frames have no edge, as before.
+    EXPECT_EQ(PaletaObrazka(false).SirkaLemu, 0);
+}
+
+// With the option the white edge is painted round the ring, one pixel out, and the
+// frame's repaint area holds it.
+TEST(Kontrast, ContrastFrameHasItsEdgeInItsArea) {
+    NastavKontrastneFarby(true);
+    THesovanie T(false, 13, MetodaDelenia, 0);
+    const TRozlozenie L(T, 400, 300);
+    const TRam Ram{4, 0, TStylRamu::Aktualny};
+    const TRect B = L.Policko(4), O = OblastRamu(Ram, L);
+    EXPECT_EQ(O.Left, B.Left - 2);
+    EXPECT_EQ(O.Bottom, B.Bottom + 2);
+    NastavKontrastneFarby(false);
+    const TRect O2 = OblastRamu(Ram, L);
+    EXPECT_EQ(O2.Left, B.Left - 1);
 }
 
 // The usual layer on the bitmap's own colours: the current step and a wrong answer

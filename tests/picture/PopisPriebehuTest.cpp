@@ -500,14 +500,17 @@ using S = TStylRamu;
 INSTANTIATE_TEST_SUITE_P(
     Steps, StepHighlight,
     ::testing::Values(
-        // Quadratic probes of 15 from slot 5: 5, 9, then 7 is free.
+        // Quadratic probes of 15 from slot 5: 5, 9, then 7 is free; until that last
+        // step, slot 7 is painted as it was (never used).
         TKrok{"closedMiddleStep",
               false,
               {5, 9},
               TOperacia::Pridanie,
               15,
               1,
-              {{{5, 0, S::Predosly}, {9, 0, S::Aktualny}}, "i = 1"}},
+              {{{5, 0, S::Predosly}, {9, 0, S::Aktualny}},
+               "i = 1",
+               {TPredoslyStav::TZmena::Pridanie, false, 7, 0, 15, 2, Prazdne}}},
         TKrok{"closedStored",
               false,
               {5, 9},

@@ -30,9 +30,16 @@ TEST(Titulok, CommandStepAndTableValues) {
     const std::string Tabulka = "Zatvorené hešovanie · veľkosť 13 · počet 3 · " +
                                 T.DajStatistiku().Nazov + " " +
                                 std::to_string(T.DajStatistiku().Hodnota) + " · α = 0,23";
+    // Before the last step: the command alone and the table before it (2 keys, none
+    // moved on).
+    const std::string Pred =
+        "Zatvorené hešovanie · veľkosť 13 · počet 2 · Počet kolízií 1 · α = 0,15";
     const TRiadok Riadky[] = {
         {"no step shown", -1, {Prikaz, Tabulka}},
-        {"the home slot", 0, {Prikaz, "i = 0: h = 5 — 5, obsadené, ďalej", Tabulka}},
+        {"the home slot", 0, {"Pridať 31", "i = 0: h = 5 — 5, obsadené, ďalej", Pred}},
+        {"the next probe",
+         1,
+         {"Pridať 31", "i = 1: (5 + 32·1 + 32·1) mod 13 = 4 — 18, obsadené, ďalej", Pred}},
         {"the quadratic step",
          2,
          {Prikaz, "i = 2: (5 + 32·2 + 32·4) mod 13 = 2 — prázdne, uložené sem", Tabulka}},

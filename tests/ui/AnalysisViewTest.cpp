@@ -8,6 +8,7 @@
 #include "hashing/Rozlozenie.h"
 #include "picture/Priblizenie.h"
 #include "picture/VrstvaAnalyzy.h"
+#include "picture/ZnackaZmazanych.h"
 #include "ui/analysis/Pohlady.h"
 #include "ui/analysis/UnitPohlady.h"
 #include "ui/picture/ImageView.h"
@@ -24,7 +25,8 @@ QRect Q(const TRect& R) {
     return QRect(R.Left, R.Top, R.Right - R.Left, R.Bottom - R.Top);
 }
 
-const TPohlad VsetkyPohlady[] = {TPohlad::Zhluky, TPohlad::Dosah, TPohlad::Posun, TPohlad::Dopad};
+const TPohlad VsetkyPohlady[] = {TPohlad::Zhluky, TPohlad::Dosah, TPohlad::Posun, TPohlad::Dopad,
+                                 TPohlad::Zmazane};
 
 } // namespace
 
@@ -68,8 +70,10 @@ class TestAnalysisView : public TWindowTest {
         Vrstva.fill(Qt::transparent);
         {
             TQtCanvas Platno(&Vrstva);
-            VykresliAnalyzu(Analyzuj(*Hesovanie, Pohlady()->Zapnute(), Pohlady()->Zdroj()),
-                            TRozlozenie(*Hesovanie, S.width(), S.height()), Platno);
+            const TAnaliza A = Analyzuj(*Hesovanie, Pohlady()->Zapnute(), Pohlady()->Zdroj());
+            const TRozlozenie L(*Hesovanie, S.width(), S.height());
+            VykresliAnalyzu(A, L, Platno);
+            VykresliZmazaneMiesta(A, L, Obraz()->Priblizenie(), Platno);
         }
         QPainter(&Vysledok).drawImage(0, 0, Vrstva);
         return Vysledok;
@@ -77,8 +81,10 @@ class TestAnalysisView : public TWindowTest {
     QRegion Oblasti(const QSize& S) const {
         QRegion R;
         const TRozlozenie L(*Hesovanie, S.width(), S.height());
-        for (const TRect& B :
-             OblastiAnalyzy(Analyzuj(*Hesovanie, Pohlady()->Zapnute(), Pohlady()->Zdroj()), L))
+        const TAnaliza A = Analyzuj(*Hesovanie, Pohlady()->Zapnute(), Pohlady()->Zdroj());
+        for (const TRect& B : OblastiAnalyzy(A, L))
+            R += Q(B);
+        for (const TRect& B : OblastiZmazanychMiest(A, L, Obraz()->Priblizenie()))
             R += Q(B);
         return R;
     }

@@ -31,10 +31,14 @@ const TPopisPohladu Popisy[] = {
      Qt::Key_3},
     {"ActionDopad", "Kam padne ďalší kľúč",
      "Pri každom voľnom mieste ukáže, aký podiel nových kľúčov by na ňom skončil", Qt::Key_4},
+    {"ActionZmazane", "Zmazané miesta",
+     "Preškrtne miesta, z ktorých bol kľúč odstránený: obrázok ich kreslí ako prázdne, no "
+     "hľadanie nimi prejde ďalej",
+     Qt::Key_5},
 };
 
 bool& Pole(TPohladyAnalyzy& P, std::size_t I) {
-    return I == 0 ? P.Zhluky : I == 1 ? P.Dosah : I == 2 ? P.Posun : P.Dopad;
+    return I == 0 ? P.Zhluky : I == 1 ? P.Dosah : I == 2 ? P.Posun : I == 3 ? P.Dopad : P.Zmazane;
 }
 
 } // namespace

@@ -1,11 +1,12 @@
 // Which analysis views are on and whose probe sequence "Dosah postupnosti" follows:
 // the one holder of that state, with the controls that change it.
 //
-// Four checkable actions, "Zhluky", "Dosah postupnosti", "Posun kľúčov" and "Kam
-// padne ďalší kľúč" (Alt+1 to Alt+4 anywhere in the main window), sit in a
-// "Zobraziť" submenu of the picture's context menu, with "Pohľady na tabuľku…", which
-// opens the window of the same four check boxes and the views' numbers as text
-// (TFormPohlady, created the first time it is shown).
+// Five checkable actions, "Zhluky", "Dosah postupnosti", "Posun kľúčov", "Kam padne
+// ďalší kľúč" and "Zmazané miesta" (Alt+1 to Alt+5 anywhere in the main window), sit
+// in a "Zobraziť" submenu of the picture's context menu, with "Pohľady na tabuľku…",
+// which opens the window of the same five check boxes and the views' numbers as text
+// (TFormPohlady, created the first time it is shown). Nastav turns a view on or off
+// from code as its action would (presentation mode turns "Zmazané miesta" on).
 //
 // All views are off at start and after ending hashing; any combination stays on
 // through commands, undo, emptying, new tables and resizes, because the picture
@@ -60,7 +61,7 @@ private:
     QLineEdit& Pole_;
     TPohladyAnalyzy Pohlady_;
     int32_t Kliknute_ = -1; // the slot last clicked, or -1
-    std::array<QAction*, 4> Akcie_{};
+    std::array<QAction*, 5> Akcie_{};
     QAction* AkciaOkna_ = nullptr;
     TFormPohlady* Okno_ = nullptr;
 };

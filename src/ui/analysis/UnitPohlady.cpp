@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-TFormPohlady::TFormPohlady(const std::array<QAction*, 4>& Akcie, QWidget* Parent)
+TFormPohlady::TFormPohlady(const std::array<QAction*, 5>& Akcie, QWidget* Parent)
     : QWidget(Parent, Qt::Window) {
     setObjectName(QStringLiteral("FormPohlady"));
     setWindowTitle(QStringLiteral("Pohľady na tabuľku"));
@@ -19,7 +19,7 @@ TFormPohlady::TFormPohlady(const std::array<QAction*, 4>& Akcie, QWidget* Parent
     auto* Hlavny = new QVBoxLayout(this);
     auto* Volby = new QHBoxLayout;
     static const char* const Mena[] = {"CheckBoxZhluky", "CheckBoxDosah", "CheckBoxPosun",
-                                       "CheckBoxDopad"};
+                                       "CheckBoxDopad", "CheckBoxZmazane"};
     for (std::size_t I = 0; I < Akcie.size(); ++I) {
         QAction* A = Akcie[I];
         auto* C = new QCheckBox(A->text(), this);

@@ -1,4 +1,4 @@
-// The window "Pohľady na tabuľku": the four analysis views as check boxes (the same
+// The window "Pohľady na tabuľku": the five analysis views as check boxes (the same
 // actions as the picture's "Zobraziť" submenu, so both always agree) and the numbers
 // of the views that are on as a list of Slovak lines, one item each, which a screen
 // reader reads as they are. Modeless, owned by the main window, created the first
@@ -18,10 +18,10 @@ class QPushButton;
 class TFormPohlady : public QWidget {
     Q_OBJECT
 public:
-    // Akcie: Zhluky, Dosah, Posun, Dopad (TPohlady's actions).
-    TFormPohlady(const std::array<QAction*, 4>& Akcie, QWidget* Parent);
+    // Akcie: Zhluky, Dosah, Posun, Dopad, Zmazane (TPohlady's actions).
+    TFormPohlady(const std::array<QAction*, 5>& Akcie, QWidget* Parent);
 
-    std::array<QCheckBox*, 4> CheckBoxPohlad; // in the order of the actions
+    std::array<QCheckBox*, 5> CheckBoxPohlad; // in the order of the actions
     QListWidget* ListPohlady;                 // the views' numbers, a line per item
     QPushButton* ButtonZavriet;
 

@@ -245,6 +245,10 @@ void TPrezentacia::Zapni() {
         return NeutralResult(Tlacidla);
     });
 
+    // Every new command is stepped through from its first step in front of the class.
+    Okolie_.Priebeh()->NastavPrezentaciu(true);
+    if (PriPrepnuti_)
+        PriPrepnuti_(true);
     Okno.showFullScreen();
     Okno.raise();
     Okno.activateWindow();
@@ -277,6 +281,9 @@ void TPrezentacia::Vypni() {
     const bool VPoli = QApplication::focusWidget() == PasCislo_;
     Zapnuta_ = false;
     Sledovanie_->stop();
+    Okolie_.Priebeh()->NastavPrezentaciu(false);
+    if (PriPrepnuti_)
+        PriPrepnuti_(false);
     if (Zaclona_->isVisible()) {
         Zaclona_->hide();
         Zaclona_->setFocusPolicy(Qt::NoFocus);

@@ -64,6 +64,9 @@ public:
     ~TPrezentacia() override;
 
     bool Zapnuta() const { return Zapnuta_; }
+    // Called with true once presentation has begun and with false just before it ends,
+    // for what the window turns on only in front of a class.
+    void PriPrepnuti(std::function<void(bool Zapnuta)> F) { PriPrepnuti_ = std::move(F); }
     void Prepni();
     void Zapni();
     void Vypni();
@@ -105,6 +108,7 @@ private:
     QAction* Akcia_;
     QTimer* Sledovanie_; // the caption follows commands and steps while presenting
     bool Zapnuta_ = false;
+    std::function<void(bool)> PriPrepnuti_;
     QRect Geometria_;
     bool Maximalizovane_ = false;
     std::int32_t Percenta_ = 100;

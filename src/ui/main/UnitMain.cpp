@@ -185,6 +185,16 @@ TFormMain::TFormMain(QWidget* Parent)
                                      *ButtonPridat, *ButtonOdstranit, *ButtonNajst},
                                     MenuObrazka);
     Pohlady_ = new TPohlady(*Image1, *EditCislo, *MenuObrazka); // the analysis views
+    // In front of a class the removed slots are marked, so a lesson on them can be seen;
+    // leaving presentation gives the views back as they were.
+    Prezentacia_->PriPrepnuti([this](bool Zapnuta) {
+        if (Zapnuta) {
+            ZmazaneMimoPrezentacie_ = Pohlady_->Zapnute().Zmazane;
+            Pohlady_->Nastav(TPohlad::Zmazane, true);
+        } else {
+            Pohlady_->Nastav(TPohlad::Zmazane, ZmazaneMimoPrezentacie_);
+        }
+    });
     connect(Relacie_, &TRelacie::LekciaOtvorena, this,
             [this](const TLekcia& Lekcia) { UkazLekciu(Lekcia); });
 
@@ -585,7 +595,8 @@ void TFormMain::UkazLekciu(const TLekcia& Lekcia) {
     static const std::pair<const char*, TPohlad> Mena[] = {{"zhluky", TPohlad::Zhluky},
                                                            {"dosah", TPohlad::Dosah},
                                                            {"posun", TPohlad::Posun},
-                                                           {"dopad", TPohlad::Dopad}};
+                                                           {"dopad", TPohlad::Dopad},
+                                                           {"zmazane", TPohlad::Zmazane}};
     for (const std::string& Meno : Lekcia.Pohlady)
         for (const auto& [Nazov, Pohlad] : Mena)
             if (Meno == Nazov)

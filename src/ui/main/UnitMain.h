@@ -142,6 +142,7 @@ private:
     TRelacie* Relacie_ = nullptr;
     TPrezentacia* Prezentacia_ = nullptr;
     TPohlady* Pohlady_ = nullptr;
+    bool ZmazaneMimoPrezentacie_ = false; // the view "Zmazané miesta" before presentation
     TFormPriebeh* Priebeh_ = nullptr;
     TFormPrecvicovanie* Precvicovanie_ = nullptr;
     TFormExperiment* Experiment_ = nullptr;

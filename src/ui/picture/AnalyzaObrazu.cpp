@@ -1,7 +1,9 @@
 #include "ui/picture/AnalyzaObrazu.h"
 
 #include "hashing/Rozlozenie.h"
+#include "picture/Kontrast.h"
 #include "picture/VrstvaAnalyzy.h"
+#include "picture/ZnackaZmazanych.h"
 #include "picture/Zvyraznenie.h"
 
 #include <QPainter>
@@ -18,6 +20,10 @@ bool TAnalyzaObrazu::Nastav(const TPohladyAnalyzy& Pohlady, const TZdrojDosahu& 
 
 const TAnaliza& TAnalyzaObrazu::Analyza(const THesovanie* Tabulka) {
     if (!Analyza_) {
+        const std::unique_ptr<THesovanie> Pred =
+            Tabulka && !Predtym_.Ziadny() ? TabulkaPred(Predtym_, *Tabulka) : nullptr;
+        if (Pred)
+            Tabulka = Pred.get();
         Analyza_ = Tabulka ? Analyzuj(*Tabulka, Pohlady_, Zdroj_) : TAnaliza{};
         Namalovane_ = false;
     }
@@ -46,7 +52,10 @@ QRegion TAnalyzaObrazu::Priprav(const THesovanie* Tabulka, const TGeometria& G,
     const TMierka M(G.Percenta, G.Pomer);
     const int Okraj = G.Priamo ? 0 : M.HrubkaCiary() + 1;
     QRegion Nova;
-    for (const TRect& R : OblastiAnalyzy(A, L))
+    std::vector<TRect> Oblasti = OblastiAnalyzy(A, L);
+    for (const TRect& R : OblastiZmazanychMiest(A, L, G.Percenta))
+        Oblasti.push_back(R);
+    for (const TRect& R : Oblasti)
         if (::NaObraze(R, L))
             Nova += NaObraze(R).adjusted(-Okraj, -Okraj, Okraj, Okraj);
     Nova &= QRect(QPoint(0, 0), G.Obraz);
@@ -66,6 +75,7 @@ QRegion TAnalyzaObrazu::Priprav(const THesovanie* Tabulka, const TGeometria& G,
     if (G.Priamo) {
         Platno_.SetTarget(&Obraz_);
         VykresliAnalyzu(A, L, Platno_);
+        VykresliZmazaneMiesta(A, L, G.Percenta, Platno_);
         Platno_.Flush();
     } else {
         Platno_.SetTarget(nullptr);
@@ -74,8 +84,16 @@ QRegion TAnalyzaObrazu::Priprav(const THesovanie* Tabulka, const TGeometria& G,
         // costs more than the marks; the widened areas already hold what they paint.
         P.setClipRect(Nova.boundingRect());
         P.translate(0, G.Pas);
-        TScaledCanvas Platno(P, M, Paleta);
+        // The contrast colours darken the marks that are light on white.
+        TPrefarbenie Znacky = Paleta;
+        if (KontrastneFarby())
+            Znacky = [Paleta](TColor F) {
+                const TColor Z = FarbaZnackyVKontraste(F);
+                return Z != F ? Z : Paleta ? Paleta(F) : F;
+            };
+        TScaledCanvas Platno(P, M, Znacky);
         VykresliAnalyzu(A, L, Platno);
+        VykresliZmazaneMiesta(A, L, G.Percenta, Platno);
     }
     Oblast_ = Nova;
     Geometria_ = G;

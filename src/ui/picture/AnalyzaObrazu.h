@@ -1,4 +1,5 @@
-// The analysis views (picture/VrstvaAnalyzy.h) as the image view shows them: on an
+// The analysis views (picture/VrstvaAnalyzy.h, and the removed slots' marks of
+// picture/ZnackaZmazanych.h) as the image view shows them: on an
 // image of their own above the bitmap, under the highlight layer, never in the bitmap.
 //
 // The numbers (TAnaliza) are computed again only when the table may have changed
@@ -11,6 +12,7 @@
 #pragma once
 
 #include "analysis/Analyza.h"
+#include "picture/PredoslyStav.h"
 #include "picture/Priblizenie.h"
 #include "platform/Graphics.h"
 #include "platform/qt/QtCanvas.h"
@@ -44,6 +46,14 @@ public:
     const TZdrojDosahu& Zdroj() const { return Zdroj_; }
     // The table may have changed: the numbers are computed again when next needed.
     void Zastarala() { Analyza_.reset(); }
+    // While a step before the last is shown, the views count the table as it was
+    // before the command (PredoslyStav.h), so they do not show its outcome either.
+    void NastavPredtym(const TPredoslyStav& Stav) {
+        if (Stav == Predtym_)
+            return;
+        Predtym_ = Stav;
+        Analyza_.reset();
+    }
     // The colours changed: the marks are painted again when next shown.
     void Prefarbi() { Namalovane_ = false; }
 
@@ -62,6 +72,7 @@ public:
 private:
     TPohladyAnalyzy Pohlady_;
     TZdrojDosahu Zdroj_;
+    TPredoslyStav Predtym_;
     std::optional<TAnaliza> Analyza_;
     bool Namalovane_ = false; // Obraz_ shows the current numbers at Geometria_
     TGeometria Geometria_;

@@ -36,6 +36,7 @@ TCanvas& TImageView::Canvas() {
         VrstvaNeplatna_ = true;
     Kurzor_->PoZmeneTabulky();
     Analyza_.Zastarala();
+    Predtym_.Zastaral();
     emit TabulkaNakreslena();
     return Picture_.Canvas();
 }
@@ -60,7 +61,9 @@ void TImageView::NastavZdrojTabulky(std::function<const THesovanie*()> Zdroj) {
 // ---- Zoom ------------------------------------------------------------------------
 
 bool TImageView::Priame() const {
-    return Pas_ == 0 && Mierka().JednaKuJednej();
+    // With a palette (the contrast colours) the table is drawn in it at 100 % too; the
+    // bitmap keeps its own colours and is what is saved.
+    return Pas_ == 0 && Mierka().JednaKuJednej() && !Paleta_;
 }
 
 double TImageView::Pomer() const {
@@ -94,6 +97,7 @@ int TImageView::VyskaRozlozenia() const {
 void TImageView::ZmenaZobrazenia() {
     ZvacsenyNeplatny_ = true;
     Analyza_.Prefarbi();
+    Predtym_.Zastaral();
     VrstvaNeplatna_ = Vrstva_.has_value();
     update();
 }
@@ -180,6 +184,7 @@ void TImageView::PripravZvacseny() {
 std::uint64_t TImageView::NastavVrstvu(TZvyraznenie Vrstva) {
     Vrstva_ = std::move(Vrstva);
     ++CisloVrstvy_;
+    NastavPredoslyStav();
     PrekresliVrstvu();
     return CisloVrstvy_;
 }
@@ -188,6 +193,7 @@ void TImageView::ZrusVrstvu() {
     if (!Vrstva_)
         return;
     Vrstva_.reset();
+    NastavPredoslyStav();
     PrekresliVrstvu();
 }
 
@@ -379,6 +385,7 @@ void TImageView::paintEvent(QPaintEvent* Event) {
         };
         for (const QRect& R : Event->region())
             Painter.drawImage(QRectF(R), Zvacseny_, Zariadenie(R));
+        KresliPredoslyStav(Painter, Event->region());
         KresliAnalyzu(Painter, Event->region());
         if (!VrstvaObal_.isEmpty())
             for (const QRect& R : Event->region() & NaWidget(VrstvaObal_))
@@ -394,11 +401,46 @@ void TImageView::paintEvent(QPaintEvent* Event) {
     QRegion Rest = Event->region() - QRegion(Pixels.rect());
     for (const QRect& R : Rest)
         Painter.fillRect(R, Qt::white);
+    KresliPredoslyStav(Painter, Event->region());
     KresliAnalyzu(Painter, Event->region());
     if (!VrstvaObal_.isEmpty())
         for (const QRect& R : Event->region() & VrstvaObal_)
             Painter.drawImage(R.topLeft(), VrstvaObraz_, R);
     Kurzor_->Nakresli(Painter);
+}
+
+// ---- Before-state of the command's slot while stepping (PredoslyStavObrazu.h) --------
+
+void TImageView::NastavPredoslyStav() {
+    // Rare (a new command, or the step leaving or reaching the last one): all of it.
+    if (Predtym_.Nastav(Vrstva_ ? Vrstva_->Predtym : TPredoslyStav{})) {
+        Analyza_.NastavPredtym(Predtym_.Stav()); // the views count the table before, too
+        update();
+    }
+}
+
+void TImageView::KresliPredoslyStav(QPainter& Painter, const QRegion& Oblast) {
+    const bool Priamo = Priame();
+    const QSize Velkost = Priamo ? size()
+                                 : QSize(static_cast<int>(std::ceil(width() * Pomer())),
+                                         static_cast<int>(std::ceil(height() * Pomer())));
+    const QRect Na =
+        Predtym_.Priprav(Tabulka(),
+                         {Velkost, Priamo, Percenta_, Pomer(), NajmensiaHrubka_, PasNaZariadeni(),
+                          SirkaRozlozenia(), VyskaRozlozenia()},
+                         Paleta_, &Kes_, [this](const TRect& R) { return NaObraze(R); });
+    if (Na.isEmpty())
+        return;
+    if (Priamo) {
+        for (const QRect& R : Oblast& Na)
+            Painter.drawImage(R.topLeft(), Predtym_.Obraz(), R);
+        return;
+    }
+    // Device pixel for device pixel, as the zoomed table itself is shown.
+    const double P = Pomer();
+    for (const QRect& R : Oblast& NaWidget(Na))
+        Painter.drawImage(QRectF(R), Predtym_.Obraz(),
+                          QRectF(R.x() * P, R.y() * P, R.width() * P, R.height() * P));
 }
 
 // ---- Analysis views ----------------------------------------------------------------

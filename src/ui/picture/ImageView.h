@@ -41,6 +41,7 @@
 #include "platform/qt/QtCanvas.h"
 #include "ui/picture/AnalyzaObrazu.h"
 #include "ui/picture/PlochaTabulky.h"
+#include "ui/picture/PredoslyStavObrazu.h"
 #include "ui/picture/ScaledCanvas.h"
 
 #include <QImage>
@@ -159,6 +160,9 @@ private:
     // The analysis image brought up to date, and (Obnovit) the area that changed repainted.
     void ObnovAnalyzu(bool Obnovit = true);
     void KresliAnalyzu(QPainter& Painter, const QRegion& Oblast);
+    // The layer's before-state of the command's slot (while stepping), over the table.
+    void KresliPredoslyStav(QPainter& Painter, const QRegion& Oblast);
+    void NastavPredoslyStav();
 
     // Lays the layer out and paints what changed (all of it when Cela); Obnovit asks
     // for a repaint of that area.
@@ -203,4 +207,5 @@ private:
     bool ZvacsenyNeplatny_ = true;
     double MierkaZvacseneho_ = 0;
     TAnalyzaObrazu Analyza_;
+    TPredoslyStavObrazu Predtym_;
 };

@@ -1,5 +1,6 @@
 #include "ui/trace/ModelPriebehu.h"
 
+#include <algorithm>
 #include <limits>
 #include <utility>
 
@@ -9,15 +10,31 @@ void TModelPriebehu::Nastav(TPopisPriebehu Popis) {
     beginResetModel();
     Popis_ = std::move(Popis);
     RiadokVPamati_ = -1;
+    Ukazane_ = VsetkyRiadky();
     endResetModel();
 }
 
-int TModelPriebehu::rowCount(const QModelIndex& Parent) const {
-    if (Parent.isValid())
-        return 0;
+int TModelPriebehu::VsetkyRiadky() const {
     // A trace has at most a step per key of the table and a few more.
     const std::size_t Pocet = Popis_.PocetRiadkov();
     return static_cast<int>(std::min<std::size_t>(Pocet, std::numeric_limits<int>::max()));
+}
+
+void TModelPriebehu::UkazDo(int Riadok) {
+    const int Nove = std::clamp(Riadok + 1, std::min(1, VsetkyRiadky()), VsetkyRiadky());
+    if (Nove > Ukazane_) {
+        beginInsertRows({}, Ukazane_, Nove - 1);
+        Ukazane_ = Nove;
+        endInsertRows();
+    } else if (Nove < Ukazane_) {
+        beginRemoveRows({}, Nove, Ukazane_ - 1);
+        Ukazane_ = Nove;
+        endRemoveRows();
+    }
+}
+
+int TModelPriebehu::rowCount(const QModelIndex& Parent) const {
+    return Parent.isValid() ? 0 : Ukazane_;
 }
 
 int TModelPriebehu::columnCount(const QModelIndex& Parent) const {

@@ -169,9 +169,11 @@ void TFormPriebeh::Zobraz(TPopisPriebehu&& Popis) {
         Uvod << Q(Riadok);
     LabelUvod->setText(Uvod.join('\n'));
     LabelUvod->setVisible(!Uvod.isEmpty());
-    OznamText(LabelVysledok, Q(Popis.Vysledok)); // heard after every command
-    LabelNaplnenie->setText(Q(Popis.Naplnenie));
-    LabelNaplnenie->setVisible(!Popis.Naplnenie.empty());
+    // The outcome is shown (and heard) once the last step is reached: ObnovVysledok.
+    LabelVysledok->clear();
+    LabelNaplnenie->clear();
+    LabelNaplnenie->hide();
+    VysledokUkazany_ = false;
 
     const bool MaStlpce = !Popis.Stlpce.empty();
     // Open hashing has no slot formula: hide that column rather than leave it blank.
@@ -185,14 +187,41 @@ void TFormPriebeh::Zobraz(TPopisPriebehu&& Popis) {
         ListKroky->setColumnWidth(Stlpec, ListKroky->columnWidth(Stlpec) + 24);
     }
 
-    if (PocetKrokov() > 0 && CheckBoxPrehravat->isChecked() && isVisible()) {
+    // Where the trace is shown (this window, or presentation while it is hidden), a
+    // ticked CheckBoxPrehravat plays every new one from its first step; presentation
+    // starts at the first step anyway, for the class to step through.
+    const bool Ukazuje = isVisible() || Prezentacia_;
+    const bool Hrat = CheckBoxPrehravat->isChecked() && Ukazuje;
+    if (PocetKrokov() > 0 && (Hrat || Prezentacia_)) {
         ChodNaKrok(0);
-        Prehraj();
+        if (Hrat)
+            Prehraj();
     } else {
         ChodNaKrok(PocetKrokov() - 1);
     }
     ObnovOvladanie();
+    ObnovVysledok();
     ObnovZvyraznenie(isVisible());
+}
+
+void TFormPriebeh::NastavPrezentaciu(bool Zapnuta) {
+    Prezentacia_ = Zapnuta;
+}
+
+void TFormPriebeh::ObnovVysledok() {
+    const TPopisPriebehu& D = Model_->Popis();
+    const int Krok = AktualnyKrok();
+    // A trace without steps (a refused number) has only its outcome.
+    const bool Koniec = PocetKrokov() == 0 || Krok == PocetKrokov() - 1;
+    if (Koniec == VysledokUkazany_)
+        return;
+    VysledokUkazany_ = Koniec;
+    if (Koniec)
+        OznamText(LabelVysledok, Q(D.Vysledok)); // heard when the outcome comes
+    else
+        LabelVysledok->clear();
+    LabelNaplnenie->setText(Koniec ? Q(D.Naplnenie) : QString());
+    LabelNaplnenie->setVisible(Koniec && !D.Naplnenie.empty());
 }
 
 void TFormPriebeh::Vycisti(const std::string& Oznam) {
@@ -219,13 +248,14 @@ int TFormPriebeh::AktualnyKrok() const {
 }
 
 int TFormPriebeh::PocetKrokov() const {
-    return Model_->rowCount();
+    return Model_->VsetkyRiadky();
 }
 
 void TFormPriebeh::ChodNaKrok(int Krok) {
     if (PocetKrokov() == 0)
         return;
     Krok = std::clamp(Krok, 0, PocetKrokov() - 1);
+    Model_->UkazDo(Krok); // the rows up to this step, none after it
     const QModelIndex I = Model_->index(Krok, 0);
     ListKroky->setCurrentIndex(I); // selects the row too, and tells PoZmeneKroku
     ListKroky->scrollTo(I);
@@ -244,6 +274,11 @@ bool TFormPriebeh::Prehrava() const {
 }
 
 void TFormPriebeh::PoZmeneKroku() {
+    // A click on an earlier row goes back to that step: the later rows go until
+    // they are stepped to again.
+    if (AktualnyKrok() >= 0)
+        Model_->UkazDo(AktualnyKrok());
+    ObnovVysledok();
     ObnovOvladanie();
     ObnovZvyraznenie(isVisible());
 }

@@ -4,7 +4,10 @@
 //
 // The current step is the selected row of the list. While the window is visible, the
 // main window's drawing shows it as a highlight layer (ZvyraznenieKroku): the box of
-// the step framed, the earlier ones paler, the outcome on the last step. Hiding the
+// the step framed, the earlier ones paler, the outcome on the last step. Nothing tells
+// the outcome before the last step: the list shows the rows up to the current one, the
+// outcome and the load factor appear (and are heard) at the last, and the drawing
+// shows the command's slot as it was before the command. Hiding the
 // window, a new trace or an empty one remove that highlight; only a highlight the
 // window set itself is ever removed.
 //
@@ -46,12 +49,18 @@ public:
     QLabel* LabelNaplnenie;       // the load factor
 
     // Shows the trace of one operation; its current step is the last (the outcome),
-    // or the first with play started when CheckBoxPrehravat is ticked.
+    // or the first, with play started when CheckBoxPrehravat is ticked and the trace
+    // is shown (this window visible, or presentation), and in presentation mode.
     void Zobraz(const TPopisPriebehu& Popis);
     void Zobraz(TPopisPriebehu&& Popis);
     // Empties the window and shows Oznam (may be empty) as its only text.
     void Vycisti(const std::string& Oznam = {});
     const TPopisPriebehu& Popis() const;
+
+    // Presentation mode shows the steps while this window may be hidden: every new
+    // trace starts at its first step, and plays there when CheckBoxPrehravat is ticked.
+    void NastavPrezentaciu(bool Zapnuta);
+    bool Prezentacia() const { return Prezentacia_; }
 
     // The drawing the current step is shown on, from now on.
     void PripojObraz(TImageView* Obraz);
@@ -80,6 +89,8 @@ protected:
 private:
     void PoZmeneKroku();
     void ObnovOvladanie();
+    // The outcome and the load factor, shown only at the last step.
+    void ObnovVysledok();
     // Shows the current step on the drawing, or removes this window's highlight.
     void ObnovZvyraznenie(bool Viditelne);
 
@@ -88,4 +99,6 @@ private:
     QPointer<TImageView> Obraz_;   // gone with its window, never left dangling
     std::uint64_t MojaVrstva_ = 0; // the highlight this window set, 0 for none
     bool Umiestnene_ = false;
+    bool Prezentacia_ = false;
+    bool VysledokUkazany_ = false;
 };
