@@ -8,6 +8,7 @@
 #include "ui/widgets/NoveTlacidlo.h"
 #include "ui/widgets/SaveFile.h"
 #include "ui/widgets/StepControls.h"
+#include "ui/widgets/ToolWindowPlace.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -531,24 +532,10 @@ void TFormPorovnanie::hideEvent(QHideEvent* Event) {
 }
 
 void TFormPorovnanie::Ukaz() {
-    if (!Umiestnene_ && parentWidget()) {
-        // First showing: beside the main window where the screen allows, otherwise over
-        // it; later showings keep wherever the user put it.
-        const QRect Hlavne = parentWidget()->frameGeometry();
-        const QRect Obrazovka = parentWidget()->screen()
-                                    ? parentWidget()->screen()->availableGeometry()
-                                    : QRect(0, 0, 1 << 15, 1 << 15);
-        resize(std::min(width(), Obrazovka.width()), std::min(height(), Obrazovka.height()));
-        QPoint Miesto(Hlavne.right() + 1, Hlavne.top());
-        if (Miesto.x() + width() > Obrazovka.right())
-            Miesto.setX(Obrazovka.right() - width());
-        if (Miesto.y() + height() > Obrazovka.bottom())
-            Miesto.setY(Obrazovka.bottom() - height());
-        Miesto.setX(std::max(Miesto.x(), Obrazovka.left()));
-        Miesto.setY(std::max(Miesto.y(), Obrazovka.top()));
-        move(Miesto);
-        Umiestnene_ = true;
-    }
+    // First showing: beside the main window where the screen has room, else over
+    // its picture, never past the screen's edges; later showings keep the user's place.
+    if (parentWidget())
+        PlaceBesideOnce(*this, *parentWidget(), 0, Umiestnene_);
     show();
     raise();
     activateWindow();

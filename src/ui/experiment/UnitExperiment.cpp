@@ -4,6 +4,7 @@
 #include "ui/experiment/ExperimentChart.h"
 #include "ui/widgets/Oznam.h"
 #include "ui/widgets/SaveFile.h"
+#include "ui/widgets/ToolWindowPlace.h"
 
 #include <QComboBox>
 #include <QFileDialog>
@@ -265,11 +266,10 @@ void TFormExperiment::Ukaz(const THesovanie* Aktualna, int32_t VolbaFunkcie) {
             ComboBoxKolizie->setCurrentIndex(Konfiguracia[3]);
         }
     }
-    if (!Umiestnene_ && parentWidget()) {
-        // First showing: over the main window, at the same top-left corner.
-        move(parentWidget()->frameGeometry().topLeft());
-        Umiestnene_ = true;
-    }
+    // First showing: beside the main window where the screen has room, else over
+    // its picture; later showings keep wherever the user put it.
+    if (parentWidget())
+        PlaceBesideOnce(*this, *parentWidget(), 0, Umiestnene_);
     show();
     raise();
     activateWindow();
