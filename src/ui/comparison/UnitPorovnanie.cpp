@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QSvgGenerator>
 #include <QTableView>
@@ -257,7 +258,19 @@ TFormPorovnanie::TFormPorovnanie(QWidget* Parent, TZdrojZmien ZmenyHlavneho)
     Export->addWidget(ButtonUlozitUdaje);
     Export->addWidget(ButtonUlozitObrazok);
 
-    auto* Rozlozenie = new QVBoxLayout(this);
+    // Everything in a scroll area: on a low screen (1280 x 720) the window is made
+    // lower than its content and scrolls inside instead of running past the screen.
+    auto* Posuvanie = new QScrollArea(this);
+    Posuvanie->setObjectName(QStringLiteral("ScrollAreaPorovnanie"));
+    Posuvanie->setFrameShape(QFrame::NoFrame);
+    Posuvanie->setWidgetResizable(true);
+    Posuvanie->setFocusPolicy(Qt::NoFocus);
+    auto* Obsah = new QWidget(Posuvanie);
+    Obsah->setObjectName(QStringLiteral("ObsahPorovnania"));
+    auto* Okno = new QVBoxLayout(this);
+    Okno->setContentsMargins(0, 0, 0, 0);
+    Okno->addWidget(Posuvanie);
+    auto* Rozlozenie = new QVBoxLayout(Obsah);
     Rozlozenie->addLayout(Nastavenia);
     Rozlozenie->addWidget(LabelRozneM);
     Rozlozenie->addLayout(Zoznam);
@@ -268,6 +281,7 @@ TFormPorovnanie::TFormPorovnanie(QWidget* Parent, TZdrojZmien ZmenyHlavneho)
     Rozlozenie->addLayout(Stlpce, 1);
     Rozlozenie->addWidget(TableCisla);
     Rozlozenie->addLayout(Export);
+    Posuvanie->setWidget(Obsah);
 
     // ---- What the controls do
     connect(SpinBoxVelkost, &QSpinBox::valueChanged, this, [this](int M) {
