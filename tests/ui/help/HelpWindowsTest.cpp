@@ -209,6 +209,49 @@ private slots:
         QVERIFY(B->verticalScrollBar()->value() > 0);
     }
 
+    // Each window by its real title and each feature by the words on its controls.
+    void guideNamesEveryWindowAndFeature_data() {
+        QTest::addColumn<QString>("Text");
+        for (const char* T : {"Nastavenia hešovania",
+                              "Priebeh operácie",
+                              "Precvičovanie",
+                              "Experiment",
+                              "Porovnanie",
+                              "Pohľady na tabuľku",
+                              "O programe",
+                              "Prezentácia",
+                              "F5",
+                              "Kontrastné farby",
+                              "Zväčšiť",
+                              "Zmenšiť",
+                              "100 %",
+                              "Prispôsobiť",
+                              "Ctrl+9",
+                              "Ctrl+0",
+                              "Ctrl s kolieskom",
+                              "Page Down",
+                              "Page Up",
+                              "B, W",
+                              "Zhluky",
+                              "Dosah postupnosti",
+                              "Posun kľúčov",
+                              "Kam padne ďalší kľúč",
+                              "Pridať stĺpec",
+                              "Vlastné m",
+                              "Z hlavného okna",
+                              "Náhodné",
+                              "Uložiť obrázok…"})
+            QTest::newRow(T) << QString::fromUtf8(T);
+    }
+    void guideNamesEveryWindowAndFeature() {
+        QFETCH(QString, Text);
+        Pomoc = new TPomoc(*W->Main);
+        const QString Pomocnik = Pomoc->UkazPomocnika()->BrowserPomocnik->toPlainText();
+        QVERIFY2(Pomocnik.contains(Text), qPrintable(Text));
+        // The settings window is called by its title, never by another name.
+        QVERIFY(!Pomocnik.contains(QStringLiteral("okno Voľby")));
+    }
+
     void guideHasTheShortcutTable() {
         Pomoc = new TPomoc(*W->Main);
         const QString Text = Pomoc->UkazPomocnika()->BrowserPomocnik->toPlainText();
