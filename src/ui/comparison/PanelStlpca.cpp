@@ -184,6 +184,11 @@ void TPanelStlpca::NastavPrezentaciu(bool Zapnut, double Krat) {
     if (Zapnut) {
         PismoNazvu_ = LabelNazov->font();
         PismoVysledku_ = LabelVysledok->font();
+        // Larger type wraps into more lines: room for them, so no word is cut.
+        if (auto* Nazov = qobject_cast<TStalyPopis*>(LabelNazov))
+            Nazov->NastavRiadky(3);
+        if (auto* Vysledok = qobject_cast<TStalyPopis*>(LabelVysledok))
+            Vysledok->NastavRiadky(6);
         for (QLabel* L : {LabelNazov, LabelVysledok}) {
             QFont F = L->font();
             if (F.pointSizeF() > 0)
@@ -195,5 +200,9 @@ void TPanelStlpca::NastavPrezentaciu(bool Zapnut, double Krat) {
     } else {
         LabelNazov->setFont(PismoNazvu_);
         LabelVysledok->setFont(PismoVysledku_);
+        if (auto* Nazov = qobject_cast<TStalyPopis*>(LabelNazov))
+            Nazov->NastavRiadky(2);
+        if (auto* Vysledok = qobject_cast<TStalyPopis*>(LabelVysledok))
+            Vysledok->NastavRiadky(4);
     }
 }

@@ -46,7 +46,7 @@ public:
     void UkazKrok(const TKrokStlpca& Krok);
     // Presentation: only the lane's name, its picture and the step's words, the two
     // texts in type Krat times larger; false gives back the controls and the type.
-    void NastavPrezentaciu(bool Zapnut, double Krat = 2);
+    void NastavPrezentaciu(bool Zapnut, double Krat = 1.6);
 
 signals:
     void Zmenene(TNastavenieStlpca Nastavenie);
