@@ -69,3 +69,53 @@ struct TGraf {
 TGraf GrafNakladov(const TVysledokExperimentu* Vysledok);
 // The longest cluster or chain and the share of refused insertions.
 TGraf GrafZhlukov(const TVysledokExperimentu* Vysledok);
+
+// ---- Where the chart's words go --------------------------------------------------
+// Every text of a chart gets its rectangle here, so a test can check that none
+// overlaps another whatever the zoom and the size. The type grows with the zoom;
+// where the tick labels of an axis would touch, only every second (third, ...) one
+// is labelled, its tick and grid line staying.
+
+struct TMiestoGrafu {
+    double X = 0, Y = 0, W = 0, H = 0;
+    double Right() const { return X + W; }
+    double Bottom() const { return Y + H; }
+};
+bool Prekryvaju(const TMiestoGrafu& A, const TMiestoGrafu& B);
+
+enum class TDruhPopisu { Nadpis, DielikX, DielikY, DielikY2, TitulX, TitulY, TitulY2, Legenda };
+
+struct TPopisGrafu {
+    TDruhPopisu Druh;
+    std::string Text;
+    TMiestoGrafu Miesto; // for the vertical titles, the rectangle the turned text covers
+    double Hodnota = 0;  // a tick label's value
+};
+
+// Pixel sizes of the chart's type at a zoom in percent (100: tick labels and legend 12,
+// axis titles 13, the title 15 pixels).
+struct TPismaGrafu {
+    double Dieliky, Legenda, Tituly, Nadpis;
+};
+TPismaGrafu PismaGrafu(int32_t Percenta);
+
+// How wide a text is and how high a line, at a type of so many pixels: the window
+// measures with its fonts, a test with a rule of its own.
+struct TMeranieTextu {
+    virtual ~TMeranieTextu() = default;
+    virtual double Sirka(const std::string& Text, double Pismo) const = 0;
+    virtual double Vyska(double Pismo) const = 0;
+};
+
+struct TRozlozenieGrafu {
+    TPismaGrafu Pisma;
+    TMiestoGrafu Plocha;                               // the plot area
+    std::vector<TPopisGrafu> Popisy;                   // every text, in drawing order
+    std::vector<TMiestoGrafu> Vzorky;                  // the legend's samples, one per series
+    std::vector<double> DielikyX, DielikyY, DielikyY2; // every tick, labelled or not
+    double Medzera = 6, VzorkaLegendy = 24, ZnackaBodu = 9, ZnackaCiary = 6;
+};
+
+// The chart laid out in Ciel at the zoom.
+TRozlozenieGrafu RozlozGraf(const TGraf& Graf, TMiestoGrafu Ciel, int32_t Percenta,
+                            const TMeranieTextu& Meranie);

@@ -2,9 +2,11 @@
 // decimal comma, and a scale that leaves nothing measured or exactly expected cut off.
 #include "experiment/Graf.h"
 
+#include <cstddef>
 #include <gtest/gtest.h>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -118,5 +120,89 @@ INSTANTIATE_TEST_SUITE_P(
                       TMetoda{"double", false, 2, "Rovnomerné hešovanie: cena hľadania, m = 13"},
                       TMetoda{"chaining", true, 0, "Zreťazenie: cena hľadania, m = 13"}),
     [](const auto& Info) { return std::string(Info.param.Nazov); });
+
+} // namespace
+
+// ---- The chart's words: none overlaps another, at every zoom and size -------------
+
+namespace {
+
+// A rule for text: each character 0.62 of the type wide (a wide face's digits), a line
+// 1.2 times the type high.
+struct TMeranie : TMeranieTextu {
+    double Sirka(const std::string& Text, double Pismo) const override {
+        std::size_t Znaky = 0;
+        for (unsigned char C : Text)
+            Znaky += (C & 0xC0) != 0x80; // UTF-8: count the first byte of each character
+        return 0.62 * Pismo * static_cast<double>(Znaky);
+    }
+    double Vyska(double Pismo) const override { return 1.2 * Pismo; }
+};
+
+struct TGrafPripad {
+    const char* Nazov;
+    bool Otvorene;
+    bool Zhluky; // the second chart, with its right-hand axis
+};
+
+class PopisyGrafuTest : public ::testing::TestWithParam<TGrafPripad> {};
+
+TEST_P(PopisyGrafuTest, NoTwoTextsOverlapAndTypeGrows) {
+    TNastaveniaExperimentu N;
+    N.Otvorene = GetParam().Otvorene;
+    N.Velkost = 13;
+    N.TabuliekNaBod = 10;
+    N.Naplnenia = PredvoleneNaplnenia(N.Otvorene);
+    const std::optional<TVysledokExperimentu> V = VykonajExperiment(N);
+    ASSERT_TRUE(V);
+    const TMeranie M;
+    for (const TGraf& G : {GetParam().Zhluky ? GrafZhlukov(&*V) : GrafNakladov(&*V),
+                           GetParam().Zhluky ? GrafZhlukov(nullptr) : GrafNakladov(nullptr)})
+        for (int32_t Z : {100, 125, 150, 200, 300, 400})
+            // The chart's own smallest and usual sizes at the zoom, and a wide window's.
+            for (const auto& [W, H] : {std::pair{480.0, 360.0}, {640.0, 480.0}, {1100.0, 560.0}}) {
+                const double Sirka = W * Z / 100, Vyska = H * Z / 100;
+                const TRozlozenieGrafu R = RozlozGraf(G, {0, 0, Sirka, Vyska}, Z, M);
+                const std::string Kde = G.Titul + " at " + std::to_string(Z) + " % in " +
+                                        std::to_string(int(Sirka)) + " x " +
+                                        std::to_string(int(Vyska));
+                EXPECT_DOUBLE_EQ(R.Pisma.Dieliky, 12.0 * Z / 100) << Kde;
+                EXPECT_DOUBLE_EQ(R.Pisma.Legenda, 12.0 * Z / 100) << Kde;
+                std::vector<TMiestoGrafu> Vsetko{R.Plocha};
+                for (const TPopisGrafu& P : R.Popisy)
+                    Vsetko.push_back(P.Miesto);
+                for (const TMiestoGrafu& S : R.Vzorky)
+                    Vsetko.push_back(S);
+                for (std::size_t I = 0; I < Vsetko.size(); ++I) {
+                    const TMiestoGrafu& A = Vsetko[I];
+                    EXPECT_TRUE(A.X >= 0 && A.Y >= 0 && A.Right() <= Sirka && A.Bottom() <= Vyska)
+                        << Kde << ": "
+                        << (I ? R.Popisy.size() >= I ? R.Popisy[I - 1].Text : "legend sample"
+                              : "plot")
+                        << " lies outside the chart";
+                    for (std::size_t J = I + 1; J < Vsetko.size(); ++J) {
+                        EXPECT_FALSE(Prekryvaju(A, Vsetko[J]))
+                            << Kde << ": " << I << " and " << J
+                            << " overlap: " << (I ? R.Popisy[I - 1].Text : "plot") << " / "
+                            << (J <= R.Popisy.size() ? R.Popisy[J - 1].Text : "legend sample");
+                    }
+                }
+                // Each axis labels its first tick, and at 100 % in the usual size every tick.
+                std::size_t Dx = 0;
+                for (const TPopisGrafu& P : R.Popisy)
+                    Dx += P.Druh == TDruhPopisu::DielikX;
+                EXPECT_GE(Dx, 1u) << Kde;
+                if (Z == 100 && W == 640) {
+                    EXPECT_EQ(Dx, R.DielikyX.size()) << Kde;
+                }
+            }
+}
+
+INSTANTIATE_TEST_SUITE_P(Charts, PopisyGrafuTest,
+                         ::testing::Values(TGrafPripad{"closed_costs", false, false},
+                                           TGrafPripad{"closed_clusters", false, true},
+                                           TGrafPripad{"open_costs", true, false},
+                                           TGrafPripad{"open_chains", true, true}),
+                         [](const auto& Info) { return std::string(Info.param.Nazov); });
 
 } // namespace

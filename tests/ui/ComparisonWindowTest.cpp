@@ -21,6 +21,7 @@
 #include <QSvgRenderer>
 #include <QTableView>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QtTest>
 
 namespace {
@@ -92,6 +93,86 @@ class TestComparisonWindow : public TWindowTest {
     }
 
 private slots:
+    // The main picture's zoom keys zoom every lane alike; Ctrl + wheel over one lane
+    // takes the others along.
+    void zoomKeysZoomEveryLane_data() {
+        QTest::addColumn<QList<int>>("Klavesy");
+        QTest::addColumn<int>("Priblizenie");
+        QTest::newRow("Ctrl++") << QList<int>{Qt::Key_Plus} << 125;
+        QTest::newRow("Ctrl+= twice") << QList<int>{Qt::Key_Equal, Qt::Key_Equal} << 150;
+        QTest::newRow("up and Ctrl+-") << QList<int>{Qt::Key_Plus, Qt::Key_Minus} << 100;
+        QTest::newRow("Ctrl+0 back") << QList<int>{Qt::Key_Plus, Qt::Key_0} << 100;
+    }
+    void zoomKeysZoomEveryLane() {
+        QFETCH(QList<int>, Klavesy);
+        QFETCH(int, Priblizenie);
+        TFormPorovnanie* O = Ukaz();
+        QVERIFY(O);
+        Klikni(O->ButtonPridatStlpec);
+        for (int K : Klavesy)
+            QTest::keyClick(O->EditKluce, Qt::Key(K), Qt::ControlModifier);
+        for (TPanelStlpca* P : O->Panely)
+            QCOMPARE(P->Obraz->Priblizenie(), Priblizenie);
+    }
+    void fitAndWheelReachEveryLane() {
+        TFormPorovnanie* O = Ukaz();
+        QVERIFY(O);
+        QTest::keyClick(O->EditKluce, Qt::Key_9, Qt::ControlModifier);
+        for (TPanelStlpca* P : O->Panely)
+            QVERIFY(P->Obraz->Prisposobene());
+        O->NastavPriblizenieStlpcov(100);
+        TImageView* Druhy = O->Panely[1]->Obraz;
+        QWheelEvent Koliesko(QPointF(20, 20), Druhy->mapToGlobal(QPointF(20, 20)), QPoint(),
+                             QPoint(0, 120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
+                             false);
+        QApplication::sendEvent(Druhy, &Koliesko);
+        QVERIFY(Druhy->Priblizenie() > 100);
+        for (TPanelStlpca* P : O->Panely)
+            QCOMPARE(P->Obraz->Priblizenie(), Druhy->Priblizenie());
+    }
+
+    // F5: the lanes alone, full screen, their names and words in larger type, stepped
+    // by the keys; Esc or F5 gives the window back as it was.
+    void f5PresentsTheLanes_data() {
+        QTest::addColumn<int>("Spat");
+        QTest::newRow("back by Esc") << int(Qt::Key_Escape);
+        QTest::newRow("back by F5") << int(Qt::Key_F5);
+    }
+    void f5PresentsTheLanes() {
+        QFETCH(int, Spat);
+        TFormPorovnanie* O = Ukaz();
+        QVERIFY(O);
+        O->PouziZoznam(QStringLiteral("5 18 31"));
+        const QRect Predtym = O->geometry();
+        const int Pismo = O->Panely[0]->LabelVysledok->fontInfo().pixelSize();
+        QTest::keyClick(O->ButtonDalsi, Qt::Key_F5);
+        QVERIFY(O->Prezentuje());
+        QVERIFY(O->isFullScreen());
+        QVERIFY(!O->EditKluce->isVisible());
+        QVERIFY(!O->TableCisla->isVisible());
+        QVERIFY(!O->ButtonDalsi->isVisible());
+        QVERIFY(!O->Panely[0]->ComboBoxForma->isVisible());
+        QVERIFY(O->Panely[0]->Obraz->isVisible());
+        QVERIFY(O->Panely[0]->LabelVysledok->isVisible());
+        QVERIFY(O->Panely[0]->LabelVysledok->fontInfo().pixelSize() > Pismo);
+        // Stepping goes on from the keyboard.
+        const std::size_t Pozicia = O->Porovnanie().Pozicia();
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : O,
+                        Qt::Key_Right);
+        QVERIFY(O->Porovnanie().Pozicia() != Pozicia);
+
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : O,
+                        Qt::Key(Spat));
+        QVERIFY(!O->Prezentuje());
+        QVERIFY(O->isVisible());
+        QVERIFY(!O->isFullScreen());
+        QCOMPARE(O->geometry(), Predtym);
+        QVERIFY(O->EditKluce->isVisible());
+        QVERIFY(O->TableCisla->isVisible());
+        QVERIFY(O->Panely[0]->ComboBoxForma->isVisible());
+        QCOMPARE(O->Panely[0]->LabelVysledok->fontInfo().pixelSize(), Pismo);
+    }
+
     void buttonBelowTheColumn() {
         QPushButton* B = W->Hlavne("ButtonPorovnanie");
         QCOMPARE(B->text(), QStringLiteral("Porovnanie…"));

@@ -193,6 +193,47 @@ private slots:
         QVERIFY(Modra);
     }
 
+    // The main picture's zoom keys zoom both charts; the type in use grows with the
+    // zoom as far as the chart's size holds it, and Ctrl+0 goes back.
+    void zoomKeysGrowTheChartsType_data() {
+        QTest::addColumn<QList<int>>("Klavesy");
+        QTest::addColumn<int>("Priblizenie");
+        QTest::newRow("Ctrl++") << QList<int>{Qt::Key_Plus} << 125;
+        QTest::newRow("Ctrl+= twice") << QList<int>{Qt::Key_Equal, Qt::Key_Equal} << 150;
+        QTest::newRow("up then Ctrl+-") << QList<int>{Qt::Key_Plus, Qt::Key_Minus} << 100;
+        QTest::newRow("never below 100") << QList<int>{Qt::Key_Minus} << 100;
+        QTest::newRow("Ctrl+0 back") << QList<int>{Qt::Key_Plus, Qt::Key_Plus, Qt::Key_0} << 100;
+    }
+    void zoomKeysGrowTheChartsType() {
+        QFETCH(QList<int>, Klavesy);
+        QFETCH(int, Priblizenie);
+        TFormExperiment* Okno = Otvor();
+        QVERIFY(QTest::qWaitForWindowExposed(Okno));
+        Okno->ComboBoxFunkcia->setFocus();
+        for (int K : Klavesy)
+            QTest::keyClick(Okno->ComboBoxFunkcia, Qt::Key(K), Qt::ControlModifier);
+        QCOMPARE(Okno->ChartViewNaklady->Priblizenie(), Priblizenie);
+        QCOMPARE(Okno->ChartViewZhluky->Priblizenie(), Priblizenie);
+    }
+
+    void zoomedChartsTypeFollowsTheSize() {
+        TFormExperiment* Okno = Otvor();
+        TExperimentChart* G = Okno->ChartViewNaklady;
+        G->NastavPriblizenie(200);
+        QCOMPARE(G->PouzitePriblizenie(QSize(960, 720)), 200);
+        QCOMPARE(G->PouzitePriblizenie(QSize(1920, 1080)), 200);
+        // A chart half that size holds only 100 %.
+        QCOMPARE(G->PouzitePriblizenie(QSize(480, 360)), 100);
+        G->NastavPriblizenie(999);
+        QCOMPARE(G->Priblizenie(), 400);
+        // Ctrl + wheel asks for a level up.
+        QWheelEvent Koliesko(QPointF(50, 50), G->mapToGlobal(QPointF(50, 50)), QPoint(),
+                             QPoint(0, -120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
+                             false);
+        QApplication::sendEvent(G, &Koliesko);
+        QVERIFY(G->Priblizenie() < 400);
+    }
+
     // The charts' values as text: a table tab whose cells are the data file's fields,
     // read with their headings, "—" where a formula has none.
     void valuesTableHoldsTheCsvNumbers() {

@@ -17,6 +17,8 @@
 # close box hides it and the program goes on. Presentation mode: F5 fills the screen
 # (full-screen state, outer rectangle the whole screen), and Esc or F5 again gives
 # back the outer rectangle before exactly, from a normal and from a maximised window.
+# Tool windows, on screens of 1280 x 720 and 1920 x 1080: each opens wholly inside the
+# work area, title bar included, and never over the main window's button column.
 set -uo pipefail
 export LC_ALL=C # window titles are not looked at: windows are found by process and class
 
@@ -286,6 +288,87 @@ if [ -n "${dialog:-}" ]; then
     show_dialog && dialog_centred "second showing"
 fi
 stop_program
+
+# ---- Tool windows on a lecture room's screens ---------------------------------------
+# Each tool window opens wholly inside the work area (its title bar too) and never
+# over the main window's button column, at 1280 x 720 and at 1920 x 1080.
+session=$(realpath "$here/../../data/examples/1-delenie-vsetko-koliduje.hesovanie")
+
+new_display() { # WxH: a fresh X server of that size with openbox on it
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do
+        kill "${pids[i]}" 2>/dev/null && wait "${pids[i]}" 2>/dev/null
+    done
+    pids=()
+    start_xvfb 140 199 "$1"
+    openbox --sm-disable >>"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    wait_for 10 wm_ready || die "openbox did not start on $DISPLAY"
+    read -r area_x area_y area_w area_h < <(xprop -root _NET_WORKAREA |
+        sed -n 's/.*= \([0-9]*\), \([0-9]*\), \([0-9]*\), \([0-9]*\).*/\1 \2 \3 \4/p')
+}
+
+# The windows of the program other than the main window, normal and dialogs.
+others() {
+    { "$probe" find "$app" NORMAL; "$probe" find "$app" DIALOG; } | grep -vx "$main" | sort
+}
+# Waits for a window that was not there before ($1: the list before) and prints it.
+new_window() {
+    local w end=$((SECONDS + 10))
+    while [ "$SECONDS" -lt "$end" ]; do
+        w=$(comm -13 <(echo "$1") <(others) | head -n1)
+        [ -n "$w" ] && { echo "$w"; return 0; }
+        sleep 0.05
+    done
+    return 1
+}
+
+# open_tool SCREEN WHAT HOW: opens a tool window (HOW: a column button's top, or a
+# key) and checks where it opened.
+open_tool() {
+    local before tool tx ty tw th mx my mw mh cw ch column
+    read -r mx my mw mh <<<"$(settled "$main")"
+    read -r cw ch <<<"$(client_size "$main")"
+    # openbox's left and right borders are alike; the column is 111 client pixels
+    # from the client area's right edge.
+    column=$((mx + mw - (mw - cw) / 2 - 111))
+    before=$(others)
+    xdotool windowactivate --sync "$main" >/dev/null 2>&1
+    case $3 in
+    key:*) xdotool key "${3#key:}" ;;
+    *) click "$main" $((cw - 61)) $(($3 + 12)) ;;
+    esac
+    if ! tool=$(new_window "$before"); then
+        fail "$1: $2 did not open"
+        return
+    fi
+    read -r tx ty tw th <<<"$(settled "$tool")"
+    echo "$1: $2 ${tw}x$th at $tx,$ty (work area ${area_w}x$area_h at $area_x,$area_y, column from $column)"
+    ((tx >= area_x && ty >= area_y && tx + tw <= area_x + area_w && ty + th <= area_y + area_h)) ||
+        fail "$1: $2 at $tx,$ty ${tw}x$th is not wholly inside the work area ${area_w}x$area_h at $area_x,$area_y"
+    ((tx + tw <= column || tx >= mx + mw || ty >= my + mh || ty + th <= my)) ||
+        fail "$1: $2 at $tx,$ty ${tw}x$th covers the main window's column (from x $column)"
+    xdotool windowactivate --sync "$tool" >/dev/null 2>&1
+    xdotool key Escape
+    wait_for 5 bash -c "! { '$probe' find $app NORMAL; '$probe' find $app DIALOG; } | grep -qx $tool" ||
+        fail "$1: Esc did not put $2 away"
+}
+
+for screen in 1280x720 1920x1080; do
+    new_display "$screen"
+    "$program" "$session" >>"$work/program.log" 2>&1 &
+    app=$!
+    pids+=("$app")
+    main=$(one_window "$app" NORMAL) || die "the main window did not appear within 10 s"
+    settled "$main" >/dev/null
+    open_tool "$screen" "Priebeh operácie" 183
+    open_tool "$screen" "Precvičovanie" 214
+    open_tool "$screen" "Experiment" 245
+    open_tool "$screen" "Porovnanie" 369
+    open_tool "$screen" "Pomocník" key:F1
+    open_tool "$screen" "O programe" key:shift+F1
+    stop_program
+done
 
 if [ "$failures" -gt 0 ]; then
     echo "$failures check(s) failed"

@@ -33,14 +33,14 @@ wait_for() {
     done
 }
 
-# Starts Xvfb (1280 x 1024) on the first free display from :$1 up to :$2 and exports
-# DISPLAY. Each test has a range of its own, so tests run side by side never meet.
+# Starts Xvfb (1280 x 1024, or the size $3 gives as WxH) on the first free display
+# from :$1 up to :$2 and exports DISPLAY. Each test has a range of its own, so tests run side by side never meet.
 start_xvfb() {
-    local first=$1 last=$2 n xvfb
+    local first=$1 last=$2 size=${3:-1280x1024} n xvfb
     DISPLAY=
     for ((n = first; n <= last; n++)); do
         [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
+        Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp -noreset >"$work/xvfb.log" 2>&1 &
         xvfb=$!
         pids+=("$xvfb")
         if wait_for 10 xdpyinfo -display ":$n" && kill -0 "$xvfb" 2>/dev/null; then

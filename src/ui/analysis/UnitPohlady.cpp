@@ -1,5 +1,7 @@
 #include "ui/analysis/UnitPohlady.h"
 
+#include "ui/widgets/ToolWindowPlace.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QHBoxLayout>
@@ -67,19 +69,10 @@ TFormPohlady::TFormPohlady(const std::array<QAction*, 5>& Akcie, QWidget* Parent
 }
 
 void TFormPohlady::Ukaz() {
-    if (!Umiestnene_ && parentWidget()) {
-        // First showing: below the right part of the main window, where the screen
-        // allows. Later showings keep the user's place.
-        const QRect Hlavne = parentWidget()->frameGeometry();
-        const QRect Obrazovka = parentWidget()->screen()
-                                    ? parentWidget()->screen()->availableGeometry()
-                                    : QRect(0, 0, 1 << 15, 1 << 15);
-        QPoint Miesto(Hlavne.right() + 1, Hlavne.top() + 120);
-        Miesto.setX(std::max(Obrazovka.left(), std::min(Miesto.x(), Obrazovka.right() - width())));
-        Miesto.setY(std::max(Obrazovka.top(), std::min(Miesto.y(), Obrazovka.bottom() - height())));
-        move(Miesto);
-        Umiestnene_ = true;
-    }
+    // First showing: beside the main window, lower than the trace window, where the
+    // screen has room, else over its picture; later showings keep the user's place.
+    if (parentWidget())
+        PlaceBesideOnce(*this, *parentWidget(), 120, Umiestnene_);
     show();
     raise();
     activateWindow();

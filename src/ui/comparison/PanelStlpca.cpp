@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QVBoxLayout>
+#include <initializer_list>
 #include <utility>
 
 namespace {
@@ -170,4 +171,38 @@ bool TPanelStlpca::eventFilter(QObject* Watched, QEvent* Event) {
     if (Watched == Obraz && Event->type() == QEvent::Resize)
         Prekresli();
     return QGroupBox::eventFilter(Watched, Event);
+}
+
+void TPanelStlpca::NastavPrezentaciu(bool Zapnut, double Krat) {
+    if (Zapnut == Prezentacia_)
+        return;
+    Prezentacia_ = Zapnut;
+    for (QWidget* W :
+         std::initializer_list<QWidget*>{ComboBoxForma, ComboBoxFunkcia, ComboBoxKolizie,
+                                         CheckBoxVlastneM, SpinBoxM, ButtonOdobrat})
+        W->setVisible(!Zapnut);
+    if (Zapnut) {
+        PismoNazvu_ = LabelNazov->font();
+        PismoVysledku_ = LabelVysledok->font();
+        // Larger type wraps into more lines: room for them, so no word is cut.
+        if (auto* Nazov = qobject_cast<TStalyPopis*>(LabelNazov))
+            Nazov->NastavRiadky(3);
+        if (auto* Vysledok = qobject_cast<TStalyPopis*>(LabelVysledok))
+            Vysledok->NastavRiadky(6);
+        for (QLabel* L : {LabelNazov, LabelVysledok}) {
+            QFont F = L->font();
+            if (F.pointSizeF() > 0)
+                F.setPointSizeF(F.pointSizeF() * Krat);
+            else
+                F.setPixelSize(qRound(F.pixelSize() * Krat));
+            L->setFont(F);
+        }
+    } else {
+        LabelNazov->setFont(PismoNazvu_);
+        LabelVysledok->setFont(PismoVysledku_);
+        if (auto* Nazov = qobject_cast<TStalyPopis*>(LabelNazov))
+            Nazov->NastavRiadky(2);
+        if (auto* Vysledok = qobject_cast<TStalyPopis*>(LabelVysledok))
+            Vysledok->NastavRiadky(4);
+    }
 }

@@ -9,6 +9,7 @@
 
 #include "comparison/Porovnanie.h"
 
+#include <QFont>
 #include <QGroupBox>
 #include <cstdint>
 #include <functional>
@@ -43,6 +44,9 @@ public:
     void NastavOvladanie(const TStlpec& Stlpec, int32_t SpolocneM, bool MozeOdobrat);
     // Draws the lane's table with the step's highlight and words.
     void UkazKrok(const TKrokStlpca& Krok);
+    // Presentation: only the lane's name, its picture and the step's words, the two
+    // texts in type Krat times larger; false gives back the controls and the type.
+    void NastavPrezentaciu(bool Zapnut, double Krat = 1.6);
 
 signals:
     void Zmenene(TNastavenieStlpca Nastavenie);
@@ -57,4 +61,6 @@ private:
 
     std::function<const THesovanie*()> Zdroj_;
     std::uint64_t Vrstva_ = 0;
+    bool Prezentacia_ = false;
+    QFont PismoNazvu_, PismoVysledku_; // as they were before the presentation
 };

@@ -9,7 +9,9 @@
 #include "ui/widgets/NoveTlacidlo.h"
 #include "ui/widgets/SaveFile.h"
 #include "ui/widgets/StepControls.h"
+#include "ui/widgets/ToolWindowPlace.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -25,6 +27,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
 #include <QSvgGenerator>
 #include <QTableView>
@@ -291,7 +294,19 @@ TFormPorovnanie::TFormPorovnanie(QWidget* Parent, TZdrojZmien ZmenyHlavneho)
     Export->addWidget(ButtonUlozitUdaje);
     Export->addWidget(ButtonUlozitObrazok);
 
-    auto* Rozlozenie = new QVBoxLayout(this);
+    // Everything in a scroll area: on a low screen (1280 x 720) the window is made
+    // lower than its content and scrolls inside instead of running past the screen.
+    auto* Posuvanie = new QScrollArea(this);
+    Posuvanie->setObjectName(QStringLiteral("ScrollAreaPorovnanie"));
+    Posuvanie->setFrameShape(QFrame::NoFrame);
+    Posuvanie->setWidgetResizable(true);
+    Posuvanie->setFocusPolicy(Qt::NoFocus);
+    auto* Obsah = new QWidget(Posuvanie);
+    Obsah->setObjectName(QStringLiteral("ObsahPorovnania"));
+    auto* Okno = new QVBoxLayout(this);
+    Okno->setContentsMargins(0, 0, 0, 0);
+    Okno->addWidget(Posuvanie);
+    auto* Rozlozenie = new QVBoxLayout(Obsah);
     Rozlozenie->addLayout(Nastavenia);
     Rozlozenie->addWidget(LabelRozneM);
     Rozlozenie->addLayout(Zoznam);
@@ -302,6 +317,43 @@ TFormPorovnanie::TFormPorovnanie(QWidget* Parent, TZdrojZmien ZmenyHlavneho)
     Rozlozenie->addLayout(Stlpce, 1);
     Rozlozenie->addWidget(TableCisla);
     Rozlozenie->addLayout(Export);
+    Posuvanie->setWidget(Obsah);
+
+    // ---- Zoom of the lanes and the presentation, with the main window's keys
+    const auto Skratka = [this](const char* Meno, QList<QKeySequence> Klavesy, auto Akcia) {
+        auto* A = new QAction(this);
+        A->setObjectName(QString::fromLatin1(Meno));
+        A->setShortcuts(Klavesy);
+        A->setShortcutContext(Qt::WindowShortcut);
+        addAction(A);
+        connect(A, &QAction::triggered, this, Akcia);
+    };
+    Skratka("ActionZvacsitStlpce",
+            {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+            [this] { ZvacsiStlpce(); });
+    Skratka("ActionZmensitStlpce", {QKeySequence(Qt::CTRL | Qt::Key_Minus)},
+            [this] { ZmensiStlpce(); });
+    Skratka("ActionPovodnaVelkostStlpcov", {QKeySequence(Qt::CTRL | Qt::Key_0)},
+            [this] { NastavPriblizenieStlpcov(100); });
+    Skratka("ActionPrisposobitStlpce", {QKeySequence(Qt::CTRL | Qt::Key_9)},
+            [this] { PrisposobStlpce(); });
+    Skratka("ActionPrezentaciaPorovnania", {QKeySequence(Qt::Key_F5)},
+            [this] { Prezentuj(!Prezentuje()); });
+    // Ctrl + wheel over one lane zooms that lane's view: the others follow it.
+    for (TPanelStlpca* P : Panely)
+        connect(P->Obraz, &TImageView::PriblizenieZmenene, this, [this, P] {
+            if (ZoomSa_)
+                return;
+            ZoomSa_ = true;
+            for (TPanelStlpca* Iny : Panely)
+                if (Iny != P) {
+                    if (P->Obraz->Prisposobene())
+                        Iny->Obraz->Prisposob();
+                    else
+                        Iny->Obraz->NastavPriblizenie(P->Obraz->Priblizenie());
+                }
+            ZoomSa_ = false;
+        });
 
     // ---- What the controls do
     connect(SpinBoxVelkost, &QSpinBox::valueChanged, this, [this](int M) {
@@ -559,6 +611,74 @@ bool TFormPorovnanie::UlozObrazok(const QString& Cesta) {
 
 // ---- Keys and showing -----------------------------------------------------------
 
+void TFormPorovnanie::ZvacsiStlpce() {
+    Panely[0]->Obraz->Zvacsi(); // the others follow
+}
+
+void TFormPorovnanie::ZmensiStlpce() {
+    Panely[0]->Obraz->Zmensi();
+}
+
+void TFormPorovnanie::NastavPriblizenieStlpcov(int Percenta) {
+    for (TPanelStlpca* P : Panely)
+        P->Obraz->NastavPriblizenie(Percenta);
+}
+
+void TFormPorovnanie::PrisposobStlpce() {
+    for (TPanelStlpca* P : Panely)
+        P->Obraz->Prisposob();
+}
+
+void TFormPorovnanie::Prezentuj(bool Zapnut) {
+    if (Zapnut == Prezentacia_.Zapnuta || (Zapnut && !isVisible()))
+        return;
+    TPrezentacia& Pr = Prezentacia_;
+    auto* Obsah = findChild<QWidget*>(QStringLiteral("ObsahPorovnania"));
+    if (Zapnut) {
+        Pr.Zapnuta = true;
+        Pr.Miesto = geometry();
+        Pr.Stav = windowState();
+        Pr.Priblizenie = Panely[0]->Obraz->Priblizenie();
+        Pr.Prisposobene = Panely[0]->Obraz->Prisposobene();
+        Pr.Skryte.clear();
+        // Everything but the lanes goes: the settings, the list, the stepping row, the
+        // numbers and the export buttons.
+        for (QWidget* W : Obsah->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const bool Stlpec = std::find(Panely.begin(), Panely.end(), W) != Panely.end();
+            if (!Stlpec && !W->isHidden()) {
+                W->hide();
+                Pr.Skryte.push_back(W);
+            }
+        }
+        for (TPanelStlpca* P : Panely)
+            P->NastavPrezentaciu(true);
+        // The keys step the lanes whatever had the focus; the window takes it.
+        setFocusPolicy(Qt::StrongFocus);
+        showFullScreen();
+        setFocus();
+        PrisposobStlpce();
+    } else {
+        for (QWidget* W : Pr.Skryte)
+            W->show();
+        Pr.Skryte.clear();
+        for (TPanelStlpca* P : Panely)
+            P->NastavPrezentaciu(false);
+        setWindowState(Pr.Stav);
+        if (!(Pr.Stav & (Qt::WindowMaximized | Qt::WindowFullScreen)))
+            setGeometry(Pr.Miesto);
+        if (Pr.Prisposobene)
+            PrisposobStlpce();
+        else
+            NastavPriblizenieStlpcov(Pr.Priblizenie);
+        setFocusPolicy(Qt::NoFocus);
+        Pr.Zapnuta = false;
+        if (ButtonDalsi->isEnabled())
+            ButtonDalsi->setFocus();
+        else
+            EditKluce->setFocus();
+    }
+}
+
 void TFormPorovnanie::keyPressEvent(QKeyEvent* Event) {
     // Keys the focused control left unused: buttons leave arrows, Home and End. The
     // numbers table leaves an arrow at its edge, which must not step there either.
@@ -572,7 +692,10 @@ void TFormPorovnanie::keyPressEvent(QKeyEvent* Event) {
     if (Event->modifiers() == Qt::NoModifier && Krokovanie_->Key(K))
         return;
     if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
-        close(); // only hidden
+        if (Prezentuje())
+            Prezentuj(false);
+        else
+            close(); // only hidden
         return;
     }
     QWidget::keyPressEvent(Event);
@@ -597,27 +720,15 @@ bool TFormPorovnanie::eventFilter(QObject* Watched, QEvent* Event) {
 void TFormPorovnanie::hideEvent(QHideEvent* Event) {
     QWidget::hideEvent(Event);
     Zastav();
+    if (Prezentuje() && !isMinimized())
+        Prezentuj(false);
 }
 
 void TFormPorovnanie::Ukaz() {
-    if (!Umiestnene_ && parentWidget()) {
-        // First showing: beside the main window where the screen allows, otherwise over
-        // it; later showings keep wherever the user put it.
-        const QRect Hlavne = parentWidget()->frameGeometry();
-        const QRect Obrazovka = parentWidget()->screen()
-                                    ? parentWidget()->screen()->availableGeometry()
-                                    : QRect(0, 0, 1 << 15, 1 << 15);
-        resize(std::min(width(), Obrazovka.width()), std::min(height(), Obrazovka.height()));
-        QPoint Miesto(Hlavne.right() + 1, Hlavne.top());
-        if (Miesto.x() + width() > Obrazovka.right())
-            Miesto.setX(Obrazovka.right() - width());
-        if (Miesto.y() + height() > Obrazovka.bottom())
-            Miesto.setY(Obrazovka.bottom() - height());
-        Miesto.setX(std::max(Miesto.x(), Obrazovka.left()));
-        Miesto.setY(std::max(Miesto.y(), Obrazovka.top()));
-        move(Miesto);
-        Umiestnene_ = true;
-    }
+    // First showing: beside the main window where the screen has room, else over
+    // its picture, never past the screen's edges; later showings keep the user's place.
+    if (parentWidget())
+        PlaceBesideOnce(*this, *parentWidget(), 0, Umiestnene_);
     show();
     raise();
     activateWindow();

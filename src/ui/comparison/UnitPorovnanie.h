@@ -16,6 +16,7 @@
 #include "session/Zmeny.h"
 #include "ui/widgets/StepControls.h"
 
+#include <QRect>
 #include <QWidget>
 #include <array>
 #include <functional>
@@ -84,6 +85,17 @@ public:
     // Brings the window up (or to the front); it is placed only the first time.
     void Ukaz();
 
+    // F5: the lanes alone, full screen, each with its name and the step's words in
+    // large type, stepped by the same keys; F5 or Esc gives back the window as it was.
+    void Prezentuj(bool Zapnut);
+    bool Prezentuje() const { return Prezentacia_.Zapnuta; }
+    // The lanes' zoom, all alike: the main picture's keys (Ctrl++, Ctrl+−, Ctrl+0,
+    // Ctrl+9) and Ctrl + wheel over any lane.
+    void ZvacsiStlpce();
+    void ZmensiStlpce();
+    void NastavPriblizenieStlpcov(int Percenta);
+    void PrisposobStlpce();
+
 protected:
     void keyPressEvent(QKeyEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
@@ -102,4 +114,13 @@ private:
     TModelCisel* Model_;
     TStepControls* Krokovanie_;
     bool Umiestnene_ = false;
+    bool ZoomSa_ = false; // a lane's zoom is being passed on to the others
+    struct TPrezentacia {
+        bool Zapnuta = false;
+        QRect Miesto;
+        Qt::WindowStates Stav;
+        std::vector<QWidget*> Skryte; // what the presentation hid
+        int Priblizenie = 100;
+        bool Prisposobene = false;
+    } Prezentacia_;
 };

@@ -1,12 +1,16 @@
 #include "ui/experiment/ExperimentChart.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
+#include <QWheelEvent>
 #include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <utility>
 
 namespace {
 
@@ -38,11 +42,7 @@ QPen Pero(const TRadGrafu& R) {
                 Qt::RoundJoin);
 }
 
-constexpr int Okraj = 10;      // around everything
-constexpr int Medzera = 6;     // between a label and what it labels
-constexpr int ZnackaBodu = 9;  // the measured means' marks
-constexpr int ZnackaCiary = 6; // the marks on a line's points
-constexpr int VzorkaLegendy = 24;
+constexpr QSize Najmensia{480, 360}; // the smallest size at 100 %
 const QColor Text(40, 40, 40);
 const QColor Mriezka(225, 225, 225);
 const QColor Ram(150, 150, 150);
@@ -58,20 +58,43 @@ struct TMapa {
     }
 };
 
-int SirkaPopisov(const QFontMetrics& Fm, const TOsGrafu& Os) {
-    int S = 0;
-    for (double D : Dieliky(Os))
-        S = std::max(S, Fm.horizontalAdvance(Q(PopisDielika(D, Os.Miesta))));
-    return S;
+// Text measured with the chart's own font at a pixel size.
+class TMeranieQt : public TMeranieTextu {
+public:
+    TMeranieQt(QFont Zaklad, QPaintDevice* Zariadenie)
+        : Zaklad_(std::move(Zaklad)), Z_(Zariadenie) {}
+    QFont Pismo(double Pixely, bool Tucne = false) const {
+        QFont F = Zaklad_;
+        F.setPixelSize(std::max(1, qRound(Pixely)));
+        F.setBold(Tucne);
+        return F;
+    }
+    double Sirka(const std::string& Text, double Pixely) const override {
+        return QFontMetricsF(Pismo(Pixely), Z_).horizontalAdvance(Q(Text)) + 1;
+    }
+    double Vyska(double Pixely) const override {
+        return std::ceil(QFontMetricsF(Pismo(Pixely, true), Z_).height());
+    }
+
+private:
+    QFont Zaklad_;
+    QPaintDevice* Z_;
+};
+
+QRectF Qr(const TMiestoGrafu& M) {
+    return {M.X, M.Y, M.W, M.H};
 }
 
 // A series' sample in the legend, centred on Stred.
-void Vzorka(QPainter& P, const TRadGrafu& R, QPointF Stred) {
+void Vzorka(QPainter& P, const TRadGrafu& R, const TRozlozenieGrafu& L, QPointF Stred) {
+    const double ZnackaBodu = L.ZnackaBodu, ZnackaCiary = L.ZnackaCiary,
+                 VzorkaLegendy = L.VzorkaLegendy;
+    const double Z = L.VzorkaLegendy / 24;
     switch (R.Druh) {
     case TDruhRadu::Pas:
         P.setPen(QPen(Farba(R.Farba, 110), 1));
         P.setBrush(Farba(R.Farba, 50));
-        P.drawRect(QRectF(Stred.x() - 8, Stred.y() - 5, 16, 10));
+        P.drawRect(QRectF(Stred.x() - 8 * Z, Stred.y() - 5 * Z, 16 * Z, 10 * Z));
         return;
     case TDruhRadu::Body:
         P.setPen(QPen(Qt::white, 1));
@@ -91,7 +114,8 @@ void Vzorka(QPainter& P, const TRadGrafu& R, QPointF Stred) {
     }
 }
 
-void KresliRad(QPainter& P, const TRadGrafu& R, const TMapa& M) {
+void KresliRad(QPainter& P, const TRadGrafu& R, const TRozlozenieGrafu& L, const TMapa& M) {
+    const double ZnackaBodu = L.ZnackaBodu, ZnackaCiary = L.ZnackaCiary;
     switch (R.Druh) {
     case TDruhRadu::Pas: {
         QPolygonF Obrys;
@@ -140,12 +164,42 @@ void TExperimentChart::Nastav(TGraf Graf) {
     update();
 }
 
+void TExperimentChart::NastavPriblizenie(int Percenta) {
+    Percenta = std::clamp(Percenta, 100, 400);
+    if (Percenta == Percenta_)
+        return;
+    Percenta_ = Percenta;
+    updateGeometry();
+    update();
+}
+
+int TExperimentChart::PouzitePriblizenie(QSize Ciel) const {
+    const int Drzi =
+        std::min(Ciel.width() * 100 / Najmensia.width(), Ciel.height() * 100 / Najmensia.height());
+    return std::clamp(std::min(Percenta_, Drzi), 50, 400);
+}
+
+int TExperimentChart::PrisposobenePriblizenie() const {
+    return std::clamp(
+        std::min(width() * 100 / Najmensia.width(), height() * 100 / Najmensia.height()), 100, 400);
+}
+
+void TExperimentChart::wheelEvent(QWheelEvent* Event) {
+    if (!(Event->modifiers() & Qt::ControlModifier)) {
+        QWidget::wheelEvent(Event);
+        return;
+    }
+    if (const int Krok = Event->angleDelta().y())
+        emit PriblizenieZiadane(Krok > 0 ? 1 : -1);
+    Event->accept();
+}
+
 QSize TExperimentChart::sizeHint() const {
-    return {640, 480};
+    return QSize(640, 480) * (Percenta_ / 100.0);
 }
 
 QSize TExperimentChart::minimumSizeHint() const {
-    return {320, 240};
+    return Najmensia;
 }
 
 void TExperimentChart::paintEvent(QPaintEvent*) {
@@ -166,108 +220,89 @@ void TExperimentChart::Nakresli(QPainter& P, const QRect& Ciel) const {
     P.fillRect(Ciel, Qt::white);
     P.setPen(Text);
 
-    QFont Pismo = font();
-    QFont Titul = Pismo;
-    Titul.setBold(true);
-    Titul.setPointSizeF(Pismo.pointSizeF() * 1.15);
-    QFont Male = Pismo;
-    Male.setPointSizeF(8);
-    const QFontMetrics FmPismo(Pismo, P.device()), FmTitul(Titul, P.device()),
-        FmMale(Male, P.device());
+    const TMeranieQt Meranie(font(), P.device());
+    const TRozlozenieGrafu L = RozlozGraf(
+        Graf_, {double(Ciel.x()), double(Ciel.y()), double(Ciel.width()), double(Ciel.height())},
+        PouzitePriblizenie(Ciel.size()), Meranie);
+    const QRectF Plocha = Qr(L.Plocha);
 
-    // ---- Where everything goes
-    QRect Zvysok = Ciel.adjusted(Okraj, Okraj, -Okraj, -Okraj);
-    if (!Graf_.Titul.empty()) {
-        P.setFont(Titul);
-        const QRect R(Zvysok.left(), Zvysok.top(), Zvysok.width(), FmTitul.height());
-        P.drawText(R, Qt::AlignCenter, Q(Graf_.Titul));
-        Zvysok.setTop(R.bottom() + 1 + Medzera);
-    }
-    int SirkaLegendy = 0;
-    for (const TRadGrafu& R : Graf_.Rady)
-        SirkaLegendy = std::max(SirkaLegendy, FmMale.horizontalAdvance(Q(R.Nazov)));
-    if (SirkaLegendy > 0)
-        SirkaLegendy += VzorkaLegendy + 2 * Medzera;
-    const int VyskaRiadku = std::max(FmMale.height(), ZnackaBodu + 2) + 2;
-    const int Vlavo = FmPismo.height() + Medzera + SirkaPopisov(FmMale, Graf_.Y) + Medzera;
-    const int Vpravo = Graf_.MaPravuOs
-                           ? FmPismo.height() + Medzera + SirkaPopisov(FmMale, Graf_.Y2) + Medzera
-                           : FmMale.horizontalAdvance(QStringLiteral("0,00")) / 2;
-    const int Dole = FmMale.height() + Medzera + FmPismo.height() + Medzera;
-    const QRectF Plocha(Zvysok.left() + Vlavo, Zvysok.top() + FmMale.height() / 2.0,
-                        std::max(10, Zvysok.width() - Vlavo - Vpravo - SirkaLegendy),
-                        std::max(10.0, Zvysok.height() - Dole - FmMale.height() / 2.0));
-
-    // ---- Grid, ticks and axis titles
-    P.setFont(Male);
+    // ---- Grid and ticks: every tick has its line, labelled or not
     const TMapa Mapa{Plocha, Graf_.X, Graf_.Y};
-    for (double D : Dieliky(Graf_.X)) {
+    P.setPen(Mriezka);
+    for (double D : L.DielikyX) {
         const double X = Mapa(D, Graf_.Y.Od).x();
-        P.setPen(Mriezka);
         P.drawLine(QPointF(X, Plocha.top()), QPointF(X, Plocha.bottom()));
-        P.setPen(Text);
-        P.drawText(QRectF(X - 50, Plocha.bottom() + Medzera / 2.0, 100, FmMale.height()),
-                   Qt::AlignHCenter | Qt::AlignTop, Q(PopisDielika(D, Graf_.X.Miesta)));
     }
-    for (double D : Dieliky(Graf_.Y)) {
+    for (double D : L.DielikyY) {
         const double Y = Mapa(Graf_.X.Od, D).y();
-        P.setPen(Mriezka);
         P.drawLine(QPointF(Plocha.left(), Y), QPointF(Plocha.right(), Y));
-        P.setPen(Text);
-        P.drawText(
-            QRectF(Plocha.left() - Medzera - 200, Y - FmMale.height() / 2.0, 200, FmMale.height()),
-            Qt::AlignRight | Qt::AlignVCenter, Q(PopisDielika(D, Graf_.Y.Miesta)));
     }
     if (Graf_.MaPravuOs) {
         const TMapa Prava{Plocha, Graf_.X, Graf_.Y2};
-        for (double D : Dieliky(Graf_.Y2)) {
+        P.setPen(Text);
+        for (double D : L.DielikyY2) {
             const double Y = Prava(Graf_.X.Od, D).y();
-            P.drawLine(QPointF(Plocha.right(), Y), QPointF(Plocha.right() + 4, Y));
-            P.drawText(
-                QRectF(Plocha.right() + Medzera, Y - FmMale.height() / 2.0, 200, FmMale.height()),
-                Qt::AlignLeft | Qt::AlignVCenter, Q(PopisDielika(D, Graf_.Y2.Miesta)));
+            P.drawLine(QPointF(Plocha.right(), Y), QPointF(Plocha.right() + L.Medzera * 2 / 3, Y));
         }
     }
     P.setPen(Ram);
     P.setBrush(Qt::NoBrush);
     P.drawRect(Plocha);
 
-    P.setFont(Pismo);
-    P.setPen(Text);
-    P.drawText(QRectF(Plocha.left(), Ciel.bottom() - Okraj - FmPismo.height(), Plocha.width(),
-                      FmPismo.height()),
-               Qt::AlignCenter, Q(Graf_.X.Titul));
-    const auto Zvisly = [&](const std::string& Nazov, double Stred, double Uhol) {
-        P.save();
-        P.translate(Stred, Plocha.center().y());
-        P.rotate(Uhol);
-        P.drawText(QRectF(-Plocha.height() / 2, -FmPismo.height() / 2.0, Plocha.height(),
-                          FmPismo.height()),
-                   Qt::AlignCenter, Q(Nazov));
-        P.restore();
-    };
-    Zvisly(Graf_.Y.Titul, Zvysok.left() + FmPismo.height() / 2.0, -90);
-    if (Graf_.MaPravuOs)
-        Zvisly(Graf_.Y2.Titul, Plocha.right() + Vpravo - FmPismo.height() / 2.0, 90);
-
     // ---- The series, inside the plot area
     P.save();
     P.setClipRect(Plocha);
     for (const TRadGrafu& R : Graf_.Rady)
-        KresliRad(P, R, TMapa{Plocha, Graf_.X, R.PravaOs ? Graf_.Y2 : Graf_.Y});
+        KresliRad(P, R, L, TMapa{Plocha, Graf_.X, R.PravaOs ? Graf_.Y2 : Graf_.Y});
     P.restore();
 
-    // ---- The legend, its lines centred beside the plot area
-    if (!Graf_.Rady.empty()) {
-        P.setFont(Male);
-        const double Lavo = Plocha.right() + Vpravo + Medzera;
-        double Y = Plocha.center().y() - VyskaRiadku * static_cast<double>(Graf_.Rady.size()) / 2;
-        for (const TRadGrafu& R : Graf_.Rady) {
-            Vzorka(P, R, QPointF(Lavo + VzorkaLegendy / 2.0, Y + VyskaRiadku / 2.0));
+    // ---- Every text where the layout put it
+    std::size_t Rad = 0;
+    for (const TPopisGrafu& T : L.Popisy) {
+        P.setPen(Text);
+        const QRectF R = Qr(T.Miesto);
+        switch (T.Druh) {
+        case TDruhPopisu::Nadpis:
+            P.setFont(Meranie.Pismo(L.Pisma.Nadpis, true));
+            P.drawText(R, Qt::AlignCenter, Q(T.Text));
+            break;
+        case TDruhPopisu::DielikX:
+            P.setFont(Meranie.Pismo(L.Pisma.Dieliky));
+            P.drawText(R, Qt::AlignHCenter | Qt::AlignTop, Q(T.Text));
+            break;
+        case TDruhPopisu::DielikY:
+            P.setFont(Meranie.Pismo(L.Pisma.Dieliky));
+            P.drawText(R, Qt::AlignRight | Qt::AlignVCenter, Q(T.Text));
+            break;
+        case TDruhPopisu::DielikY2:
+            P.setFont(Meranie.Pismo(L.Pisma.Dieliky));
+            P.drawText(R, Qt::AlignLeft | Qt::AlignVCenter, Q(T.Text));
+            break;
+        case TDruhPopisu::TitulX:
+            P.setFont(Meranie.Pismo(L.Pisma.Tituly));
+            P.drawText(R, Qt::AlignCenter, Q(T.Text));
+            break;
+        case TDruhPopisu::TitulY:
+        case TDruhPopisu::TitulY2: {
+            // Turned along the axis, inside the rectangle it was given.
+            P.setFont(Meranie.Pismo(L.Pisma.Tituly));
+            P.save();
+            P.translate(R.center());
+            P.rotate(T.Druh == TDruhPopisu::TitulY ? -90 : 90);
+            P.drawText(QRectF(-R.height() / 2, -R.width() / 2, R.height(), R.width()),
+                       Qt::AlignCenter, Q(T.Text));
+            P.restore();
+            break;
+        }
+        case TDruhPopisu::Legenda:
+            if (Rad < Graf_.Rady.size() && Rad < L.Vzorky.size()) {
+                Vzorka(P, Graf_.Rady[Rad], L, Qr(L.Vzorky[Rad]).center());
+                ++Rad;
+            }
             P.setPen(Text);
-            P.drawText(QRectF(Lavo + VzorkaLegendy + Medzera, Y, SirkaLegendy, VyskaRiadku),
-                       Qt::AlignLeft | Qt::AlignVCenter, Q(R.Nazov));
-            Y += VyskaRiadku;
+            P.setFont(Meranie.Pismo(L.Pisma.Legenda));
+            P.drawText(R, Qt::AlignLeft | Qt::AlignVCenter, Q(T.Text));
+            break;
         }
     }
     P.restore();

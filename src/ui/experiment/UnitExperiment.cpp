@@ -1,12 +1,15 @@
 #include "ui/experiment/UnitExperiment.h"
 
+#include "picture/Priblizenie.h"
 #include "platform/Dialogs.h"
 #include "platform/Sklonovanie.h"
 #include "ui/experiment/ExperimentChart.h"
 #include "ui/experiment/TabulkaHodnot.h"
 #include "ui/widgets/Oznam.h"
 #include "ui/widgets/SaveFile.h"
+#include "ui/widgets/ToolWindowPlace.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFormLayout>
@@ -247,6 +250,43 @@ TFormExperiment::TFormExperiment(QWidget* Parent) : QWidget(Parent, Qt::Window) 
     connect(this, &TFormExperiment::KoniecExperimentu, this, &TFormExperiment::PrevezmiVysledok,
             Qt::QueuedConnection);
 
+    // ---- Zoom of both charts, with the main picture's keys
+    const auto Priblizenie = [this](auto Nove) {
+        for (TExperimentChart* Graf : {ChartViewNaklady, ChartViewZhluky})
+            Graf->NastavPriblizenie(Nove(Graf));
+    };
+    const auto Skratka = [this](const char* Meno, QList<QKeySequence> Klavesy, auto Akcia) {
+        auto* A = new QAction(this);
+        A->setObjectName(QString::fromLatin1(Meno));
+        A->setShortcuts(Klavesy);
+        A->setShortcutContext(Qt::WindowShortcut);
+        addAction(A);
+        connect(A, &QAction::triggered, this, Akcia);
+    };
+    Skratka("ActionZvacsitGraf",
+            {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+            [Priblizenie] {
+                Priblizenie([](TExperimentChart* G) { return DalsiStupen(G->Priblizenie(), 1); });
+            });
+    Skratka("ActionZmensitGraf", {QKeySequence(Qt::CTRL | Qt::Key_Minus)}, [Priblizenie] {
+        Priblizenie([](TExperimentChart* G) { return DalsiStupen(G->Priblizenie(), -1); });
+    });
+    Skratka("ActionPovodnaVelkostGrafu", {QKeySequence(Qt::CTRL | Qt::Key_0)},
+            [Priblizenie] { Priblizenie([](TExperimentChart*) { return 100; }); });
+    Skratka("ActionPrisposobitGraf", {QKeySequence(Qt::CTRL | Qt::Key_9)}, [this, Priblizenie] {
+        // The chart shown, or the first one while the values' table is shown.
+        const auto* Zobrazeny = qobject_cast<TExperimentChart*>(TabGrafy->currentWidget());
+        if (!Zobrazeny)
+            Zobrazeny = ChartViewNaklady;
+        const int Percenta = Zobrazeny->PrisposobenePriblizenie();
+        Priblizenie([Percenta](TExperimentChart*) { return Percenta; });
+    });
+    for (TExperimentChart* Graf : {ChartViewNaklady, ChartViewZhluky})
+        connect(Graf, &TExperimentChart::PriblizenieZiadane, this, [Priblizenie](int Smer) {
+            Priblizenie(
+                [Smer](TExperimentChart* G) { return DalsiStupen(G->Priblizenie(), Smer); });
+        });
+
     ComboBoxFormaChange(ComboBoxForma);
     NastavBeh(false);
     ZobrazVysledok();
@@ -269,11 +309,10 @@ void TFormExperiment::Ukaz(const THesovanie* Aktualna, int32_t VolbaFunkcie) {
             ComboBoxKolizie->setCurrentIndex(Konfiguracia[3]);
         }
     }
-    if (!Umiestnene_ && parentWidget()) {
-        // First showing: over the main window, at the same top-left corner.
-        move(parentWidget()->frameGeometry().topLeft());
-        Umiestnene_ = true;
-    }
+    // First showing: beside the main window where the screen has room, else over
+    // its picture; later showings keep wherever the user put it.
+    if (parentWidget())
+        PlaceBesideOnce(*this, *parentWidget(), 0, Umiestnene_);
     show();
     raise();
     activateWindow();

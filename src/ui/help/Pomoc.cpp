@@ -2,6 +2,7 @@
 
 #include "ui/help/UnitOPrograme.h"
 #include "ui/help/UnitPomocnik.h"
+#include "ui/widgets/ToolWindowPlace.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -16,6 +17,9 @@ TFormPomocnik* TPomoc::UkazPomocnika() {
     if (!FormPomocnik) {
         FormPomocnik = new TFormPomocnik(&Okno);
         connect(FormPomocnik, &TFormPomocnik::OProgrameZiadane, this, &TPomoc::UkazOPrograme);
+        // Beside the main window where the screen has room, wholly on the screen;
+        // later showings keep wherever the user put it.
+        PlaceToolWindow(*FormPomocnik, Okno, 0);
     }
     FormPomocnik->show();
     FormPomocnik->raise();
@@ -24,8 +28,11 @@ TFormPomocnik* TPomoc::UkazPomocnika() {
 }
 
 TFormOPrograme* TPomoc::UkazOPrograme() {
-    if (!FormOPrograme)
+    if (!FormOPrograme) {
         FormOPrograme = new TFormOPrograme(&Okno);
+        FormOPrograme->adjustSize();
+        PlaceToolWindow(*FormOPrograme, Okno, 40);
+    }
     FormOPrograme->show();
     FormOPrograme->raise();
     FormOPrograme->activateWindow();

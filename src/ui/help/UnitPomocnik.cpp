@@ -64,11 +64,22 @@ void TFormPomocnik::OtvorOdkaz(const QUrl& Odkaz) {
             emit OProgrameZiadane();
         return;
     }
-    if (Odkaz.isRelative() && Odkaz.path().isEmpty()) {
-        BrowserPomocnik->scrollToAnchor(Odkaz.fragment());
+    // A place in the guide itself: QTextBrowser hands it over resolved against the
+    // guide's own address (qrc:/pomoc/pomocnik.html#klavesy), or as the bare #name.
+    const QUrl Vlastna = BrowserPomocnik->source();
+    const bool Vnutorny =
+        (Odkaz.isRelative() && Odkaz.path().isEmpty()) || Odkaz.scheme() == QLatin1String("qrc") ||
+        Odkaz.adjusted(QUrl::RemoveFragment) == Vlastna.adjusted(QUrl::RemoveFragment);
+    if (Vnutorny) {
+        if (!Odkaz.fragment().isEmpty())
+            BrowserPomocnik->scrollToAnchor(Odkaz.fragment());
+        else
+            BrowserPomocnik->verticalScrollBar()->setValue(0);
         return;
     }
-    QDesktopServices::openUrl(Odkaz);
+    // Only a page on the web goes to the desktop's browser.
+    if (Odkaz.scheme() == QLatin1String("https") || Odkaz.scheme() == QLatin1String("http"))
+        QDesktopServices::openUrl(Odkaz);
 }
 
 void TFormPomocnik::keyPressEvent(QKeyEvent* Event) {

@@ -19,6 +19,7 @@
 #include "ui/trace/UnitPriebeh.h"
 #include "ui/widgets/AppIcon.h"
 #include "ui/widgets/CeleVlozenie.h"
+#include "ui/widgets/ToolWindowPlace.h"
 #include "ui/widgets/WindowFont.h"
 #include "ui/widgets/WindowFrame.h"
 
@@ -270,6 +271,9 @@ TFormMain::TFormMain(QWidget* Parent)
 
     resize(DesignClient);
     Layout_.Apply(DesignClient);
+    // The tool windows open beside the window or over the picture, never over the
+    // column, which is anchored to the right edge.
+    MarkToolColumn(*this, DesignClient.width() - ColumnLeft);
     Frame_ = std::make_unique<TWindowFrame>(this, [this] { FrameChanged(); });
     // Already the size the window opens at (OpenAtSmallestSize, as it is shown): a
     // hidden window gets one resize event when it is shown, so the bitmap is made

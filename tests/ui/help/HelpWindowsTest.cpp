@@ -5,6 +5,7 @@
 #include "ui/help/UnitOPrograme.h"
 #include "ui/help/UnitPomocnik.h"
 
+#include <QDesktopServices>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSet>
@@ -33,6 +34,15 @@ TOdkazy Odkazy(const QTextDocument& Dokument) {
         }
     return Vysledok;
 }
+
+// Records what would go to the desktop's browser instead of starting one.
+class TZachytenie : public QObject {
+    Q_OBJECT
+public:
+    QStringList Otvorene;
+public slots:
+    void Otvor(const QUrl& Odkaz) { Otvorene << Odkaz.toString(); }
+};
 
 } // namespace
 
@@ -143,6 +153,103 @@ private slots:
         Pomoc->OPrograme()->hide();
         Klikni(Okno->ButtonOPrograme);
         QVERIFY(Pomoc->OPrograme()->isVisible());
+    }
+
+    // A link of the contents followed from the keyboard, as QTextBrowser hands it on
+    // (resolved against the guide's own qrc address), moves within the guide and asks
+    // the desktop to open nothing.
+    void contentsLinksMoveWithinTheGuide_data() {
+        QTest::addColumn<QString>("Odkaz");
+        QTest::newRow("bare place") << QStringLiteral("#klavesy");
+        QTest::newRow("resolved against the guide")
+            << QStringLiteral("qrc:/pomoc/pomocnik.html#klavesy");
+        QTest::newRow("the guide itself") << QStringLiteral("qrc:/pomoc/pomocnik.html");
+    }
+    void contentsLinksMoveWithinTheGuide() {
+        QFETCH(QString, Odkaz);
+        Pomoc = new TPomoc(*W->Main);
+        TFormPomocnik* Okno = Pomoc->UkazPomocnika();
+        Okno->resize(600, 400);
+        TZachytenie Zachytenie;
+        for (const char* Schema : {"qrc", "file", "http", "https"})
+            QDesktopServices::setUrlHandler(QString::fromLatin1(Schema), &Zachytenie, "Otvor");
+        QScrollBar* Posuvnik = Okno->BrowserPomocnik->verticalScrollBar();
+        Posuvnik->setValue(Posuvnik->maximum() / 3);
+        const int Predtym = Posuvnik->value();
+        emit Okno->BrowserPomocnik->anchorClicked(QUrl(Odkaz));
+        if (Odkaz.contains(QLatin1Char('#')))
+            QVERIFY(Posuvnik->value() > Predtym);
+        else
+            QCOMPARE(Posuvnik->value(), 0);
+        QVERIFY2(Zachytenie.Otvorene.isEmpty(), qPrintable(Zachytenie.Otvorene.join(' ')));
+        for (const char* Schema : {"qrc", "file", "http", "https"})
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(Schema));
+    }
+
+    // The first entry of the contents, reached by Tab and Enter as a keyboard user
+    // would, moves the guide to its place.
+    void contentsEntryFollowedFromTheKeyboard() {
+        Pomoc = new TPomoc(*W->Main);
+        TFormPomocnik* Okno = Pomoc->UkazPomocnika();
+        Okno->resize(600, 400);
+        TZachytenie Zachytenie;
+        QDesktopServices::setUrlHandler(QStringLiteral("qrc"), &Zachytenie, "Otvor");
+        QTextBrowser* B = Okno->BrowserPomocnik;
+        B->setFocus();
+        QStringList Navstivene;
+        connect(B, &QTextBrowser::anchorClicked, this,
+                [&](const QUrl& U) { Navstivene << U.fragment(); });
+        // The first link is the About window's; the contents follow.
+        QTest::keyClick(B, Qt::Key_Tab);
+        QTest::keyClick(B, Qt::Key_Tab);
+        QTest::keyClick(B, Qt::Key_Return);
+        QDesktopServices::unsetUrlHandler(QStringLiteral("qrc"));
+        QVERIFY2(Zachytenie.Otvorene.isEmpty(), qPrintable(Zachytenie.Otvorene.join(' ')));
+        QCOMPARE(Navstivene, QStringList{QStringLiteral("co-program-ukazuje")});
+        QVERIFY(B->verticalScrollBar()->value() > 0);
+    }
+
+    // Each window by its real title and each feature by the words on its controls.
+    void guideNamesEveryWindowAndFeature_data() {
+        QTest::addColumn<QString>("Text");
+        for (const char* T : {"Nastavenia hešovania",
+                              "Priebeh operácie",
+                              "Precvičovanie",
+                              "Experiment",
+                              "Porovnanie",
+                              "Pohľady na tabuľku",
+                              "O programe",
+                              "Prezentácia",
+                              "F5",
+                              "Kontrastné farby",
+                              "Zväčšiť",
+                              "Zmenšiť",
+                              "100 %",
+                              "Prispôsobiť",
+                              "Ctrl+9",
+                              "Ctrl+0",
+                              "Ctrl s kolieskom",
+                              "Page Down",
+                              "Page Up",
+                              "B, W",
+                              "Zhluky",
+                              "Dosah postupnosti",
+                              "Posun kľúčov",
+                              "Kam padne ďalší kľúč",
+                              "Pridať stĺpec",
+                              "Vlastné m",
+                              "Z hlavného okna",
+                              "Náhodné",
+                              "Uložiť obrázok…"})
+            QTest::newRow(T) << QString::fromUtf8(T);
+    }
+    void guideNamesEveryWindowAndFeature() {
+        QFETCH(QString, Text);
+        Pomoc = new TPomoc(*W->Main);
+        const QString Pomocnik = Pomoc->UkazPomocnika()->BrowserPomocnik->toPlainText();
+        QVERIFY2(Pomocnik.contains(Text), qPrintable(Text));
+        // The settings window is called by its title, never by another name.
+        QVERIFY(!Pomocnik.contains(QStringLiteral("okno Voľby")));
     }
 
     void guideHasTheShortcutTable() {
