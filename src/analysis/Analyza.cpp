@@ -1,5 +1,7 @@
 #include "analysis/Analyza.h"
 
+#include "platform/Sklonovanie.h"
+
 #include <algorithm>
 #include <numeric>
 
@@ -60,11 +62,7 @@ std::string Z(int32_t N) {
 }
 
 std::string Sklonuj(int64_t N, const char* Jeden, const char* DvaAzStyri, const char* Viac) {
-    if (N == 1)
-        return Jeden;
-    if (N >= 2 && N <= 4)
-        return DvaAzStyri;
-    return Viac;
+    return TvarPoctu(N, Jeden, DvaAzStyri, Viac);
 }
 
 std::string Cislo(int64_t N) {

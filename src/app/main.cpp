@@ -5,6 +5,7 @@
 #include "platform/qt/QtMessageDlg.h"
 #include "ui/help/Pomoc.h"
 #include "ui/main/UnitMain.h"
+#include "ui/session/PoslednaTabulka.h"
 #include "ui/session/Relacie.h"
 #include "ui/settings/UnitVolby.h"
 #include "ui/widgets/QtTexts.h"
@@ -119,8 +120,11 @@ TPrikaz CitajPrikazovyRiadok(int argc, char* argv[]) {
     Parser.setApplicationDescription(
         QStringLiteral("Hešovanie %1 – názorná ukážka hešovacích tabuliek: zatvorené\n"
                        "hešovanie (lineárne, kvadratické a dvojité skúšanie) a otvorené\n"
-                       "hešovanie (reťazce).")
-            .arg(QStringLiteral(HES_VERZIA)));
+                       "hešovanie (reťazce).\n\n"
+                       "Tabuľku, s ktorou sa program zatvorí, si uchová v súbore\n"
+                       "%2\n"
+                       "a pri ďalšom spustení ponúkne jej obnovenie.")
+            .arg(QStringLiteral(HES_VERZIA), CestaPoslednejTabulky()));
     const QCommandLineOption Pomoc({QStringLiteral("h"), QStringLiteral("help")},
                                    QStringLiteral("Vypíše túto pomoc a skončí."));
     const QCommandLineOption Verzia({QStringLiteral("v"), QStringLiteral("version")},

@@ -1,6 +1,7 @@
 #include "picture/PopisPriebehu.h"
 
 #include "platform/Csv.h"
+#include "platform/Sklonovanie.h"
 
 #include <array>
 #include <charconv>
@@ -117,10 +118,8 @@ std::string VysledokZatvorene(const TPriebeh& P, const THesovanie& T) {
     const std::string Poz = S(P.Pozicia);
     switch (P.Vysledok) {
     case TVysledok::Ulozene:
-        return "Uložené na pozíciu " + Poz + " " + PoSkuskach(P.Skusky + 1) + " (" + S(P.Skusky) +
-               (P.Skusky == 1                    ? " kolízia)."
-                : P.Skusky >= 2 && P.Skusky <= 4 ? " kolízie)."
-                                                 : " kolízií).");
+        return "Uložené na pozíciu " + Poz + " " + PoSkuskach(P.Skusky + 1) + " (" +
+               PocetSlovom(P.Skusky, "kolízia", "kolízie", "kolízií") + ").";
     case TVysledok::Duplikat:
         return "Odmietnuté: číslo sa už nachádza na pozícii " + Poz + ".";
     case TVysledok::Plne:

@@ -17,12 +17,6 @@ const TZoznam* Retazec(const THesovanie& T, int32_t Pozicia) {
 
 } // namespace
 
-std::string PocetSlovom(int32_t Pocet, const char* Jeden, const char* DvaAzStyri,
-                        const char* PatAViac) {
-    const char* Slovo = Pocet == 1 ? Jeden : Pocet >= 2 && Pocet <= 4 ? DvaAzStyri : PatAViac;
-    return IntToStr(Pocet) + " " + Slovo;
-}
-
 std::string NazovTabulky(const THesovanie& Tabulka) {
     return std::string(Tabulka.Otvorene ? "Otvorené" : "Zatvorené") + " hešovanie, " +
            PocetSlovom(Tabulka.Velkost, "miesto", "miesta", "miest") + ", " +

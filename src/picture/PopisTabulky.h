@@ -5,6 +5,7 @@
 
 #include "hashing/UnitHash.h"
 #include "picture/PopisPriebehu.h"
+#include "platform/Sklonovanie.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +28,5 @@ std::string TextMiesta(const THesovanie& Tabulka, int32_t Pozicia, int32_t Uzol)
 // with its text, "Skúška: 1; Výpočet: …; Obsah: 12; Akcia: …" (empty columns left out).
 std::string SlovaKroku(const TPopisPriebehu& Popis, std::size_t Krok);
 
-// A count with the Slovak noun form it takes: "1 kľúč", "3 kľúče", "7 kľúčov".
-std::string PocetSlovom(int32_t Pocet, const char* Jeden, const char* DvaAzStyri,
-                        const char* PatAViac);
+// A count with the Slovak noun form it takes ("1 kľúč", "3 kľúče", "7 kľúčov"):
+// PocetSlovom of platform/Sklonovanie.h.

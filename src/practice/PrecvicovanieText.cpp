@@ -1,6 +1,7 @@
 #include "practice/PrecvicovanieText.h"
 
 #include "picture/PopisPriebehu.h"
+#include "platform/Sklonovanie.h"
 
 namespace {
 
@@ -39,7 +40,7 @@ std::string TextPoradia(int32_t Poradie) {
 
 // "1 uzol", "3 uzly", "5 uzlov".
 std::string Uzly(std::size_t N) {
-    return S(static_cast<int64_t>(N)) + (N == 1 ? " uzol" : N >= 2 && N <= 4 ? " uzly" : " uzlov");
+    return PocetSlovom(static_cast<int64_t>(N), "uzol", "uzly", "uzlov");
 }
 
 std::string Vypocet(const TUloha& U, const THesovanie& T, int32_t Volba, const TOtazka& O) {
@@ -186,7 +187,6 @@ std::string TextVysledku(const TUloha& U, const THesovanie& T, int32_t Volba) {
 }
 
 std::string TextSkore(const TSkore& K) {
-    return "Správne " + S(K.SpravneKroky) + " z " + S(K.Kroky) +
-           (K.Kroky == 1 ? " kroku" : " krokov") + ", úlohy " + S(K.UlohyBezChyby) + " z " +
-           S(K.Ulohy) + " bez chyby";
+    return "Správne " + S(K.SpravneKroky) + " " + ZPoctu(K.Kroky, "kroku", "krokov") + ", úlohy " +
+           S(K.UlohyBezChyby) + " z " + S(K.Ulohy) + " bez chyby";
 }

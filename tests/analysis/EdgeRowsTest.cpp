@@ -74,8 +74,11 @@ INSTANTIATE_TEST_SUITE_P(Riadky, KvadratickePosuny,
                                            TOffsetRiadok{100, 99}, TOffsetRiadok{149, 148},
                                            TOffsetRiadok{149, 74}, TOffsetRiadok{2, 1}),
                          [](const auto& I) {
-                             return "m" + std::to_string(I.param.Velkost) + "_home" +
-                                    std::to_string(I.param.Domov);
+                             std::string Nazov = "m";
+                             Nazov += std::to_string(I.param.Velkost);
+                             Nazov += "_home";
+                             Nazov += std::to_string(I.param.Domov);
+                             return Nazov;
                          });
 
 } // namespace

@@ -93,9 +93,10 @@ private slots:
         // Anchored top and right.
         W->Main->resize(W->Main->size() + QSize(120, 80));
         QCOMPARE(Znova->geometry(), QRect(Stlpec + 53 + 120, 276, 50, 25));
-        // Ending hashing and a new table forget the history.
+        // Ending hashing keeps the history, for Späť to bring the table back; a new
+        // table forgets it.
         Klikni(W->Hlavne("ButtonVyberHesovanie"));
-        QVERIFY(!Spat->isEnabled() && !Znova->isEnabled());
+        QVERIFY(Spat->isEnabled() && !Znova->isEnabled());
         Spusti(*W, "10");
         QCOMPARE(Zasobnik().count(), 0);
     }

@@ -9,15 +9,18 @@
 #include "support/PictureCompare.h"
 #include "ui/main/StatusBar.h"
 #include "ui/main/UnitMain.h"
+#include "ui/session/PoslednaTabulka.h"
 #include "ui/settings/UnitVolby.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QObject>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -93,8 +96,11 @@ private slots:
     void initTestCase() {
         QApplication::setQuitOnLastWindowClosed(false);
         QuietPlatformNotices();
+        // The table kept when the window closes goes to a folder of the tests' own.
+        QStandardPaths::setTestModeEnabled(true);
     }
     void init() {
+        QFile::remove(CestaPoslednejTabulky()); // no test starts with another's table
         Recorder = std::make_unique<TMessageRecorder>();
         W = std::make_unique<TWindows>();
         QVERIFY(W->Exposed);

@@ -475,8 +475,10 @@ def experiment(app, main_window):
         30,
     )
     print("experiment: %r" % done)
-    m = re.fullmatch(r"Hotovo: (\d+) tabuliek\.", done)
-    check(m and int(m.group(1)) > 0 and int(m.group(1)) % 20 == 0, "the status reads %r" % done)
+    m = re.fullmatch(r"Hotovo: (\d+) (tabuľka|tabuľky|tabuliek)\.", done)
+    n = int(m.group(1)) if m else 0
+    form = "tabuľka" if n == 1 else "tabuľky" if 2 <= n <= 4 else "tabuliek"
+    check(m and n > 0 and n % 20 == 0 and m.group(2) == form, "the status reads %r" % done)
     press(find(w, pyatspi.ROLE_PUSH_BUTTON, "Zavrieť"))
     wait_for("the experiment window to close", lambda: not showing(w))
 

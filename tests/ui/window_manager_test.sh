@@ -40,6 +40,9 @@ done
 work=$(mktemp -d)
 export XDG_RUNTIME_DIR=$work/runtime
 mkdir -m 700 "$XDG_RUNTIME_DIR"
+# A data folder of its own: no table kept by the user's program is offered here, and
+# none kept here reaches the user.
+export XDG_DATA_HOME=$work/data
 
 # ---- A display of our own: the first free number from :140 on --------------------
 start_xvfb 140 199

@@ -1,7 +1,9 @@
 #include "ui/experiment/UnitExperiment.h"
 
 #include "platform/Dialogs.h"
+#include "platform/Sklonovanie.h"
 #include "ui/experiment/ExperimentChart.h"
+#include "ui/experiment/TabulkaHodnot.h"
 #include "ui/widgets/Oznam.h"
 #include "ui/widgets/SaveFile.h"
 
@@ -194,6 +196,8 @@ TFormExperiment::TFormExperiment(QWidget* Parent) : QWidget(Parent, Qt::Window) 
     TabGrafy = Nazvany(new QTabWidget(this), "TabGrafy", QStringLiteral("Grafy"));
     TabGrafy->addTab(ChartViewNaklady, QStringLiteral("Cena hľadania"));
     TabGrafy->addTab(ChartViewZhluky, QStringLiteral("Zhluky a odmietnutia"));
+    ModelHodnot_ = new TModelHodnot(this);
+    TabGrafy->addTab(NovaTabulkaHodnot(this, ModelHodnot_), QStringLiteral("Hodnoty"));
 
     ButtonUlozitGraf = Tlacidlo(this, "ButtonUlozitGraf", QStringLiteral("Uložiť graf…"),
                                 QStringLiteral("Uloží zobrazený graf ako obrázok PNG alebo SVG"));
@@ -364,9 +368,11 @@ void TFormExperiment::PrevezmiVysledok(quint64 Beh, TVysledokPtr Vysledok) {
     NastavBeh(false);
     Vysledok_ = std::move(Vysledok);
     ProgressBarPostup->setValue(Vysledok_ ? 1000 : 0);
-    OznamText(LabelStav, Vysledok_ ? QStringLiteral("Hotovo: %1 tabuliek.")
-                                         .arg(static_cast<qlonglong>(Vysledok_->Body.size()) *
-                                              Vysledok_->Nastavenia.TabuliekNaBod)
+    OznamText(LabelStav, Vysledok_ ? QStringLiteral("Hotovo: %1.")
+                                         .arg(QString::fromStdString(PocetSlovom(
+                                             static_cast<int64_t>(Vysledok_->Body.size()) *
+                                                 Vysledok_->Nastavenia.TabuliekNaBod,
+                                             "tabuľka", "tabuľky", "tabuliek")))
                                    : QStringLiteral("Zrušené; nič z výpočtu sa nezachovalo."));
     ZobrazVysledok();
 }
@@ -385,6 +391,7 @@ void TFormExperiment::NastavBeh(bool Bezi) {
 void TFormExperiment::ZobrazVysledok() {
     ChartViewNaklady->Nastav(GrafNakladov(Vysledok_.get()));
     ChartViewZhluky->Nastav(GrafZhlukov(Vysledok_.get()));
+    ModelHodnot_->Nastav(Vysledok_.get());
     ButtonUlozitGraf->setEnabled(!Bezi() && Vysledok_);
     ButtonUlozitUdaje->setEnabled(!Bezi() && Vysledok_);
 }
@@ -435,27 +442,17 @@ bool TFormExperiment::UlozUdaje(const QString& Subor) {
 }
 
 void TFormExperiment::ButtonUlozitGrafClick(QObject*) {
-    QString Filter;
-    const QString Subor = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Uložiť graf"), QStringLiteral("experiment.png"),
-        QStringLiteral("Obrázok PNG (*.png);;Obrázok SVG (*.svg)"), &Filter);
-    if (Subor.isEmpty())
-        return;
-    QString Meno = Subor;
-    if (!Meno.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive) &&
-        !Meno.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive))
-        Meno += Filter.contains(QStringLiteral("svg")) ? QStringLiteral(".svg")
-                                                       : QStringLiteral(".png");
-    UlozGraf(Meno);
+    const QString Subor =
+        KamUlozit(this, QStringLiteral("Uložiť graf"), QStringLiteral("experiment.png"),
+                  {QStringLiteral("Obrázok PNG (*.png)"), QStringLiteral("Obrázok SVG (*.svg)")});
+    if (!Subor.isEmpty())
+        UlozGraf(Subor);
 }
 
 void TFormExperiment::ButtonUlozitUdajeClick(QObject*) {
-    QString Subor = QFileDialog::getSaveFileName(this, QStringLiteral("Uložiť údaje"),
-                                                 QStringLiteral("experiment.csv"),
-                                                 QStringLiteral("Údaje CSV (*.csv)"));
-    if (Subor.isEmpty())
-        return;
-    if (!Subor.endsWith(QStringLiteral(".csv"), Qt::CaseInsensitive))
-        Subor += QStringLiteral(".csv");
-    UlozUdaje(Subor);
+    const QString Subor =
+        KamUlozit(this, QStringLiteral("Uložiť údaje"), QStringLiteral("experiment.csv"),
+                  {QStringLiteral("Údaje CSV (*.csv)")});
+    if (!Subor.isEmpty())
+        UlozUdaje(Subor);
 }

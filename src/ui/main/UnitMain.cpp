@@ -16,6 +16,7 @@
 #include "ui/state/Historia.h"
 #include "ui/trace/UnitPriebeh.h"
 #include "ui/widgets/AppIcon.h"
+#include "ui/widgets/CeleVlozenie.h"
 #include "ui/widgets/WindowFont.h"
 #include "ui/widgets/WindowFrame.h"
 
@@ -35,6 +36,9 @@
 TFormMain* FormMain = nullptr;
 
 namespace {
+
+// The warning for a number field that holds no number the commands take.
+constexpr const char* ZleCislo = "Musíte zadať nezáporné celé číslo.";
 
 // The client size the layout below was made for.
 constexpr QSize DesignClient{884, 662};
@@ -115,6 +119,8 @@ TFormMain::TFormMain(QWidget* Parent)
     EditCislo->setObjectName(QStringLiteral("EditCislo"));
     EditCislo->setMaxLength(10);
     EditCislo->installEventFilter(this);
+    // A longer number pasted is refused whole, never cut into another number.
+    VkladajLenCele(EditCislo, [] { MessageDlg(ZleCislo, mtWarning, {mbOK}, 0); });
     Layout_.Add(EditCislo, QRect(ColumnLeft, 32, ColumnWidth, 21), akTop | akRight);
     LabelCislo->setBuddy(EditCislo); // the field is heard by its caption
 
@@ -254,6 +260,8 @@ TFormMain::TFormMain(QWidget* Parent)
     // hidden window gets one resize event when it is shown, so the bitmap is made
     // once, at the size shown, and not first at the design size and then copied.
     resize(MinimumOuterSize - Frame_->Size());
+    // The table the program was last closed with, offered above the empty picture.
+    Relacie_->PonukniUchovanu();
     Frame_->OnDragEnded([this] {
         const QSize Now = Frame_->ServerSize();
         if (Now.isValid() && Now != Good_ && !Frame_->SizedByState() && !Allows(Now))
@@ -356,8 +364,10 @@ void TFormMain::FormResize(QObject*) {
 void TFormMain::FormCloseQuery(QObject*, bool& CanClose) {
     // A document with unsaved changes is saved, let go or kept, as the user says.
     CanClose = Relacie_->SmieZahodit();
-    if (CanClose)
+    if (CanClose) {
+        Relacie_->UchovajTabulku(); // offered at the next start
         Stav_->Uvolni();
+    }
 }
 
 void TFormMain::ButtonZavrietClick(QObject*) {
@@ -586,7 +596,7 @@ int32_t VolbaFunkcieTabulky() {
 bool SkontrolujCislo(const std::string& Zadane, int32_t& Cislo) {
     Cislo = StrToIntDef(Zadane, -1);
     if (Cislo < 0) {
-        MessageDlg("Musíte zadať nezáporné celé číslo.", mtWarning, {mbOK}, 0);
+        MessageDlg(ZleCislo, mtWarning, {mbOK}, 0);
         return false;
     }
     return true;

@@ -138,16 +138,12 @@ TObrazokMenu::TObrazokMenu(TImageView& Obrazok)
 void TObrazokMenu::UlozitObrazokClick() {
     if (!Hesovanie)
         return;
-    QString Filter;
-    QString Cesta = QFileDialog::getSaveFileName(
+    const QString Cesta = KamUlozit(
         Obrazok_.window(), QStringLiteral("Uložiť obrázok"),
         QDir(Priecinok_.isEmpty() ? QDir::homePath() : Priecinok_).filePath("tabulka.png"),
-        QStringLiteral("Obrázok PNG (*.png);;Vektorový obrázok SVG (*.svg)"), &Filter);
+        {QStringLiteral("Obrázok PNG (*.png)"), QStringLiteral("Vektorový obrázok SVG (*.svg)")});
     if (Cesta.isEmpty())
         return;
-    if (QFileInfo(Cesta).suffix().isEmpty())
-        Cesta +=
-            Filter.contains(QLatin1String("svg")) ? QStringLiteral(".svg") : QStringLiteral(".png");
     if (Uloz(Cesta))
         Priecinok_ = QFileInfo(Cesta).absolutePath();
 }

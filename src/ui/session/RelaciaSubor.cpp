@@ -45,10 +45,24 @@ TProblem Citanie(const std::string& Sprava) {
 
 TProblem NacitajRelaciu(const QString& Cesta, TRelacia& Relacia) {
     const QFileInfo Info(Cesta);
-    if (!Info.exists())
+    if (!Info.exists()) {
+        // A name the system gave us as bytes that are no UTF-8 came here with
+        // replacement characters: a file of that name may well be there, but it cannot
+        // be named back.
+        if (Cesta.contains(QChar::ReplacementCharacter))
+            return Citanie("Názov súboru nie je platný text UTF-8, program ho preto nevie "
+                           "otvoriť; premenujte súbor.");
         return Citanie("Súbor neexistuje.");
+    }
     if (Info.isDir())
         return Citanie("Je to priečinok, nie súbor relácie.");
+    // A pipe, a device or a socket would keep the window waiting for data that may
+    // never come: only an ordinary file is read.
+    if (!Info.isFile())
+        return Citanie("Nie je to obyčajný súbor (ale napríklad rúra alebo zariadenie), "
+                       "relácia sa z neho nedá čítať.");
+    if (!Info.isReadable())
+        return Citanie("Súbor sa nedá čítať: chýba oprávnenie.");
     if (Info.size() > NajvacsiSubor)
         return ProblemSVelkostou();
     QFile Subor(Cesta);

@@ -1,6 +1,8 @@
 #include "ui/session/Relacie.h"
 
 #include "platform/Dialogs.h"
+#include "session/Citat.h"
+#include "ui/session/PoslednaTabulka.h"
 #include "ui/session/RelaciaSubor.h"
 #include "ui/settings/UnitVolby.h"
 #include "ui/state/Historia.h"
@@ -14,6 +16,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -102,10 +105,15 @@ TRelacie::TRelacie(TStavTabulky& Stav, const TOvladaniaRelacie& O, QObject* Pare
     QUndoStack* Zasobnik = Historia->Zasobnik();
     connect(&Stav, &TStavTabulky::Spustene, Historia,
             [Historia, &Stav] { Historia->Zacni(Stav.VolbaFunkcie()); });
-    connect(&Stav, &TStavTabulky::Ukoncene, Historia, &THistoria::Zabudni);
-    // Any table started or ended here is no document until it is saved or opened.
+    connect(&Stav, &TStavTabulky::Ukoncene, Historia, &THistoria::PoUkonceni);
+    // Any table started or ended here is no document until it is saved or opened; an
+    // ended table that Späť brings back is the document it was.
     connect(&Stav, &TStavTabulky::Spustene, this, [this] { Dokument_.clear(); });
-    connect(&Stav, &TStavTabulky::Ukoncene, this, [this] { Dokument_.clear(); });
+    connect(&Stav, &TStavTabulky::Ukoncene, this, [this] {
+        UkoncenyDokument_ = Dokument_;
+        Dokument_.clear();
+    });
+    connect(Historia, &THistoria::Vratena, this, [this] { Dokument_ = UkoncenyDokument_; });
     connect(&Stav, &TStavTabulky::ZmenaZaznamenana, Historia, &THistoria::Zaznamenaj);
 
     Popis(O.Spat, QStringLiteral("Späť"), QStringLiteral("Vráti poslednú zmenu tabuľky (Ctrl+Z)"));
@@ -157,13 +165,10 @@ void TRelacie::ButtonUlozitClick() {
     // (the installed examples).
     const QString Kam =
         !Priecinok_.isEmpty() && QFileInfo(Priecinok_).isWritable() ? Priecinok_ : QDir::homePath();
-    QString Cesta =
-        QFileDialog::getSaveFileName(O_.Okno, QStringLiteral("Uložiť reláciu"), Kam, FilterRelacii);
-    if (Cesta.isEmpty())
-        return;
-    if (QFileInfo(Cesta).suffix().isEmpty())
-        Cesta += QString::fromLatin1(PriponaRelacie);
-    Uloz(Cesta);
+    const QString Cesta =
+        KamUlozit(O_.Okno, QStringLiteral("Uložiť reláciu"), Kam, {FilterRelacii});
+    if (!Cesta.isEmpty())
+        Uloz(Cesta);
 }
 
 void TRelacie::ButtonOtvoritClick() {
@@ -195,6 +200,58 @@ bool TRelacie::Uloz(const QString& Cesta) {
     return true;
 }
 
+void TRelacie::UchovajTabulku() const {
+    const THesovanie* Tabulka = Hesovanie ? Hesovanie.get() : Historia_->UkoncenaTabulka();
+    if (Tabulka)
+        ::UchovajTabulku(
+            {NastavenieTabulky(*Tabulka, Historia_->VolbaFunkcie()), Historia_->Zmeny()});
+}
+
+void TRelacie::PonukniUchovanu() {
+    const QDateTime Kedy = KedyUchovana();
+    if (!Kedy.isValid())
+        return;
+    auto* Ponuka = new QWidget(O_.Okno);
+    Ponuka->setObjectName(QStringLiteral("PonukaObnovenia"));
+    auto* Riadok = new QHBoxLayout(Ponuka);
+    Riadok->setContentsMargins(0, 0, 0, 0);
+    auto* Obnovit = new QPushButton(QStringLiteral("Obnoviť tabuľku z %1")
+                                        .arg(Kedy.toString(QStringLiteral("d. M. yyyy H:mm"))),
+                                    Ponuka);
+    Obnovit->setObjectName(QStringLiteral("ButtonObnovitTabulku"));
+    Obnovit->setAccessibleName(Obnovit->text());
+    Obnovit->setToolTip(QStringLiteral("Vráti tabuľku, s ktorou sa program naposledy zatvoril, "
+                                       "s celou jej históriou"));
+    auto* Zahodit = new QPushButton(QStringLiteral("Zahodiť"), Ponuka);
+    Zahodit->setObjectName(QStringLiteral("ButtonZahoditTabulku"));
+    Zahodit->setAccessibleName(QStringLiteral("Zahodiť uchovanú tabuľku"));
+    Zahodit->setToolTip(QStringLiteral("Uchovanú tabuľku už neponúkať"));
+    Riadok->addWidget(Obnovit);
+    Riadok->addWidget(Zahodit);
+    Ponuka->move(8, 8);
+    Ponuka->adjustSize();
+    Ponuka_ = Ponuka;
+    const auto Skry = [this] {
+        if (Ponuka_)
+            Ponuka_->deleteLater();
+        Ponuka_ = nullptr;
+    };
+    connect(Obnovit, &QPushButton::clicked, this, [this, Skry] {
+        if (Nahraj(CestaPoslednejTabulky(), false)) {
+            ZahodUchovanuTabulku(); // the current table now; kept anew when the program closes
+            Skry();
+        }
+    });
+    connect(Zahodit, &QPushButton::clicked, this, [Skry] {
+        ZahodUchovanuTabulku();
+        Skry();
+    });
+    // Only in the not-started state; back when hashing ends, until it is taken or let go.
+    connect(&Stav_, &TStavTabulky::Spustene, Ponuka, &QWidget::hide);
+    connect(&Stav_, &TStavTabulky::Ukoncene, Ponuka, &QWidget::show);
+    Ponuka->setVisible(!Hesovanie);
+}
+
 bool TRelacie::MaNeulozeneZmeny() const {
     return Hesovanie && !Dokument_.isEmpty() && !Historia_->Zasobnik()->isClean();
 }
@@ -214,6 +271,10 @@ bool TRelacie::SmieZahodit() {
 }
 
 bool TRelacie::Otvor(const QString& Cesta) {
+    return Nahraj(Cesta, true);
+}
+
+bool TRelacie::Nahraj(const QString& Cesta, bool AkoDokument) {
     if (!SmieZahodit())
         return false;
     TRelacia R;
@@ -230,8 +291,13 @@ bool TRelacie::Otvor(const QString& Cesta) {
     if (Problem.Chyba == TChyba::Zrusene)
         return false; // the user's own choice: nothing to warn about
     if (Problem) {
-        Varuj(QString::fromStdString(Problem.Sprava) + QStringLiteral("\n\nSúbor: ") +
-              QDir::toNativeSeparators(Cesta));
+        if (AkoDokument)
+            Varuj(QString::fromStdString(Problem.Sprava) + QStringLiteral("\n\nSúbor: ") +
+                  QString::fromStdString(
+                      BezpecnyText(QDir::toNativeSeparators(Cesta).toStdString())));
+        else
+            Varuj(QStringLiteral("Uchovanú tabuľku sa nepodarilo obnoviť. ") +
+                  QString::fromStdString(Problem.Sprava));
         return false;
     }
     // Everything checked and replayed on the side: only now the current table goes.
@@ -246,8 +312,10 @@ bool TRelacie::Otvor(const QString& Cesta) {
         FormVolby->UkazNastavenie(N.Otvorene, N.Velkost, N.VolbaFunkcie, N.Kolizie);
         FormVolby->hide();
     }
-    Priecinok_ = QFileInfo(Cesta).absolutePath();
-    Dokument_ = QFileInfo(Cesta).absoluteFilePath();
+    if (AkoDokument) {
+        Priecinok_ = QFileInfo(Cesta).absolutePath();
+        Dokument_ = QFileInfo(Cesta).absoluteFilePath();
+    }
     Historia_->Zasobnik()->setClean();
     return true;
 }

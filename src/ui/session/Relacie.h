@@ -64,10 +64,23 @@ public:
     // The folder the next file dialog starts in.
     QString Priecinok() const;
 
+    // The program closes: the current table, or the ended one Späť would bring back,
+    // is kept for the next start (ui/session/PoslednaTabulka.h).
+    void UchovajTabulku() const;
+    // When a table was kept: the line "Obnoviť tabuľku z …" · "Zahodiť" at the top of
+    // the window, shown in the not-started state. Obnoviť puts it back as it was (it
+    // is no document); either button removes the line and the kept file.
+    void PonukniUchovanu();
+    QWidget* Ponuka() const { return Ponuka_; }
+
 private:
+    bool Nahraj(const QString& Cesta, bool AkoDokument);
+
     TStavTabulky& Stav_;
     TOvladaniaRelacie O_;
     THistoria* Historia_;
-    QString Priecinok_; // of the last session opened or saved
-    QString Dokument_;  // the current table's file, when it is a document
+    QString Priecinok_;        // of the last session opened or saved
+    QString Dokument_;         // the current table's file, when it is a document
+    QString UkoncenyDokument_; // the file of the table ended last
+    QWidget* Ponuka_ = nullptr;
 };

@@ -50,8 +50,45 @@ private:
     bool Vykonane_ = true;
 };
 
+// Ending hashing, the last entry of an ended table's history: undone, the same table
+// comes back, drawn function, contents and all, and the steps below it undo as before;
+// redone, hashing ends again.
+class TKoniec : public QUndoCommand {
+public:
+    TKoniec(THistoria& H, std::unique_ptr<THesovanie> Tabulka)
+        : H_(H), Tabulka_(std::move(Tabulka)) {
+        setText(QStringLiteral("ukončenie hešovania"));
+    }
+
+    void redo() override {
+        if (Vykonane_)
+            return; // pushed right after hashing ended
+        Vykonane_ = true;
+        Tabulka_ = H_.UkonciZnova();
+    }
+    void undo() override {
+        Vykonane_ = false;
+        H_.VratTabulku(std::move(Tabulka_));
+    }
+
+    const THesovanie* Tabulka() const { return Tabulka_.get(); }
+
+private:
+    THistoria& H_;
+    std::unique_ptr<THesovanie> Tabulka_;
+    bool Vykonane_ = true;
+};
+
 const TKrok& Krok(const QUndoStack& Zasobnik, int Index) {
     return static_cast<const TKrok&>(*Zasobnik.command(Index));
+}
+
+// The number of steps before the end of the table, if it ended: every entry below it.
+int PocetKrokov(const QUndoStack& Zasobnik) {
+    const int Index = Zasobnik.index();
+    if (Index > 0 && dynamic_cast<const TKoniec*>(Zasobnik.command(Index - 1)))
+        return Index - 1;
+    return Index;
 }
 
 } // namespace
@@ -64,6 +101,8 @@ THistoria::THistoria(TStavTabulky& Stav, QObject* Parent)
 THistoria::~THistoria() = default;
 
 void THistoria::Zacni(int32_t VolbaFunkcie) {
+    if (Vracia_)
+        return; // the ended table back, with its history
     Zasobnik_->clear();
     if (Hesovanie)
         Kroky_.Zacni(*Hesovanie);
@@ -75,6 +114,49 @@ void THistoria::Zabudni() {
     Zasobnik_->clear();
     Kroky_.Vycisti();
     emit Spustene(false);
+}
+
+void THistoria::PoUkonceni() {
+    if (Vracia_) {
+        Ukoncena_ = Stav_.VezmiUkoncenu(); // Znova ended it: for the entry to take
+        return;
+    }
+    std::unique_ptr<THesovanie> Tabulka = Stav_.VezmiUkoncenu();
+    if (!Tabulka) {
+        Zabudni();
+        return;
+    }
+    // The history stays as it was (steps that could be redone are dropped by the push,
+    // as by any new step); the table waits in the entry.
+    Zasobnik_->push(new TKoniec(*this, std::move(Tabulka)));
+    emit Spustene(false);
+}
+
+std::unique_ptr<THesovanie> THistoria::UkonciZnova() {
+    Vracia_ = true;
+    Stav_.Ukonci();
+    std::unique_ptr<THesovanie> Tabulka = std::move(Ukoncena_);
+    Vracia_ = false;
+    emit Spustene(false);
+    return Tabulka;
+}
+
+void THistoria::VratTabulku(std::unique_ptr<THesovanie> Tabulka) {
+    if (!Tabulka)
+        return;
+    Vracia_ = true;
+    Stav_.Spusti(std::move(Tabulka), VolbaFunkcie_);
+    Vracia_ = false;
+    emit Spustene(true);
+    emit Vratena();
+}
+
+const THesovanie* THistoria::UkoncenaTabulka() const {
+    const int Index = Zasobnik_->index();
+    if (Index == 0)
+        return nullptr;
+    const auto* Koniec = dynamic_cast<const TKoniec*>(Zasobnik_->command(Index - 1));
+    return Koniec ? Koniec->Tabulka() : nullptr;
 }
 
 void THistoria::Zaznamenaj(const TZmena& Zmena, const std::string& ZadanyText) {
@@ -95,8 +177,9 @@ void THistoria::Nacitaj(const std::vector<TZmena>& Zmeny) {
 
 std::vector<TZmena> THistoria::Zmeny() const {
     std::vector<TZmena> Vysledok;
-    Vysledok.reserve(static_cast<std::size_t>(Zasobnik_->index()));
-    for (int I = 0; I < Zasobnik_->index(); ++I)
+    const int Pocet = PocetKrokov(*Zasobnik_);
+    Vysledok.reserve(static_cast<std::size_t>(Pocet));
+    for (int I = 0; I < Pocet; ++I)
         Vysledok.push_back(Krok(*Zasobnik_, I).Zmena());
     return Vysledok;
 }

@@ -6,6 +6,10 @@
 // the first change: the table stays the same object and keeps its hash function (a
 // drawn one included). The picture, the status bar and the trace window follow the
 // state's signals.
+//
+// Ending hashing is one more entry: the ended table waits in it, so Späť right after
+// "Ukončiť hešovanie" brings that very table back with its whole history, and Znova
+// ends it again. A new table or an opened session starts a new history.
 #pragma once
 
 #include "session/HistoriaZmien.h"
@@ -13,6 +17,7 @@
 
 #include <QObject>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,14 +35,24 @@ public:
 
     // A new table, created with this function choice: no steps yet.
     void Zacni(int32_t VolbaFunkcie);
-    // No table any more.
+    // No table any more, and no history.
     void Zabudni();
+    // Hashing has just ended (TStavTabulky::Ukoncene): the ended table is kept as the
+    // history's last entry.
+    void PoUkonceni();
+    // Of that entry: ends hashing again and hands back the table; brings the table
+    // back as the current one.
+    std::unique_ptr<THesovanie> UkonciZnova();
+    void VratTabulku(std::unique_ptr<THesovanie> Tabulka);
+    // The table that Späť would bring back, while hashing is ended; else nullptr.
+    const THesovanie* UkoncenaTabulka() const;
     // Zmena has just been carried out on the table; ZadanyText is the number as typed.
     void Zaznamenaj(const TZmena& Zmena, const std::string& ZadanyText);
     // The steps of an opened session, all carried out already.
     void Nacitaj(const std::vector<TZmena>& Zmeny);
 
-    // The steps up to the current one: what the table holds now.
+    // The steps up to the current one: what the table holds now (or the ended table
+    // held).
     std::vector<TZmena> Zmeny() const;
     int32_t VolbaFunkcie() const { return VolbaFunkcie_; }
 
@@ -50,10 +65,14 @@ public:
 signals:
     // A table was started (true) or hashing ended (false).
     void Spustene(bool Tabulka);
+    // Späť brought the ended table back.
+    void Vratena();
 
 private:
     TStavTabulky& Stav_;
     QUndoStack* Zasobnik_;
     THistoriaZmien Kroky_; // what each step did to the table
     int32_t VolbaFunkcie_ = 0;
+    bool Vracia_ = false; // an entry of ending is starting or ending the table itself
+    std::unique_ptr<THesovanie> Ukoncena_; // what Znova's end hands to its entry
 };

@@ -20,8 +20,14 @@ void TStavTabulky::Spusti(std::unique_ptr<THesovanie> Tabulka, int32_t Funkcia) 
 }
 
 void TStavTabulky::Ukonci() {
-    Hesovanie.reset();
+    // Held while Ukoncene is told: the history may keep it for Späť.
+    Ukoncena_ = std::move(Hesovanie);
     emit Ukoncene();
+    Ukoncena_.reset();
+}
+
+std::unique_ptr<THesovanie> TStavTabulky::VezmiUkoncenu() {
+    return std::move(Ukoncena_);
 }
 
 void TStavTabulky::Uvolni() {

@@ -41,6 +41,9 @@ public:
     void Spusti(std::unique_ptr<THesovanie> Tabulka, int32_t Funkcia);
     // No table any more: Ukoncene, then an empty trace.
     void Ukonci();
+    // While Ukoncene is told: the table just ended, which a receiver may take over (it
+    // is freed afterwards otherwise). Empty at any other time.
+    std::unique_ptr<THesovanie> VezmiUkoncenu();
     // Frees the table without telling anyone: the program is closing.
     void Uvolni();
 
@@ -78,6 +81,7 @@ signals:
 
 private:
     int32_t VolbaFunkcie_ = 0;
+    std::unique_ptr<THesovanie> Ukoncena_;
     TPopisPriebehu Priebeh_;
     bool PriebehPrazdny_ = true;
 };

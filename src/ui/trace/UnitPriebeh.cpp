@@ -126,9 +126,9 @@ TFormPriebeh::TFormPriebeh(TImageView* Obraz, QWidget* Parent)
 
     connect(ButtonKopirovat, &QPushButton::clicked, this, [this] { Kopiruj(); });
     connect(ButtonUlozit, &QPushButton::clicked, this, [this] {
-        const QString Cesta = QFileDialog::getSaveFileName(
-            this, QStringLiteral("Uložiť priebeh"), QDir::home().filePath("priebeh.csv"),
-            QStringLiteral("Hodnoty oddelené čiarkami (*.csv)"));
+        const QString Cesta =
+            KamUlozit(this, QStringLiteral("Uložiť priebeh"), QDir::home().filePath("priebeh.csv"),
+                      {QStringLiteral("Hodnoty oddelené čiarkami (*.csv)")});
         if (!Cesta.isEmpty())
             UlozCsv(Cesta);
     });

@@ -3,8 +3,78 @@
 #include "platform/Dialogs.h"
 
 #include <QDir>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
+
+QString PriponaFiltra(const QString& Filter) {
+    static const QRegularExpression Vzor(QStringLiteral("\\(\\*\\.([^ )]+)"));
+    const QRegularExpressionMatch Zhoda = Vzor.match(Filter);
+    return Zhoda.hasMatch() ? Zhoda.captured(1) : QString();
+}
+
+QString SPriponou(const QString& Path, const QString& Filter, const QStringList& Filtre) {
+    const QString Pripona = PriponaFiltra(Filter);
+    if (Path.isEmpty() || Pripona.isEmpty())
+        return Path;
+    const QString Meno = QFileInfo(Path).fileName();
+    for (const QString& F : Filtre) {
+        const QString P = PriponaFiltra(F);
+        if (!P.isEmpty() && Meno.endsWith(QLatin1Char('.') + P, Qt::CaseInsensitive) &&
+            Meno.size() > P.size() + 1)
+            return Path;
+    }
+    return Path + QLatin1Char('.') + Pripona;
+}
+
+bool SmieNahradit(const QString& Path) {
+    const QFileInfo Info(Path);
+    if (!Info.exists() || Info.isDir())
+        return true;
+    return MessageDlg(QStringLiteral("Súbor „%1“ už existuje. Nahradiť ho?")
+                          .arg(Info.fileName())
+                          .toStdString(),
+                      mtConfirmation, {mbYes, mbNo}, 0) == mrYes;
+}
+
+QString KamUlozit(QWidget* Okno, const QString& Nadpis, const QString& Navrh,
+                  const QStringList& Filtre, QString* Filter) {
+    QString Cesta = Navrh;
+    QString Zvoleny = Filtre.value(0);
+    for (;;) {
+        QFileDialog Dialog(Okno, Nadpis);
+        Dialog.setObjectName(QStringLiteral("FileDialogUlozit"));
+        Dialog.setAcceptMode(QFileDialog::AcceptSave);
+        Dialog.setFileMode(QFileDialog::AnyFile);
+        // The question about a file that is there comes below, for the name with its
+        // suffix; the dialog would ask about the name as typed.
+        Dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        Dialog.setNameFilters(Filtre);
+        Dialog.selectNameFilter(Zvoleny);
+        Dialog.setDefaultSuffix(PriponaFiltra(Zvoleny));
+        QObject::connect(
+            &Dialog, &QFileDialog::filterSelected, &Dialog,
+            [&Dialog](const QString& F) { Dialog.setDefaultSuffix(PriponaFiltra(F)); });
+        const QFileInfo Info(Cesta);
+        if (Info.isDir()) {
+            Dialog.setDirectory(Info.absoluteFilePath()); // a folder to start in, no name
+        } else {
+            Dialog.setDirectory(Info.absolutePath());
+            Dialog.selectFile(Info.fileName());
+        }
+        if (Dialog.exec() != QDialog::Accepted || Dialog.selectedFiles().isEmpty())
+            return {};
+        Zvoleny = Dialog.selectedNameFilter();
+        Cesta = QFileInfo(SPriponou(Dialog.selectedFiles().constFirst(), Zvoleny, Filtre))
+                    .absoluteFilePath();
+        if (SmieNahradit(Cesta)) {
+            if (Filter)
+                *Filter = Zvoleny;
+            return Cesta;
+        }
+    }
+}
 
 QString SaveFile(const QString& Path, const std::function<bool(QIODevice&)>& Write) {
     const QFileInfo Info(Path);
