@@ -24,7 +24,7 @@ TRelacia Velka(bool Otvorene, int32_t Velkost, int32_t Kazdy = 3) {
             Z = {TDruhZmeny::Odstranenie, K - 1};
         if (Otvorene ? ZmenOtvoreny(O, Z, MetodaDelenia, Velkost) >= 0 : ZmeniTabulku(T, Z)) {
             if (!Otvorene)
-                Vykonaj(T, Z);
+                UplatniZmenu(T, Z);
             R.Zmeny.push_back(Z);
         }
     }

@@ -182,8 +182,8 @@ TTabulkaCisel TabulkaCisel(const std::vector<TCislaStlpca>& Stlpce,
                            const std::vector<std::string>& Hlavicky);
 
 // A title row ("Ukazovateľ" and the headings), then a row per figure. Tab-separated
-// shows the cells' texts; CSV gives plain numbers with a decimal point, quoted where
-// needed, a field left empty where there is no value.
+// shows the cells' texts; CSV (platform/Csv.h) gives plain numbers with a decimal point,
+// texts quoted where needed, a field left empty where there is no value.
 std::string TextTabulky(const TTabulkaCisel& Tabulka);
 std::string CsvTabulky(const TTabulkaCisel& Tabulka);
 

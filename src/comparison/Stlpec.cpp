@@ -149,7 +149,7 @@ bool TStlpec::Zaznamenaj(const std::vector<TKrok>& Kroky, std::size_t Pozicia,
             if (T.Otvorene) {
                 Odmietnuty = !Historia_.ZaznamenajOtvorene(Z);
             } else if (ZmeniTabulku(T, Z)) {
-                Vykonaj(T, Z);
+                UplatniZmenu(T, Z);
                 Historia_.Zaznamenaj(T, Z);
             } else {
                 Odmietnuty = true;

@@ -1,6 +1,6 @@
 #include "comparison/Porovnanie.h"
+#include "platform/Csv.h"
 
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -157,27 +157,6 @@ std::string BezTabulatorov(std::string Text) {
     return Text;
 }
 
-std::string PoleCsv(const std::string& Text) {
-    if (Text.find_first_of(",\"\n\r") == std::string::npos)
-        return Text;
-    std::string Q = "\"";
-    for (char C : Text) {
-        if (C == '"')
-            Q += '"';
-        Q += C;
-    }
-    return Q + '"';
-}
-
-// The shortest text that reads back as the same number; empty for no value.
-std::string CisloCsv(double X) {
-    if (!std::isfinite(X))
-        return {};
-    char Buf[64];
-    const auto [Koniec, Chyba] = std::to_chars(Buf, Buf + sizeof Buf, X);
-    return Chyba == std::errc() ? std::string(Buf, Koniec) : std::string();
-}
-
 const std::string Titulok = "Ukazovateľ";
 
 } // namespace
@@ -197,15 +176,16 @@ std::string TextTabulky(const TTabulkaCisel& T) {
 }
 
 std::string CsvTabulky(const TTabulkaCisel& T) {
-    std::string Text = PoleCsv(Titulok);
+    TCsv Csv;
+    Csv.Pole(Titulok);
     for (const std::string& H : T.Hlavicky)
-        Text += ',' + PoleCsv(H);
-    Text += '\n';
+        Csv.Pole(H);
+    Csv.KoniecRiadku();
     for (const TRiadokCisel& R : T.Riadky) {
-        Text += PoleCsv(R.Nazov);
+        Csv.Pole(R.Nazov);
         for (const TBunkaCisel& B : R.Bunky)
-            Text += ',' + CisloCsv(B.Hodnota);
-        Text += '\n';
+            Csv.Cislo(B.Hodnota);
+        Csv.KoniecRiadku();
     }
-    return Text;
+    return Csv.Text();
 }

@@ -161,6 +161,6 @@ double KnuthQ(int R, int32_t M, int32_t N);
 
 // ---- Data file -----------------------------------------------------------------
 
-// CSV, one header row and one row per point: decimal point, a field left empty where
-// a formula has no value.
+// CSV (platform/Csv.h), one header row and one row per point: decimal point, a field
+// left empty where a formula has no value.
 std::string CsvVysledku(const TVysledokExperimentu& Vysledok);

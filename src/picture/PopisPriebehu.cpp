@@ -1,5 +1,6 @@
 #include "picture/PopisPriebehu.h"
 
+#include "platform/Csv.h"
 #include "platform/Sklonovanie.h"
 
 #include <array>
@@ -367,18 +368,6 @@ template <class Zapis> void RiadkyTextu(const TPopisPriebehu& D, Zapis&& Riadok)
         Riadok(std::vector<std::string>{D.Naplnenie});
 }
 
-std::string PoleCsv(const std::string& Pole) {
-    if (Pole.find_first_of(",\"\r\n") == std::string::npos)
-        return Pole;
-    std::string Text = "\"";
-    for (char C : Pole) {
-        if (C == '"')
-            Text += '"';
-        Text += C;
-    }
-    return Text + "\"";
-}
-
 } // namespace
 
 std::string TextPriebehu(const TPopisPriebehu& D) {
@@ -395,14 +384,11 @@ std::string TextPriebehu(const TPopisPriebehu& D) {
 }
 
 std::string CsvPriebehu(const TPopisPriebehu& D) {
-    std::string Text;
+    TCsv Csv;
     RiadkyTextu(D, [&](const std::vector<std::string>& Polia) {
-        for (std::size_t I = 0; I < Polia.size(); ++I) {
-            if (I > 0)
-                Text += ',';
-            Text += PoleCsv(Polia[I]);
-        }
-        Text += "\r\n"; // the line end of the comma-separated format
+        for (const std::string& P : Polia)
+            Csv.Pole(P);
+        Csv.KoniecRiadku();
     });
-    return Text;
+    return Csv.Text();
 }

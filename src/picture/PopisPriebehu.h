@@ -69,6 +69,6 @@ TZvyraznenie ZvyraznenieKroku(const TPopisPriebehu& Popis, std::size_t Krok);
 
 // The whole trace as text: the heading, the home slot's lines, the column titles and
 // every row, the outcome and the load factor, one line each. Columns are separated by
-// tabs (Kopirovat) or written as comma-separated values with quotes where needed (CSV).
+// tabs (Kopirovat) or written as comma-separated values (CSV, platform/Csv.h).
 std::string TextPriebehu(const TPopisPriebehu& Popis);
 std::string CsvPriebehu(const TPopisPriebehu& Popis);

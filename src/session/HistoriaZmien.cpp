@@ -202,7 +202,7 @@ void THistoriaZmien::Nacitaj(const THesovanie& T, const std::vector<TZmena>& Zme
         // Open hashing is carried out on the copy alone; closed hashing on a table on
         // the side, whose slots say where each key went (at most Velkost probes).
         if (!Otvorene_)
-            Vykonaj(Nova, Z);
+            UplatniZmenu(Nova, Z);
         Zaznamenaj(Nova, Z);
     }
 }
@@ -283,7 +283,7 @@ bool THistoriaZmien::Ukaz(THesovanie& T, std::size_t Pocet, TPriebeh* Posledny) 
         // carries the step out, exactly as when it was first made.
         const TZmena& Z = Kroky_[Pocet - 1].Zmena;
         *Posledny = ZistiPriebeh(T, Operacia(Z), Z.Cislo);
-        Vykonaj(T, Z);
+        UplatniZmenu(T, Z);
         Posun(Pocet);
     }
     return Stopa;

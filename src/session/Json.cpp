@@ -196,14 +196,17 @@ private:
 
     static bool Cifra(char C) { return C >= '0' && C <= '9'; }
 
-    // Of a number out of the range of double: whether it is too large (else too close
-    // to zero), from the place of its first significant digit and its exponent.
-    static bool Velke(const char* Z, const char* Exponent) {
-        if (*Z == '-')
+    // Of a number out of the range of double, [Z, Koniec) already checked as JSON: whether
+    // it is too large (else too close to zero), from the place of its first significant
+    // digit and its exponent. Every loop stops at Koniec: the text need not be followed by
+    // anything, not even a terminating NUL.
+    static bool Velke(const char* Z, const char* Exponent, const char* Koniec) {
+        if (Z < Koniec && *Z == '-')
             ++Z;
+        const char* KoniecCifier = Exponent ? Exponent - 1 : Koniec; // before the 'e'
         long long Cele = 0, Index = 0, Prva = -1; // digits before the point; first non-zero
         bool Bodka = false;
-        for (; Cifra(*Z) || (*Z == '.' && !Bodka); ++Z) {
+        for (; Z < KoniecCifier && (Cifra(*Z) || (*Z == '.' && !Bodka)); ++Z) {
             if (*Z == '.') {
                 Bodka = true;
                 continue;
@@ -215,9 +218,10 @@ private:
                 ++Cele;
         }
         long long E = 0;
-        if (Exponent) {
+        if (Exponent && Exponent < Koniec) {
             const bool Zaporny = *Exponent == '-';
-            for (const char* C = Exponent + (*Exponent == '-' || *Exponent == '+'); Cifra(*C); ++C)
+            for (const char* C = Exponent + (*Exponent == '-' || *Exponent == '+');
+                 C < Koniec && Cifra(*C); ++C)
                 E = std::min(E * 10 + (*C - '0'), 100000LL);
             if (Zaporny)
                 E = -E;
@@ -257,7 +261,7 @@ private:
         double D = 0;
         const auto [Koniec, Chyba] = std::from_chars(Zaciatok, P_, D);
         if (Chyba == std::errc::result_out_of_range) {
-            D = Velke(Zaciatok, Exponent) ? std::numeric_limits<double>::infinity() : 0.0;
+            D = Velke(Zaciatok, Exponent, P_) ? std::numeric_limits<double>::infinity() : 0.0;
             if (*Zaciatok == '-')
                 D = -D;
         } else if (Chyba != std::errc() || Koniec != P_) {

@@ -320,7 +320,7 @@ TProblem PrehrajZatvorene(const TRelacia& R, THesovanie& Nova, std::vector<TZmen
             Z.Cislo);
         if (Stopa.Vysledok != TVysledok::Ulozene && Stopa.Vysledok != TVysledok::Odstranene)
             return Odmietnuta(I, Z, Stopa.Vysledok);
-        Vykonaj(Nova, Z);
+        UplatniZmenu(Nova, Z);
         Ucinne.push_back(Z);
     }
     return {};
@@ -377,7 +377,7 @@ TProblem PrehrajOtvorene(const TRelacia& R, THesovanie& Nova, std::vector<TZmena
     Stopa = ZistiPriebeh(
         Nova, Z.Druh == TDruhZmeny::Pridanie ? TOperacia::Pridanie : TOperacia::Odstranenie,
         Z.Cislo);
-    Vykonaj(Nova, Z);
+    UplatniZmenu(Nova, Z);
     return {};
 }
 

@@ -34,7 +34,7 @@ bool ZmeniTabulku(const THesovanie& Tabulka, const TZmena& Zmena) {
     return V == TVysledok::Ulozene || V == TVysledok::Odstranene;
 }
 
-void Vykonaj(THesovanie& Tabulka, const TZmena& Zmena) {
+void UplatniZmenu(THesovanie& Tabulka, const TZmena& Zmena) {
     switch (Zmena.Druh) {
     case TDruhZmeny::Pridanie:
         Tabulka.Pridaj(Zmena.Cislo);
@@ -52,7 +52,7 @@ std::size_t Prehraj(THesovanie& Tabulka, const TZmena* Zmeny, std::size_t Pocet)
     for (std::size_t I = 0; I < Pocet; ++I) {
         if (!ZmeniTabulku(Tabulka, Zmeny[I]))
             return I;
-        Vykonaj(Tabulka, Zmeny[I]);
+        UplatniZmenu(Tabulka, Zmeny[I]);
     }
     return Pocet;
 }
@@ -64,7 +64,7 @@ bool Obnov(THesovanie& Tabulka, const TZmena* Zmeny, std::size_t Pocet, TPriebeh
     // Each of these changes changed the table when it was made, on exactly the table
     // it meets again here, so none needs checking (and none warns).
     for (std::size_t I = 0; I + 1 < Pocet; ++I)
-        Vykonaj(Tabulka, Zmeny[I]);
+        UplatniZmenu(Tabulka, Zmeny[I]);
     const TZmena& Z = Zmeny[Pocet - 1];
     bool Stopa = false;
     if (Z.Druh != TDruhZmeny::Vyprazdnenie && Posledny) {
@@ -73,6 +73,6 @@ bool Obnov(THesovanie& Tabulka, const TZmena* Zmeny, std::size_t Pocet, TPriebeh
             Z.Cislo);
         Stopa = true;
     }
-    Vykonaj(Tabulka, Z);
+    UplatniZmenu(Tabulka, Z);
     return Stopa;
 }

@@ -29,9 +29,10 @@ bool ZmeniTabulku(const THesovanie& Tabulka, const TZmena& Zmena);
 // Why the table would refuse Zmena: Ulozene / Odstranene when it would not.
 TVysledok Odmietnutie(const THesovanie& Tabulka, const TZmena& Zmena);
 
-// Carries out Zmena, which the caller has checked with ZmeniTabulku, so the table
-// shows no warning.
-void Vykonaj(THesovanie& Tabulka, const TZmena& Zmena);
+// Applies a recorded change to Tabulka, which the caller has checked with ZmeniTabulku,
+// so the table shows no warning: no trace, nothing recorded or told. (A command the user
+// types goes through TStavTabulky::VykonajZadanuOperaciu instead.)
+void UplatniZmenu(THesovanie& Tabulka, const TZmena& Zmena);
 
 // Carries out Zmeny[0..Pocet) in order, stopping before the first one that would not
 // change the table. Returns how many were carried out: Pocet when all were.

@@ -299,15 +299,15 @@ TEST(ComparisonNumbers, tableTextAndCsv) {
     EXPECT_NE(Tsv.find("Faktor naplnenia α\t0,31\t0,31\t0,31\n"), std::string::npos) << Tsv;
 
     const std::string Csv = CsvTabulky(T);
-    EXPECT_NE(Csv.find("\nFaktor naplnenia α,0.3076923076923077,"), std::string::npos) << Csv;
+    EXPECT_NE(Csv.find("\r\nFaktor naplnenia α,0.3076923076923077,"), std::string::npos) << Csv;
     // Quotes where a field needs them, nothing where there is no value.
     TCislaStlpca Plna;
     Plna.Pocet = Plna.Velkost = 3;
     Plna.Alfa = 1;
     Plna.UspesneVzorec = Plna.NeuspesneVzorec = std::nan("");
     const std::string C2 = CsvTabulky(TabulkaCisel({Plna}, {"a, \"b\""}));
-    EXPECT_EQ(C2.substr(0, C2.find('\n')), "Ukazovateľ,\"a, \"\"b\"\"\"");
-    EXPECT_NE(C2.find("\nÚspešné hľadanie: vzorec,\n"), std::string::npos) << C2;
+    EXPECT_EQ(C2.substr(0, C2.find('\r')), "Ukazovateľ,\"a, \"\"b\"\"\"");
+    EXPECT_NE(C2.find("\r\nÚspešné hľadanie: vzorec,\r\n"), std::string::npos) << C2;
 }
 
 // ---- Stepping ------------------------------------------------------------------------

@@ -65,7 +65,7 @@ struct TPriamo {
     void Prikaz(const TZmena& Z) {
         if (!ZmeniTabulku(Tabulka, Z)) {
             if (Z.Druh != TDruhZmeny::Vyprazdnenie)
-                Vykonaj(Tabulka, Z); // refused: the warning goes to the recorder
+                UplatniZmenu(Tabulka, Z); // refused: the warning goes to the recorder
             return;
         }
         const TPriebeh Stopa =
@@ -80,7 +80,7 @@ struct TPriamo {
         Kroky.resize(N);
         Stavy.resize(N + 1);
         Stopy.resize(N);
-        Vykonaj(Tabulka, Z);
+        UplatniZmenu(Tabulka, Z);
         Historia.Zaznamenaj(Tabulka, Z);
         Kroky.push_back(Z);
         Stavy.push_back(ObsahTabulky(Tabulka));
@@ -202,7 +202,7 @@ TEST(HistoriaZmien, emptyingKeepsOnlyTheKeysItThrewAway) {
         H.Zacni(T);
         for (int32_t I = 0; I < 20000; ++I) {
             const TZmena Z{I % 2 ? TDruhZmeny::Vyprazdnenie : TDruhZmeny::Pridanie, I};
-            Vykonaj(T, Z);
+            UplatniZmenu(T, Z);
             H.Zaznamenaj(T, Z);
         }
         EXPECT_LT(H.Pamat(), 20000u * 200);

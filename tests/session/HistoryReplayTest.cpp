@@ -103,7 +103,7 @@ TEST(SessionModel, roundTripForEveryConfiguration) {
         for (int I = 0; I < 40; ++I) {
             const TZmena Z = NahodnaZmena(Gen, K.Velkost);
             if (ZmeniTabulku(Priamo, Z)) {
-                Vykonaj(Priamo, Z);
+                UplatniZmenu(Priamo, Z);
                 R.Zmeny.push_back(Z);
             }
         }

@@ -173,7 +173,7 @@ private slots:
         const auto Over = [&](std::size_t Bod) {
             THesovanie Priamo(Forma == 1, 10, Vybrana, Kolizie);
             for (std::size_t I = 0; I < Bod; ++I)
-                Vykonaj(Priamo, Zmeny[I]);
+                UplatniZmenu(Priamo, Zmeny[I]);
             QCOMPARE(ObsahTabulky(*Hesovanie), ObsahTabulky(Priamo));
             QCOMPARE(Rgb(W->Main->Image1->Bitmap()), Reference(W->Main->Image1->size()));
             const TObraz Teraz = Obraz(*W);

@@ -1,6 +1,7 @@
 // The table's one owner on its own, with no window: what it tells, in which order,
 // and what it keeps for windows that do not exist yet.
 #include "hashing/UnitHash.h"
+#include "platform/SysUtils.h"
 #include "support/MessageRecorder.h"
 #include "ui/state/StavTabulky.h"
 
@@ -58,10 +59,11 @@ private slots:
         TMessageRecorder Recorder;
         TStavTabulky Stav;
         Stav.Spusti(std::make_unique<THesovanie>(false, 5, VyberFunkciu(0), 0), 0);
-        Stav.Vykonaj(TOperacia::Pridanie, "7");
+        Stav.VykonajZadanuOperaciu(TOperacia::Pridanie, 7, "7");
         Sleduj(Stav);
         Recorder.Take();
-        Stav.Vykonaj(static_cast<TOperacia>(Operacia), Zadane.toStdString());
+        Stav.VykonajZadanuOperaciu(static_cast<TOperacia>(Operacia), StrToInt(Zadane.toStdString()),
+                                   Zadane.toStdString());
         QCOMPARE(Poradie_, Poradie);
         QCOMPARE(Recorder.Take().size(), std::size_t(Sprav));
         // Kept for a trace window created later.
@@ -75,7 +77,7 @@ private slots:
         Sleduj(Stav);
         Stav.Vyprazdni(); // already empty: nothing to undo
         QCOMPARE(Poradie_, (QStringList{"zmenene", "vycistene"}));
-        Stav.Vykonaj(TOperacia::Pridanie, "4");
+        Stav.VykonajZadanuOperaciu(TOperacia::Pridanie, 4, "4");
         Poradie_.clear();
         Stav.Vyprazdni();
         QCOMPARE(Poradie_, (QStringList{"zaznam ", "zmenene", "vycistene"}));
@@ -93,7 +95,7 @@ private slots:
         QCOMPARE(Poradie_, (QStringList{"spustene", "ukoncene"}));
         // With no table the commands do nothing and tell nothing.
         Poradie_.clear();
-        Stav.Vykonaj(TOperacia::Pridanie, "1");
+        Stav.VykonajZadanuOperaciu(TOperacia::Pridanie, 1, "1");
         Stav.Vyprazdni();
         Stav.OznamPrestavbu();
         QVERIFY(Poradie_.isEmpty());

@@ -442,15 +442,18 @@ void TFormMain::VykonajPrikaz(TPrikaz Prikaz) {
     const TOperacia Operacia = Prikaz == TPrikaz::Pridat      ? TOperacia::Pridanie
                                : Prikaz == TPrikaz::Odstranit ? TOperacia::Odstranenie
                                                               : TOperacia::Hladanie;
-    if (!SkontrolujCislo()) {
-        Stav_->OdmietniCislo(Operacia, Text(EditCislo));
+    // The field's text is read and parsed once; the number and the text as typed go on.
+    const std::string Zadane = Text(EditCislo);
+    int32_t Cislo = 0;
+    if (!SkontrolujCislo(Zadane, Cislo)) {
+        Stav_->OdmietniCislo(Operacia, Zadane);
         return;
     }
-    VykonajOperaciu(Operacia, Text(EditCislo));
+    VykonajOperaciu(Operacia, Cislo, Zadane);
 }
 
-void TFormMain::VykonajOperaciu(TOperacia Operacia, const std::string& Zadane) {
-    Stav_->Vykonaj(Operacia, Zadane);
+void TFormMain::VykonajOperaciu(TOperacia Operacia, int32_t Cislo, const std::string& Zadane) {
+    Stav_->VykonajZadanuOperaciu(Operacia, Cislo, Zadane);
 }
 
 void TFormMain::ObnovPoZmene() {
@@ -634,8 +637,9 @@ int32_t VolbaFunkcieTabulky() {
     return FormMain ? FormMain->Stav().VolbaFunkcie() : 0;
 }
 
-bool SkontrolujCislo() {
-    if (StrToIntDef(Text(FormMain->EditCislo), -1) < 0) {
+bool SkontrolujCislo(const std::string& Zadane, int32_t& Cislo) {
+    Cislo = StrToIntDef(Zadane, -1);
+    if (Cislo < 0) {
         MessageDlg(ZleCislo, mtWarning, {mbOK}, 0);
         return false;
     }

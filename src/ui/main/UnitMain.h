@@ -88,10 +88,10 @@ public:
     void ButtonPrecvicovanieClick(QObject* Sender);
     void ButtonExperimentClick(QObject* Sender);
 
-    // Pridať, Odstrániť or Nájsť of a number already checked, Zadane being its text as
+    // Pridať, Odstrániť or Nájsť of Cislo, already checked, Zadane being its text as
     // typed: the table acts, the window redraws and the trace follows, exactly as for
     // the command buttons, which come here too.
-    void VykonajOperaciu(TOperacia Operacia, const std::string& Zadane);
+    void VykonajOperaciu(TOperacia Operacia, int32_t Cislo, const std::string& Zadane);
 
     // The smallest outer size of the window.
     static constexpr QSize MinimumOuterSize{900, 700};
@@ -164,7 +164,8 @@ void SpustiHesovanie(bool Otvorene, int32_t Velkost, int32_t Funkcia, int32_t Ko
 // The same with a table made elsewhere (an opened session), created with the function
 // choice Funkcia.
 void SpustiHesovanie(std::unique_ptr<THesovanie> Tabulka, int32_t Funkcia);
-// True when the number field holds an integer of at least 0; otherwise warns.
-bool SkontrolujCislo();
+// True when Zadane (the number field's text) is an integer of at least 0, which goes to
+// Cislo; otherwise warns.
+bool SkontrolujCislo(const std::string& Zadane, int32_t& Cislo);
 // The function choice the current table was created with (2: universal hashing).
 int32_t VolbaFunkcieTabulky();

@@ -2,6 +2,7 @@
 
 #include "hashing/Rozlozenie.h"
 #include "platform/SysUtils.h"
+#include "practice/OdpovedUlohy.h"
 #include "practice/PrecvicovanieText.h"
 #include "ui/picture/ImageView.h"
 #include "ui/picture/KurzorObrazka.h"
@@ -55,98 +56,6 @@ QPushButton* NoveTlacidlo(QWidget* Rodic, const char* Meno, const QString& Text,
     auto* B = Nazvi(new QPushButton(Text, Rodic), Meno, QString(Text).remove('&'), Tip);
     B->setAutoDefault(false);
     return B;
-}
-
-bool RovnakyPriebeh(const TPriebeh& A, const TPriebeh& B) {
-    if (A.Domov != B.Domov || A.Krok2 != B.Krok2 || A.Vysledok != B.Vysledok ||
-        A.Pozicia != B.Pozicia || A.Kroky.size() != B.Kroky.size())
-        return false;
-    return std::equal(A.Kroky.begin(), A.Kroky.end(), B.Kroky.begin(),
-                      [](const TKrokPriebehu& X, const TKrokPriebehu& Y) {
-                          return X.Skuska == Y.Skuska && X.Pozicia == Y.Pozicia &&
-                                 X.Obsah == Y.Obsah && X.Akcia == Y.Akcia;
-                      });
-}
-
-int32_t DlzkaZoznamu(const THesovanie& T, int32_t Pozicia) {
-    int32_t N = 0;
-    for (const TZoznam* U = T.Zoznamy[static_cast<std::size_t>(Pozicia)]; U; U = U->Dalsi)
-        ++N;
-    return N;
-}
-
-// The frame of a finished task's last step tells how the operation ended.
-TStylRamu StylVysledku(const TUloha& U) {
-    switch (U.Priebeh.Vysledok) {
-    case TVysledok::Ulozene:
-        return TStylRamu::Ulozene;
-    case TVysledok::Najdene:
-    case TVysledok::Odstranene:
-        return TStylRamu::Najdene;
-    default:
-        return TStylRamu::Neuspech;
-    }
-}
-
-std::string StitokVysledku(const TUloha& U) {
-    switch (U.Priebeh.Vysledok) {
-    case TVysledok::Ulozene:
-        return "uložené";
-    case TVysledok::Najdene:
-        return "nájdené";
-    case TVysledok::Odstranene:
-        return "odstránené";
-    case TVysledok::Nenajdene:
-        return U.Operacia == TOperacia::Odstranenie ? "odmietnuté: nie je" : "nenájdené";
-    default:
-        return "odmietnuté";
-    }
-}
-
-// The answered steps as frames: the right slots (and nodes), each wrong answer marked,
-// the latest step or the outcome last, with its label.
-TZvyraznenie VrstvaUlohy(const TCvicenie& C) {
-    const TUloha& U = C.Uloha();
-    const std::vector<int32_t>& Odpovede = C.Odpovede();
-    TZvyraznenie Z;
-    std::string Stitok;
-    for (std::size_t I = 0; I < Odpovede.size(); ++I) {
-        const TOtazka& O = U.Otazky[I];
-        const bool Zle = Odpovede[I] != O.Odpoved;
-        if (O.Druh == TDruhOtazky::Policko) {
-            if (Zle)
-                Z.Ramy.push_back({Odpovede[I], 0, TStylRamu::Chyba});
-            Z.Ramy.push_back({O.Odpoved, 0, TStylRamu::Predosly});
-            Stitok =
-                O.Krok >= 0 ? "i = " + std::to_string(O.Krok) : "h = " + std::to_string(O.Odpoved);
-        } else if (O.Druh == TDruhOtazky::Poradie) {
-            if (Zle && Odpovede[I] > 0)
-                Z.Ramy.push_back({U.Priebeh.Domov, Odpovede[I], TStylRamu::Chyba});
-            if (O.Odpoved > 0) {
-                Z.Ramy.push_back({U.Priebeh.Domov, O.Odpoved, TStylRamu::Predosly});
-                Stitok = std::to_string(O.Odpoved) + ". uzol";
-            } else {
-                Z.Ramy.push_back({U.Priebeh.Domov, 0, TStylRamu::Predosly});
-                Stitok = "nie je";
-            }
-        } else {
-            continue;
-        }
-        if (Zle)
-            Stitok += " (chyba)";
-    }
-    if (Z.Ramy.empty())
-        return Z;
-    // The frame the label goes with: the last right answer, not a wrong one after it.
-    TRam& Posledny = Z.Ramy.back();
-    if (C.Hotova()) {
-        Posledny.Styl = StylVysledku(U);
-        Stitok = StitokVysledku(U);
-    } else {
-        Posledny.Styl = TStylRamu::Aktualny;
-    }
-    Z.Stitok = Stitok;
-    return Z;
 }
 
 int32_t KodZHodin() {
@@ -363,7 +272,7 @@ void TFormPrecvicovanie::PoZmeneTabulky() {
         return;
     }
     const TUloha& U = Cvicenie_.Uloha();
-    if (Hesovanie && RovnakyPriebeh(ZistiPriebeh(*Hesovanie, U.Operacia, U.Cislo), U.Priebeh))
+    if (Hesovanie && UlohaPlati(U, *Hesovanie))
         return;
     Cvicenie_.Zrus();
     ZrusVrstvu();
@@ -385,8 +294,8 @@ void TFormPrecvicovanie::NovaUloha() {
 }
 
 void TFormPrecvicovanie::PouziKod() {
-    const int32_t Kod = StrToIntDef(EditKod->text().trimmed().toStdString(), -1);
-    if (Kod < NajmensiKod || Kod > NajvacsiKod) {
+    const int32_t Kod = KodZTextu(EditKod->text().trimmed().toStdString());
+    if (Kod < 0) {
         Poznamka(QStringLiteral("Kód je štvorciferné číslo od %1 po %2.")
                      .arg(NajmensiKod)
                      .arg(NajvacsiKod));
@@ -442,83 +351,22 @@ void TFormPrecvicovanie::Odpovedz(const QString& Text) {
         Poznamka(QStringLiteral("Teraz sa nič nepýta: vyberte novú úlohu."));
         return;
     }
-    const TUloha& U = Cvicenie_.Uloha();
-    const TOtazka& O = U.Otazky[Cvicenie_.Aktualna()];
-    const QString Cisty = Text.trimmed();
-    const int32_t N = StrToIntDef(Cisty.toStdString(), -1);
-    const int32_t M = Hesovanie->Velkost;
-    switch (O.Druh) {
-    case TDruhOtazky::Policko:
-    case TDruhOtazky::Krok2:
-        if (N < 0 || N >= M) {
-            Poznamka(QStringLiteral("„%1“ nie je číslo pozície tejto tabuľky (0 až %2).")
-                         .arg(Cisty)
-                         .arg(M - 1));
-            return;
-        }
-        Potvrd(N);
-        return;
-    case TDruhOtazky::Poradie: {
-        const int32_t Najviac = DlzkaZoznamu(*Hesovanie, U.Priebeh.Domov) + 1;
-        const QString Bez = QString(Cisty).remove(' ').toLower();
-        if (Bez == QStringLiteral("nieje") || Bez == QStringLiteral("-")) {
-            Potvrd(0);
-            return;
-        }
-        if (N < 0 || N > Najviac) {
-            Poznamka(QStringLiteral("Zadajte poradie uzla od 1 po %1, alebo 0 či „nie je“.")
-                         .arg(Najviac));
-            return;
-        }
-        Potvrd(N);
-        return;
-    }
-    case TDruhOtazky::CoSaStane: {
-        const int32_t Pocet = static_cast<int32_t>(U.Moznosti.size());
-        if (N < 1 || N > Pocet) {
-            Poznamka(QStringLiteral("Vyberte jednu z možností 1 až %1.").arg(Pocet));
-            return;
-        }
-        Potvrd(static_cast<int32_t>(U.Moznosti[static_cast<std::size_t>(N - 1)]));
-        return;
-    }
-    }
+    Prijmi(OdpovedTextom(Cvicenie_, *Hesovanie, Text.trimmed().toStdString()));
 }
 
 void TFormPrecvicovanie::KliknutieNaObrazok(int X, int Y) {
     if (!isVisible() || !Hesovanie || !Cvicenie_.MaUlohu() || Cvicenie_.Hotova())
         return;
-    const TUloha& U = Cvicenie_.Uloha();
     // The same layout the drawing used for the picture as it is now, at its zoom.
     const TRozlozenie R(*Hesovanie, Obraz_.SirkaRozlozenia(), Obraz_.VyskaRozlozenia());
-    switch (U.Otazky[Cvicenie_.Aktualna()].Druh) {
-    case TDruhOtazky::Policko: {
-        const int32_t Pozicia = R.PolickoNaBode(X, Y);
-        if (Pozicia < 0) {
-            Poznamka(QStringLiteral("Kliknite priamo na políčko tabuľky."));
-            return;
-        }
-        Potvrd(Pozicia);
-        return;
-    }
-    case TDruhOtazky::Poradie: {
-        int32_t Pozicia = -1;
-        const int32_t Poradie = R.UzolNaBode(X, Y, Pozicia);
-        if (Poradie > 0 && Pozicia == U.Priebeh.Domov) {
-            Potvrd(Poradie);
-            return;
-        }
-        Poznamka(QStringLiteral("Kliknite na uzol zoznamu pozície %1, alebo napíšte poradie.")
-                     .arg(U.Priebeh.Domov));
-        return;
-    }
-    case TDruhOtazky::Krok2:
-        Poznamka(QStringLiteral("Krok h₂ napíšte ako číslo."));
-        return;
-    case TDruhOtazky::CoSaStane:
-        Poznamka(QStringLiteral("Vyberte jednu z možností pod otázkou."));
-        return;
-    }
+    Prijmi(OdpovedKliknutim(Cvicenie_, R, X, Y));
+}
+
+void TFormPrecvicovanie::Prijmi(const TOdpoved& Odpoved) {
+    if (Odpoved.Platna)
+        Potvrd(Odpoved.Hodnota);
+    else
+        Poznamka(Q(Odpoved.Poznamka));
 }
 
 void TFormPrecvicovanie::Potvrd(int32_t Hodnota) {
@@ -552,7 +400,7 @@ void TFormPrecvicovanie::Dokonci() {
     // Through the main window's commands, as if the number had been typed there.
     {
         const TPocasVykonania Vykonava(Vykonava_);
-        Stav_.Vykonaj(U.Operacia, IntToStr(U.Cislo));
+        Stav_.VykonajZadanuOperaciu(U.Operacia, U.Cislo, IntToStr(U.Cislo));
     }
     OznamText(LabelVysledok, Q(Vysledok));
     ButtonNovaUloha->setFocus();

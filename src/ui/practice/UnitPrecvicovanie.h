@@ -6,7 +6,8 @@
 // commands (ui/state/StavTabulky.h), so the table, the status bar, the trace window and any warning
 // are what typing the number and pressing the button would have given.
 //
-// The logic is TCvicenie (practice/Precvicovanie.h); this window only shows it. It is
+// The logic is TCvicenie (practice/Precvicovanie.h), with the reading of answers and the
+// frames on the table in practice/OdpovedUlohy.h; this window only shows it. It is
 // modeless, created the first time it is needed and only ever hidden and shown again.
 #pragma once
 
@@ -23,6 +24,7 @@ class QListWidget;
 class QPushButton;
 class TImageView;
 class TStavTabulky;
+struct TOdpoved;
 
 class TFormPrecvicovanie : public QWidget {
     Q_OBJECT
@@ -80,6 +82,8 @@ private:
     void VlastnaUloha();
     void Zacni();
     void Potvrd(int32_t Hodnota);
+    // An answer read by practice: checked when it is one, else its note is shown.
+    void Prijmi(const TOdpoved& Odpoved);
     void Dokonci();
     void Zobraz();
     void Poznamka(const QString& Text);

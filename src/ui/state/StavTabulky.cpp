@@ -34,10 +34,10 @@ void TStavTabulky::Uvolni() {
     Hesovanie.reset();
 }
 
-void TStavTabulky::Vykonaj(TOperacia Operacia, const std::string& Zadane) {
+void TStavTabulky::VykonajZadanuOperaciu(TOperacia Operacia, int32_t Cislo,
+                                         const std::string& Zadane) {
     if (!Hesovanie)
         return;
-    const int32_t Cislo = StrToInt(Zadane);
     // Traced before the table acts, from the same rules, so it tells what happens.
     TPriebeh Stopa = ZistiPriebeh(*Hesovanie, Operacia, Cislo);
     switch (Operacia) {

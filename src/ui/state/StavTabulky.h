@@ -47,10 +47,11 @@ public:
     // Frees the table without telling anyone: the program is closing.
     void Uvolni();
 
-    // Pridať, Odstrániť or Nájsť of Zadane, a text already checked to be a number >= 0.
-    // The table acts (with its own warnings), the change is told and recorded, Nájsť
-    // reports what it found, and the trace of the operation follows.
-    void Vykonaj(TOperacia Operacia, const std::string& Zadane);
+    // The user's Pridať, Odstrániť or Nájsť of Cislo >= 0, read by the caller from
+    // Zadane, its text as typed (which the messages and the trace quote). The table acts
+    // (with its own warnings), the change is told and recorded, Nájsť reports what it
+    // found, and the trace of the operation follows.
+    void VykonajZadanuOperaciu(TOperacia Operacia, int32_t Cislo, const std::string& Zadane);
     // A command whose number field held no number >= 0: only its trace says so.
     void OdmietniCislo(TOperacia Operacia, const std::string& Zadane);
     // Vyprázdniť pole: recorded when it changes anything, told, the trace emptied.
