@@ -46,10 +46,10 @@ QRegion TAnalyzaObrazu::Priprav(const THesovanie* Tabulka, const TGeometria& G,
     const TMierka M(G.Percenta, G.Pomer);
     const int Okraj = G.Priamo ? 0 : M.HrubkaCiary() + 1;
     QRegion Nova;
-    for (const TRect& R : OblastiAnalyzy(A, L))
+    for (const TRect& R : OblastiAnalyzy(A, L, G.Pruhy))
         if (::NaObraze(R, L))
             Nova += NaObraze(R).adjusted(-Okraj, -Okraj, Okraj, Okraj);
-    Nova &= QRect(QPoint(0, 0), G.Obraz);
+    Nova &= G.Vidno.isNull() ? QRect(QPoint(0, 0), G.Obraz) : G.Vidno;
 
     QRegion Zmena = Oblast_ + Nova;
     if (Obraz_.size() != G.Obraz) {
@@ -65,7 +65,7 @@ QRegion TAnalyzaObrazu::Priprav(const THesovanie* Tabulka, const TGeometria& G,
     }
     if (G.Priamo) {
         Platno_.SetTarget(&Obraz_);
-        VykresliAnalyzu(A, L, Platno_);
+        VykresliAnalyzu(A, L, Platno_, G.Pruhy);
         Platno_.Flush();
     } else {
         Platno_.SetTarget(nullptr);
@@ -73,9 +73,9 @@ QRegion TAnalyzaObrazu::Priprav(const THesovanie* Tabulka, const TGeometria& G,
         // One rectangle, not the region of every mark: clipping to hundreds of them
         // costs more than the marks; the widened areas already hold what they paint.
         P.setClipRect(Nova.boundingRect());
-        P.translate(0, G.Pas);
+        P.translate(-G.Posun.x(), G.Pas - G.Posun.y());
         TScaledCanvas Platno(P, M, Paleta);
-        VykresliAnalyzu(A, L, Platno);
+        VykresliAnalyzu(A, L, Platno, G.Pruhy);
     }
     Oblast_ = Nova;
     Geometria_ = G;
