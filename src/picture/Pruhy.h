@@ -43,7 +43,7 @@ struct TPruhy {
     // goes in the row of Pozicia, its lane at least NajmenejZnakovStitku wide.
     static TPruhy Pre(bool Otvorene, const TPohladyAnalyzy& Pohlady, const std::string& Stitok = {},
                       int32_t Pozicia = -1);
-    static constexpr int32_t NajmenejZnakovStitku = 20;
+    static constexpr int32_t NajmenejZnakovStitku = 8; // " i = 12 "
 
     // Closed hashing, from the column's left edge: the step label's lane and where
     // the views' lanes begin.
