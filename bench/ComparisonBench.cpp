@@ -1,9 +1,12 @@
 // The comparison on four lanes of 150 slots (linear, quadratic, double hashing and
 // chaining): one step with the numbers recomputed, one step back, and a list of
-// 10 000 random changes played to its end.
+// 10 000 random changes played to its end. Then long lists on three lanes (linear,
+// double hashing, chaining) of 1 slot, where the chain holds every key, and of 13:
+// played to the end, one step back and one forward there, and the memory it takes.
 #include "comparison/Porovnanie.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 namespace {
 
@@ -62,9 +65,79 @@ void NaKoniec(benchmark::State& State) {
     }
 }
 
+void TriStlpce(TPorovnanie& P, int32_t Velkost) {
+    P.NastavVelkost(Velkost);
+    P.NastavStlpec(0, {false, 0, 0, 0});
+    P.NastavStlpec(1, {false, 0, 2, 0});
+    P.NastavStlpec(2, {true, 0, 0, 0});
+}
+
+// The peak resident memory of the whole process so far, in MB.
+double SpickaMB() {
+    rusage R{};
+    getrusage(RUSAGE_SELF, &R);
+    return static_cast<double>(R.ru_maxrss) / 1024.0;
+}
+
+// Arguments: the lanes' m and the list's length.
+void DlhyNaKoniec(benchmark::State& State) {
+    TPorovnanie P(1);
+    TriStlpce(P, static_cast<int32_t>(State.range(0)));
+    const std::vector<TKrok> Kroky = Zoznam(static_cast<int32_t>(State.range(1)));
+    for (auto _ : State) {
+        P.NastavKroky(Kroky);
+        P.NaKoniec();
+        benchmark::DoNotOptimize(P.TabulkaCisel());
+    }
+    State.counters["spicka_MB"] = SpickaMB();
+}
+
+// One step back from the end (Spat) or forward to it, each with the numbers.
+void DlhyKrok(benchmark::State& State, bool Spat) {
+    TPorovnanie P(1);
+    TriStlpce(P, static_cast<int32_t>(State.range(0)));
+    P.NastavKroky(Zoznam(static_cast<int32_t>(State.range(1))));
+    P.NaKoniec();
+    for (auto _ : State) {
+        State.PauseTiming();
+        P.ChodNa(Spat ? P.Koniec() : P.Koniec() - 1);
+        State.ResumeTiming();
+        if (Spat)
+            P.Dozadu();
+        else
+            P.Dopredu();
+        benchmark::DoNotOptimize(P.TabulkaCisel());
+    }
+    State.counters["spicka_MB"] = SpickaMB();
+}
+
+void DlhyKrokSpat(benchmark::State& State) {
+    DlhyKrok(State, true);
+}
+
+void DlhyKrokDopredu(benchmark::State& State) {
+    DlhyKrok(State, false);
+}
+
 BENCHMARK(Krok)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(KrokSpat)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(NaKoniec)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+BENCHMARK(DlhyNaKoniec)
+    ->Args({1, 100000})
+    ->Args({13, 100000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(DlhyKrokSpat)
+    ->Args({1, 100000})
+    ->Args({13, 100000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+BENCHMARK(DlhyKrokDopredu)
+    ->Args({1, 100000})
+    ->Args({13, 100000})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 

@@ -93,6 +93,29 @@ void TPorovnanie::ChodNa(std::size_t Pozicia) {
         S->ChodNa(Kroky_, Pozicia_);
 }
 
+bool TPorovnanie::ChodNa(std::size_t Pozicia, const TPostup& Postup) {
+    Pozicia = std::min(Pozicia, Kroky_.size());
+    if (Postup) {
+        // The steps not yet played are the work; the lanes play them one after another.
+        std::size_t Spolu = 0, Hotovo = 0;
+        for (const std::unique_ptr<TStlpec>& S : Stlpce_)
+            Spolu += Pozicia > S->Zahrane() ? Pozicia - S->Zahrane() : 0;
+        if (!Postup(0, Spolu))
+            return false;
+        for (std::unique_ptr<TStlpec>& S : Stlpce_) {
+            const std::size_t Pred = Hotovo;
+            const std::size_t Treba = Pozicia > S->Zahrane() ? Pozicia - S->Zahrane() : 0;
+            if (!S->Dohraj(Kroky_, Pozicia, [&](std::size_t N) { return Postup(Pred + N, Spolu); }))
+                return false; // the lanes still show Pozicia_, their records are only longer
+            Hotovo = Pred + Treba;
+        }
+        if (!Postup(Spolu, Spolu))
+            return false;
+    }
+    ChodNa(Pozicia);
+    return true;
+}
+
 TTabulkaCisel TPorovnanie::TabulkaCisel() const {
     std::vector<TCislaStlpca> Cisla;
     std::vector<std::string> Hlavicky;

@@ -14,19 +14,22 @@
 //     TabulkaCisel()           the numbers, a row per figure and a column per lane.
 //
 // Building the list: RozoberZoznam(text) reads typed text ("5 18 31", "+5 -18 ?31", "!"
-// empties) and returns the steps with a note for every token it could not read (the
-// token, its order and its place in the text, in characters); KrokyZHistorie takes the
+// empties) and returns the steps with a note for each of the first NajviacPoznamok
+// tokens it could not read (the token, its order and its place in the text, in
+// characters) and the count of the others; KrokyZHistorie takes the
 // changes of the main window's table; NahodnyZoznam draws one from a seed. Whatever the
 // list, NastavKroky(list) puts it in and goes back to position 0. TextZoznamu writes a
 // list back as text that RozoberZoznam reads again.
 //
-// Each lane applies a step through the engine itself: the probe trace (ZistiPriebeh)
-// of the step is taken first, on the table as it is, and the table is asked to carry
-// the step out only when the trace says it will store or remove the key. So a lane's
-// table never shows a warning, a refused step only counts as refused, and every lane
-// goes on. After a move, Stlpec(i).Priebeh() is the trace of the step just played
-// (none at position 0 or after emptying) and Odmietnuta() tells whether the table
-// refused it. The window words it and highlights it with the trace window's own code:
+// Each lane asks first whether its table would take a step (ZmeniTabulku, by the
+// engine's own rules) and has it carried out only then. So a lane's table never shows
+// a warning, a refused step only counts as refused, and every lane goes on. What each
+// step did is recorded as the main window's undo records it (session/HistoriaZmien.h),
+// so a move back or forth costs the steps between, never a replay of the list, and the
+// probe trace (ZistiPriebeh) is made only for the step shown. After a move, Stlpec(i).Priebeh() is
+// the trace of the step just played (none at position 0 or after emptying) and Odmietnuta() tells
+// whether the table refused it. The window words it and highlights it with the trace window's own
+// code:
 //
 //   TPopisPriebehu D = PopisPriebehu(*S.Priebeh(), S.Tabulka(), S.Nastavenie().Funkcia,
 //                                    TextCisla(krok));
@@ -61,10 +64,13 @@
 #include "experiment/Experiment.h"
 #include "hashing/Priebeh.h"
 #include "hashing/UnitHash.h"
+#include "session/HistoriaZmien.h"
+#include "session/Relacia.h"
 #include "session/Zmeny.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -93,16 +99,26 @@ struct TPoznamka {
     bool operator==(const TPoznamka&) const = default;
 };
 
+// The notes a list keeps: a window shows a few, and a text of a million bad tokens
+// must not cost a note each.
+constexpr std::size_t NajviacPoznamok = 100;
+
 struct TRozborZoznamu {
     std::vector<TKrok> Kroky;
-    std::vector<TPoznamka> Poznamky; // empty when every token was a step
+    std::vector<TPoznamka> Poznamky; // the first NajviacPoznamok; empty when all were steps
+    std::size_t DalsiePoznamky = 0;  // the notes left out after those
+    bool Zrusene = false;            // Postup stopped the reading: nothing else is valid
 };
 
 // Tokens are separated by blanks, commas or semicolons. A token is a key (add it), or a
 // key after "+" (add), "-" (remove) or "?" (find), or "!" (empty the table). A key is a
 // number >= 0 read by the program's rule for numbers (platform/SysUtils.h). A token
 // that is none of these is left out and noted; tokens past NajviacKrokov steps too.
-TRozborZoznamu RozoberZoznam(const std::string& Text);
+// A note quotes at most 40 characters of its token.
+//
+// Postup, when given, is told (bytes read, bytes) now and then; when it returns false
+// the reading stops with Zrusene set.
+TRozborZoznamu RozoberZoznam(const std::string& Text, const TPostup& Postup = {});
 
 // "5", "-18", "?31", "!": what RozoberZoznam reads back as the same step.
 std::string TextKroku(const TKrok& Krok);
@@ -213,14 +229,30 @@ public:
 
     TCislaStlpca Cisla() const;
 
-    // The table after the first Pozicia steps of Kroky. The lane remembers how the steps
-    // it has played ended, so it must be told with Zabudni when Kroky change.
+    // The table after the first Pozicia steps of Kroky. The lane remembers what the
+    // steps it has played did to its table, so it must be told with Zabudni when Kroky
+    // change.
     void ChodNa(const std::vector<TKrok>& Kroky, std::size_t Pozicia);
     // Back to position 0 of a new list.
     void Zabudni();
+    // The steps of the list played so far: moves up to here cost only the steps between.
+    std::size_t Zahrane() const { return Zahrane_; }
+    // Plays the steps up to Pozicia into the records without showing them, asking
+    // Dalej(steps played by this call) every 4096 steps; false when it said stop (what
+    // was played stays recorded). The shown position is as it was either way.
+    bool Dohraj(const std::vector<TKrok>& Kroky, std::size_t Pozicia,
+                const std::function<bool(std::size_t)>& Dalej);
+
+    // About how many bytes the lane's records of its steps hold.
+    std::size_t Pamat() const;
 
 private:
-    void Krok(const TKrok& Krok, bool SoStopou);
+    // Plays the steps from the last one played up to Pozicia into the records, the
+    // table left wherever the steps took it.
+    bool Zaznamenaj(const std::vector<TKrok>& Kroky, std::size_t Pozicia,
+                    const std::function<bool(std::size_t)>& Dalej);
+    // The table and the trace at Pozicia <= Zahrane().
+    void UkazPoziciu(const std::vector<TKrok>& Kroky, std::size_t Pozicia);
     double NeuspesneZatvorene() const;
 
     TNastavenieStlpca Nastavenie_;
@@ -228,9 +260,16 @@ private:
     std::unique_ptr<THesovanie> Tabulka_;
     std::size_t Pozicia_ = 0;
     std::optional<TPriebeh> Priebeh_;
-    // How each step played so far ended (Odstranene for emptying), and the refused steps
-    // before each position: valid for the list since the last Zabudni.
-    std::vector<TVysledok> Vysledky_;
+    // What each step that changed the table did to it, as the main window's undo keeps
+    // it: a move of any distance costs the steps between, and only the step shown gets
+    // a trace. Open hashing records its steps without the table, which gets the content
+    // once, when shown; closed hashing carries each step out on the table (150 slots
+    // at most) and records what it wrote.
+    THistoriaZmien Historia_;
+    // Of the list since the last Zabudni, the steps played; before each position up
+    // to there, the history's steps and the refused steps.
+    std::size_t Zahrane_ = 0;
+    std::vector<uint32_t> ZmienPred_{0};
     std::vector<int32_t> OdmietnutePred_{0};
 
     // The probe sequences an unsuccessful search follows, filled in as far as a count
@@ -283,6 +322,10 @@ public:
     std::size_t Koniec() const { return Kroky_.size(); }
     // Clamped to 0 .. Koniec().
     void ChodNa(std::size_t Pozicia);
+    // The same, telling Postup (steps played, steps to play) over all lanes as it goes;
+    // when Postup returns false every lane stays at the position it had, and the
+    // result is false.
+    bool ChodNa(std::size_t Pozicia, const TPostup& Postup);
     void Dopredu() { ChodNa(Pozicia_ + 1); }
     void Dozadu() { ChodNa(Pozicia_ == 0 ? 0 : Pozicia_ - 1); }
     void NaZaciatok() { ChodNa(0); }

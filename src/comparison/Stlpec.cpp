@@ -19,16 +19,6 @@ TOperacia Operacia(TDruhKroku Druh) {
     }
 }
 
-// A step the table turned down: an insertion it could not make, a removal of a key it
-// does not hold. A search finds or does not, and emptying always empties.
-bool JeOdmietnutie(TDruhKroku Druh, TVysledok V) {
-    if (Druh == TDruhKroku::Pridanie)
-        return V != TVysledok::Ulozene;
-    if (Druh == TDruhKroku::Odstranenie)
-        return V != TVysledok::Odstranene;
-    return false;
-}
-
 } // namespace
 
 std::string NazovUniverzalnej(int32_t Index) {
@@ -53,6 +43,7 @@ TStlpec::TStlpec(const TNastavenieStlpca& N, int32_t Velkost, int32_t Univerzaln
     Nastavenie_.Kolizie = Kolizie;
     Tabulka_ = std::make_unique<THesovanie>(
         N.Otvorene, M, FunkciaPokusu(N.Funkcia, static_cast<uint64_t>(Univerzalna)), Kolizie);
+    Historia_.Zacni(*Tabulka_);
     if (N.Otvorene)
         return;
     if (Kolizie != 2) {
@@ -104,59 +95,103 @@ bool TStlpec::Odmietnuta() const {
 
 void TStlpec::Zabudni() {
     Tabulka_->Vyprazdni();
+    Historia_.Zacni(*Tabulka_);
     Pozicia_ = 0;
     Priebeh_.reset();
-    Vysledky_.clear();
+    Zahrane_ = 0;
+    ZmienPred_.assign(1, 0);
     OdmietnutePred_.assign(1, 0);
 }
 
-void TStlpec::Krok(const TKrok& K, bool SoStopou) {
+bool TStlpec::Dohraj(const std::vector<TKrok>& Kroky, std::size_t Pozicia,
+                     const std::function<bool(std::size_t)>& Dalej) {
+    const bool Dohrane = Zaznamenaj(Kroky, Pozicia, Dalej);
+    // Closed hashing played the steps on the table: back to the position shown.
+    if (!Tabulka_->Otvorene)
+        UkazPoziciu(Kroky, Pozicia_);
+    return Dohrane;
+}
+
+bool TStlpec::Zaznamenaj(const std::vector<TKrok>& Kroky, std::size_t Pozicia,
+                         const std::function<bool(std::size_t)>& Dalej) {
+    Pozicia = std::min(Pozicia, Kroky.size());
+    if (Pozicia <= Zahrane_)
+        return true;
     THesovanie& T = *Tabulka_;
-    const bool Zname = Pozicia_ < Vysledky_.size();
-    TVysledok V = TVysledok::Odstranene;
-    Priebeh_.reset();
-    if (K.Druh == TDruhKroku::Vyprazdnenie) {
-        T.Vyprazdni();
-    } else if (Zname && !SoStopou) {
-        // Played before on exactly this table: how it ended is known, so no trace.
-        V = Vysledky_[Pozicia_];
-        if (V == TVysledok::Ulozene && K.Druh == TDruhKroku::Pridanie)
-            T.Pridaj(K.Cislo);
-        else if (V == TVysledok::Odstranene && K.Druh == TDruhKroku::Odstranenie)
-            T.Odstran(K.Cislo);
-    } else {
-        // The trace first: the table is asked only for what it will do, so it never
-        // has a refusal to warn about.
-        TPriebeh P = ZistiPriebeh(T, Operacia(K.Druh), K.Cislo);
-        V = P.Vysledok;
-        if (V == TVysledok::Ulozene && K.Druh == TDruhKroku::Pridanie)
-            T.Pridaj(K.Cislo);
-        else if (V == TVysledok::Odstranene && K.Druh == TDruhKroku::Odstranenie)
-            T.Odstran(K.Cislo);
-        if (SoStopou)
-            Priebeh_ = std::move(P);
+    const std::size_t Od = Zahrane_;
+    bool Pokracuj = true;
+    // New steps go on top of all recorded so far, on the table as the last one left it.
+    if (T.Otvorene)
+        Historia_.Posun(Historia_.Dlzka());
+    else
+        Historia_.Ukaz(T, Historia_.Dlzka(), nullptr);
+    ZmienPred_.reserve(Kroky.size() + 1);
+    OdmietnutePred_.reserve(Kroky.size() + 1);
+    for (; Zahrane_ < Pozicia; ++Zahrane_) {
+        if (Dalej && Zahrane_ > Od && (Zahrane_ - Od) % 4096 == 0 && !Dalej(Zahrane_ - Od)) {
+            Pokracuj = false;
+            break;
+        }
+        const TKrok& K = Kroky[Zahrane_];
+        bool Odmietnuty = false;
+        if (K.Druh == TDruhKroku::Vyprazdnenie) {
+            const TZmena Z{TDruhZmeny::Vyprazdnenie, 0};
+            if (T.Otvorene) {
+                Historia_.ZaznamenajOtvorene(Z);
+            } else {
+                T.Vyprazdni();
+                Historia_.Zaznamenaj(T, Z);
+            }
+        } else if (K.Druh != TDruhKroku::Hladanie) {
+            const TZmena Z{K.Druh == TDruhKroku::Pridanie ? TDruhZmeny::Pridanie
+                                                          : TDruhZmeny::Odstranenie,
+                           K.Cislo};
+            if (T.Otvorene) {
+                Odmietnuty = !Historia_.ZaznamenajOtvorene(Z);
+            } else if (ZmeniTabulku(T, Z)) {
+                Vykonaj(T, Z);
+                Historia_.Zaznamenaj(T, Z);
+            } else {
+                Odmietnuty = true;
+            }
+        }
+        ZmienPred_.push_back(static_cast<uint32_t>(Historia_.Dlzka()));
+        OdmietnutePred_.push_back(OdmietnutePred_.back() + (Odmietnuty ? 1 : 0));
     }
-    if (!Zname) {
-        Vysledky_.push_back(V);
-        OdmietnutePred_.push_back(OdmietnutePred_.back() + (JeOdmietnutie(K.Druh, V) ? 1 : 0));
-    }
-    ++Pozicia_;
+    return Pokracuj;
 }
 
 void TStlpec::ChodNa(const std::vector<TKrok>& Kroky, std::size_t Pozicia) {
     Pozicia = std::min(Pozicia, Kroky.size());
-    if (Pozicia < Pozicia_) {
-        // Back: rebuilt from the last emptying before the position (a table keeps
-        // nothing of what came before one), with every step's outcome known.
-        std::size_t Od = Pozicia;
-        while (Od > 0 && Kroky[Od - 1].Druh != TDruhKroku::Vyprazdnenie)
-            --Od;
-        Tabulka_->Vyprazdni();
-        Priebeh_.reset();
-        Pozicia_ = Od;
+    Zaznamenaj(Kroky, Pozicia, {});
+    UkazPoziciu(Kroky, Pozicia);
+}
+
+void TStlpec::UkazPoziciu(const std::vector<TKrok>& Kroky, std::size_t Pozicia) {
+    THesovanie& T = *Tabulka_;
+    const std::size_t Zmien = ZmienPred_[Pozicia];
+    Pozicia_ = Pozicia;
+    Priebeh_.reset();
+    if (Pozicia == 0 || Kroky[Pozicia - 1].Druh == TDruhKroku::Vyprazdnenie) {
+        Historia_.Ukaz(T, Zmien, nullptr);
+        return;
     }
-    while (Pozicia_ < Pozicia)
-        Krok(Kroky[Pozicia_], Pozicia_ + 1 == Pozicia);
+    const TKrok& K = Kroky[Pozicia - 1];
+    if (Zmien > ZmienPred_[Pozicia - 1]) {
+        // The step changed the table: its trace as it met the table, from the history.
+        TPriebeh P{};
+        if (Historia_.Ukaz(T, Zmien, &P))
+            Priebeh_ = std::move(P);
+    } else {
+        // A search or a refusal left the table as it was: traced on that table.
+        Historia_.Ukaz(T, Zmien, nullptr);
+        Priebeh_ = ZistiPriebeh(T, Operacia(K.Druh), K.Cislo);
+    }
+}
+
+std::size_t TStlpec::Pamat() const {
+    return Historia_.Pamat() + ZmienPred_.capacity() * sizeof(uint32_t) +
+           OdmietnutePred_.capacity() * sizeof(int32_t);
 }
 
 double TStlpec::NeuspesneZatvorene() const {

@@ -20,8 +20,18 @@ std::size_t Znaky(const std::string& Text, std::size_t Od, std::size_t Do) {
     return N;
 }
 
+// At most 40 characters of a token, whole characters, "…" where it was cut.
+std::string Ukazka(const std::string& Polozka) {
+    constexpr std::size_t Najviac = 40;
+    std::size_t Znakov = 0;
+    for (std::size_t I = 0; I < Polozka.size(); ++I)
+        if ((static_cast<unsigned char>(Polozka[I]) & 0xC0) != 0x80 && Znakov++ == Najviac)
+            return Polozka.substr(0, I) + "…";
+    return Polozka;
+}
+
 std::string Uvod(std::size_t Poradie, const std::string& Polozka, std::size_t Zaciatok) {
-    return "Položka č. " + std::to_string(Poradie) + " „" + Polozka + "“ (od znaku " +
+    return "Položka č. " + std::to_string(Poradie) + " „" + Ukazka(Polozka) + "“ (od znaku " +
            std::to_string(Zaciatok + 1) + ")";
 }
 
@@ -62,9 +72,13 @@ std::optional<TKrok> Krok(const std::string& Polozka, std::string& Dovod) {
 
 } // namespace
 
-TRozborZoznamu RozoberZoznam(const std::string& Text) {
+TRozborZoznamu RozoberZoznam(const std::string& Text, const TPostup& Postup) {
     TRozborZoznamu R;
-    std::size_t Poradie = 0, I = 0;
+    std::size_t Poradie = 0, I = 0, Ohlasene = 0;
+    if (Postup && !Postup(0, Text.size())) {
+        R.Zrusene = true;
+        return R;
+    }
     // Characters before byte I, counted as I moves: the text may be long.
     std::size_t ZnakovPred = 0, Zratane = 0;
     bool Preplnene = false;
@@ -72,6 +86,13 @@ TRozborZoznamu RozoberZoznam(const std::string& Text) {
         if (JeOddelovac(Text[I])) {
             ++I;
             continue;
+        }
+        if (Postup && I - Ohlasene >= 65536) {
+            Ohlasene = I;
+            if (!Postup(I, Text.size())) {
+                R.Zrusene = true;
+                return R;
+            }
         }
         std::size_t Koniec = I;
         while (Koniec < Text.size() && !JeOddelovac(Text[Koniec]))
@@ -81,20 +102,24 @@ TRozborZoznamu RozoberZoznam(const std::string& Text) {
         ZnakovPred += Znaky(Text, Zratane, I);
         Zratane = I;
         const std::size_t Zaciatok = ZnakovPred;
+        const auto Poznamenaj = [&](const std::string& Dovod) {
+            if (R.Poznamky.size() < NajviacPoznamok)
+                R.Poznamky.push_back({Poradie, Zaciatok, Znaky(Text, I, Koniec), Polozka,
+                                      Uvod(Poradie, Polozka, Zaciatok) + Dovod});
+            else
+                ++R.DalsiePoznamky;
+        };
         std::string Dovod;
         const std::optional<TKrok> K = Krok(Polozka, Dovod);
         if (!K) {
-            R.Poznamky.push_back({Poradie, Zaciatok, Znaky(Text, I, Koniec), Polozka,
-                                  Uvod(Poradie, Polozka, Zaciatok) + Dovod});
+            Poznamenaj(Dovod);
         } else if (R.Kroky.size() < NajviacKrokov) {
             R.Kroky.push_back(*K);
         } else if (!Preplnene) {
             // One note is enough: every further step is left out the same way.
             Preplnene = true;
-            R.Poznamky.push_back({Poradie, Zaciatok, Znaky(Text, I, Koniec), Polozka,
-                                  Uvod(Poradie, Polozka, Zaciatok) +
-                                      " a ďalšie sú vynechané: zoznam má najviac " +
-                                      std::to_string(NajviacKrokov) + " krokov."});
+            Poznamenaj(" a ďalšie sú vynechané: zoznam má najviac " +
+                       std::to_string(NajviacKrokov) + " krokov.");
         }
         I = Koniec;
     }

@@ -1,6 +1,7 @@
 #include "session/HistoriaZmien.h"
 
 #include <algorithm>
+#include <iterator>
 #include <utility>
 
 namespace {
@@ -27,7 +28,10 @@ int32_t ZmenOtvoreny(TObsah& O, const TZmena& Z, THesovaciaFunkcia Funkcia, int3
         return 0;
     }
     std::vector<int32_t>& Zoznam = O.Zoznamy[static_cast<std::size_t>(Funkcia(Z.Cislo, Velkost))];
-    const auto Kde = std::find(Zoznam.begin(), Zoznam.end(), Z.Cislo);
+    // From the chain's end: a key removed is most often one added not long before, and
+    // a chain holds a key at most once, so either way it is the same node.
+    const auto Odzadu = std::find(Zoznam.rbegin(), Zoznam.rend(), Z.Cislo);
+    const auto Kde = Odzadu == Zoznam.rend() ? Zoznam.end() : std::prev(Odzadu.base());
     if (Z.Druh == TDruhZmeny::Pridanie) {
         if (Kde != Zoznam.end())
             return -1;
@@ -45,9 +49,35 @@ int32_t ZmenOtvoreny(TObsah& O, const TZmena& Z, THesovaciaFunkcia Funkcia, int3
     return Poradie;
 }
 
+int32_t ZmenOtvoreny(TObsah& O, const TZmena& Z, THesovaciaFunkcia Funkcia, int32_t Velkost,
+                     std::unordered_set<int32_t>& Kluce) {
+    if (Z.Druh == TDruhZmeny::Vyprazdnenie) {
+        Kluce.clear();
+        return ZmenOtvoreny(O, Z, Funkcia, Velkost);
+    }
+    const bool Je = Kluce.count(Z.Cislo) > 0;
+    if (Z.Druh == TDruhZmeny::Odstranenie) {
+        if (!Je)
+            return -1;
+        Kluce.erase(Z.Cislo);
+        return ZmenOtvoreny(O, Z, Funkcia, Velkost);
+    }
+    if (Je)
+        return -1;
+    // Not there: appended at the chain's end, as the table does.
+    std::vector<int32_t>& Zoznam = O.Zoznamy[static_cast<std::size_t>(Funkcia(Z.Cislo, Velkost))];
+    Zoznam.push_back(Z.Cislo);
+    Kluce.insert(Z.Cislo);
+    ++O.Pocet;
+    O.NajdlhsiZoznam = std::max(O.NajdlhsiZoznam, static_cast<int32_t>(Zoznam.size()));
+    return static_cast<int32_t>(Zoznam.size() - 1);
+}
+
 void THistoriaZmien::Zacni(const THesovanie& T) {
     Vycisti();
     Stav_ = T.Obsah();
+    for (const std::vector<int32_t>& Z : Stav_.Zoznamy)
+        Kluce_.insert(Z.begin(), Z.end());
     Otvorene_ = T.Otvorene;
     Velkost_ = T.Velkost;
     Funkcia_ = T.Funkcia;
@@ -59,6 +89,7 @@ void THistoriaZmien::Vycisti() {
     Snimky_.clear();
     Snimky_.shrink_to_fit();
     Stav_ = {};
+    Kluce_.clear();
     Poloha_ = 0;
 }
 
@@ -86,6 +117,13 @@ THistoriaZmien::TSnimka THistoriaZmien::Odfot() const {
 }
 
 void THistoriaZmien::Zaznamenaj(const THesovanie& T, const TZmena& Zmena) {
+    if (Otvorene_)
+        ZaznamenajOtvorene(Zmena);
+    else
+        ZaznamenajZatvorene(T, Zmena);
+}
+
+void THistoriaZmien::ZahodOpakovatelne() {
     // A new change after some steps back: those steps can no longer be redone.
     if (Poloha_ < Kroky_.size()) {
         for (std::size_t I = Poloha_; I < Kroky_.size(); ++I)
@@ -95,11 +133,6 @@ void THistoriaZmien::Zaznamenaj(const THesovanie& T, const TZmena& Zmena) {
             }
         Kroky_.resize(Poloha_);
     }
-    if (Otvorene_)
-        ZaznamenajOtvorene(Zmena);
-    else
-        ZaznamenajZatvorene(T, Zmena);
-    Poloha_ = Kroky_.size();
 }
 
 THistoriaZmien::TKrok THistoriaZmien::ZacniKrok(const TZmena& Zmena) {
@@ -121,9 +154,11 @@ void THistoriaZmien::DokonciKrok(TKrok& K) {
     K.Kolizie[1] = Stav_.PocetKolizii;
     K.Najdlhsi[1] = Stav_.NajdlhsiZoznam;
     Kroky_.push_back(K);
+    Poloha_ = Kroky_.size();
 }
 
 void THistoriaZmien::ZaznamenajZatvorene(const THesovanie& Po, const TZmena& Zmena) {
+    ZahodOpakovatelne();
     TKrok K = ZacniKrok(Zmena);
     if (Zmena.Druh == TDruhZmeny::Vyprazdnenie) {
         Stav_.Pole = Po.Pole;
@@ -144,14 +179,19 @@ void THistoriaZmien::ZaznamenajZatvorene(const THesovanie& Po, const TZmena& Zme
     DokonciKrok(K);
 }
 
-void THistoriaZmien::ZaznamenajOtvorene(const TZmena& Zmena) {
+bool THistoriaZmien::ZaznamenajOtvorene(const TZmena& Zmena) {
+    // The set of keys answers a refusal before anything is recorded or looked for.
+    if (Zmena.Druh == TDruhZmeny::Pridanie && Obsahuje(Zmena.Cislo))
+        return false;
+    if (Zmena.Druh == TDruhZmeny::Odstranenie && !Obsahuje(Zmena.Cislo))
+        return false;
+    ZahodOpakovatelne();
     TKrok K = ZacniKrok(Zmena);
     if (Zmena.Druh != TDruhZmeny::Vyprazdnenie)
         K.Miesto = Funkcia_(Zmena.Cislo, Velkost_);
-    K.Poradie = ZmenOtvoreny(Stav_, Zmena, Funkcia_, Velkost_);
-    if (K.Poradie < 0)
-        return; // the table refused it: no step
+    K.Poradie = ZmenOtvoreny(Stav_, Zmena, Funkcia_, Velkost_, Kluce_);
     DokonciKrok(K);
+    return true;
 }
 
 void THistoriaZmien::Nacitaj(const THesovanie& T, const std::vector<TZmena>& Zmeny) {
@@ -169,17 +209,22 @@ void THistoriaZmien::Nacitaj(const THesovanie& T, const std::vector<TZmena>& Zme
 
 void THistoriaZmien::Dopredu(const TKrok& K) {
     if (K.Zmena.Druh == TDruhZmeny::Vyprazdnenie) {
-        if (Otvorene_)
+        if (Otvorene_) {
             for (std::vector<int32_t>& Z : Stav_.Zoznamy)
                 Z.clear();
-        else
+            Kluce_.clear();
+        } else {
             Stav_.Pole.assign(static_cast<std::size_t>(Velkost_), Prazdne);
+        }
     } else if (Otvorene_) {
         std::vector<int32_t>& Z = Stav_.Zoznamy[static_cast<std::size_t>(K.Miesto)];
-        if (K.Zmena.Druh == TDruhZmeny::Pridanie)
+        if (K.Zmena.Druh == TDruhZmeny::Pridanie) {
             Z.insert(Z.begin() + K.Poradie, K.Zmena.Cislo);
-        else
+            Kluce_.insert(K.Zmena.Cislo);
+        } else {
             Z.erase(Z.begin() + K.Poradie);
+            Kluce_.erase(K.Zmena.Cislo);
+        }
     } else if (K.Miesto >= 0) {
         Stav_.Pole[static_cast<std::size_t>(K.Miesto)] = K.Potom;
     }
@@ -198,16 +243,20 @@ void THistoriaZmien::Dozadu(const TKrok& K) {
                 Z.assign(Kluc, Kluc + S.Miesta[I + 1]);
                 Kluc += S.Miesta[I + 1];
             }
+            Kluce_.insert(S.Hodnoty.begin(), S.Hodnoty.end());
         } else {
             for (std::size_t I = 0; I < S.Miesta.size(); ++I)
                 Stav_.Pole[static_cast<std::size_t>(S.Miesta[I])] = S.Hodnoty[I];
         }
     } else if (Otvorene_) {
         std::vector<int32_t>& Z = Stav_.Zoznamy[static_cast<std::size_t>(K.Miesto)];
-        if (K.Zmena.Druh == TDruhZmeny::Pridanie)
+        if (K.Zmena.Druh == TDruhZmeny::Pridanie) {
             Z.erase(Z.begin() + K.Poradie);
-        else
+            Kluce_.erase(K.Zmena.Cislo);
+        } else {
             Z.insert(Z.begin() + K.Poradie, K.Zmena.Cislo);
+            Kluce_.insert(K.Zmena.Cislo);
+        }
     } else if (K.Miesto >= 0) {
         Stav_.Pole[static_cast<std::size_t>(K.Miesto)] = K.Predtym;
     }
@@ -248,5 +297,7 @@ std::size_t THistoriaZmien::Pamat() const {
         B += Z.capacity() * 4;
     for (const TSnimka& S : Snimky_)
         B += (S.Miesta.capacity() + S.Hodnoty.capacity()) * 4;
+    // A node of the set: the key, the next pointer and the cached hash; and its bucket.
+    B += Kluce_.size() * 24 + Kluce_.bucket_count() * sizeof(void*);
     return B;
 }

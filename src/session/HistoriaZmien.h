@@ -11,8 +11,12 @@
 // table once. Nothing is ever replayed from the first change, and the table object stays
 // the same, so its hash function, a drawn one included, stays too.
 //
-// Memory: the copy of the content, about 50 bytes a step, and the keys emptying threw
-// away, at most one for each insertion before it.
+// In open hashing the history also keeps the set of keys the copy holds, so recording
+// an insertion or a refused change costs the same whatever the chains' lengths (a
+// one-slot table holds every key in one chain); only a removal looks along its chain.
+//
+// Memory: the copy of the content and its keys, about 50 bytes a step, and the keys
+// emptying threw away, at most one for each insertion before it.
 #pragma once
 
 #include "hashing/Priebeh.h"
@@ -21,6 +25,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <unordered_set>
 #include <vector>
 
 // Carries out Zmena on the content of an open table with the hash function Funkcia
@@ -30,6 +35,11 @@
 // (a key already there, or a key to remove that is not), leaving Obsah as it was.
 int32_t ZmenOtvoreny(TObsah& Obsah, const TZmena& Zmena, THesovaciaFunkcia Funkcia,
                      int32_t Velkost);
+// The same with Kluce, the set of the keys Obsah holds, kept along: an insertion or a
+// refusal then costs the same whatever the chain's length, and only a removal looks
+// along its chain (from its end, where a key added lately is).
+int32_t ZmenOtvoreny(TObsah& Obsah, const TZmena& Zmena, THesovaciaFunkcia Funkcia, int32_t Velkost,
+                     std::unordered_set<int32_t>& Kluce);
 
 class THistoriaZmien {
 public:
@@ -41,6 +51,15 @@ public:
     // Zmena has just changed T (T is as it left it). The steps that could have been
     // redone are dropped, as every new change drops them.
     void Zaznamenaj(const THesovanie& T, const TZmena& Zmena);
+    // Records Zmena as if carried out on the table this history was started on, which
+    // open hashing does not need to see: its content is computed here, and Ukaz puts it
+    // into the table when it is shown. Returns false, recording nothing, when the
+    // table would refuse Zmena (emptying is always recorded). Closed hashing needs the
+    // table after the change: use Zaznamenaj there.
+    bool ZaznamenajOtvorene(const TZmena& Zmena);
+    // Whether the content at the current step holds Cislo (open hashing only).
+    bool Obsahuje(int32_t Cislo) const { return Kluce_.count(Cislo) > 0; }
+
     // The steps of an opened session: Zmeny changed, in that order, a fresh table of T's
     // configuration into what T holds now. All of them count as carried out.
     void Nacitaj(const THesovanie& T, const std::vector<TZmena>& Zmeny);
@@ -54,6 +73,11 @@ public:
     // insertion or a removal, its trace as that step met the table goes there; the
     // result says whether it did.
     bool Ukaz(THesovanie& T, std::size_t Pocet, TPriebeh* Posledny);
+
+    // Moves the history's own copy of the content to after the first Pocet steps,
+    // leaving every table alone (Ukaz puts the copy into one). Recording a new step on
+    // top of all of them wants Posun(Dlzka()) first.
+    void Posun(std::size_t Pocet);
 
     // About how many bytes the history holds.
     std::size_t Pamat() const;
@@ -77,19 +101,20 @@ private:
         std::vector<int32_t> Hodnoty;
     };
 
+    // Drops the steps after Poloha_, which a new change can no longer let be redone.
+    void ZahodOpakovatelne();
     void ZaznamenajZatvorene(const THesovanie& Po, const TZmena& Zmena);
-    void ZaznamenajOtvorene(const TZmena& Zmena);
     // A step's counters before the change (and what emptying throws away), and after.
     TKrok ZacniKrok(const TZmena& Zmena);
     void DokonciKrok(TKrok& K);
     TSnimka Odfot() const;
     void Dopredu(const TKrok& K);
     void Dozadu(const TKrok& K);
-    void Posun(std::size_t Pocet);
 
     std::vector<TKrok> Kroky_;
     std::vector<TSnimka> Snimky_;
-    TObsah Stav_; // the content after the first Poloha_ steps
+    TObsah Stav_;                       // the content after the first Poloha_ steps
+    std::unordered_set<int32_t> Kluce_; // open hashing: the keys Stav_ holds
     std::size_t Poloha_ = 0;
     bool Otvorene_ = false;
     int32_t Velkost_ = 0;

@@ -270,6 +270,7 @@ TProblem PrehrajZatvorene(const TRelacia& R, THesovanie& Nova, std::vector<TZmen
 TProblem PrehrajOtvorene(const TRelacia& R, THesovanie& Nova, std::vector<TZmena>& Ucinne,
                          TPriebeh& Stopa, bool SoStopou, const TPostup& Postup) {
     TObsah O = Nova.Obsah();
+    std::unordered_set<int32_t> Kluce; // those O holds: a duplicate is found at once
     struct {
         bool Je = false;
         TZmena Zmena;
@@ -282,13 +283,13 @@ TProblem PrehrajOtvorene(const TRelacia& R, THesovanie& Nova, std::vector<TZmena
         if (Z.Druh == TDruhZmeny::Vyprazdnenie) {
             if (O.Pocet == 0)
                 continue; // an empty open table is as fresh as a new one
-            ZmenOtvoreny(O, Z, Nova.Funkcia, Nova.Velkost);
+            ZmenOtvoreny(O, Z, Nova.Funkcia, Nova.Velkost, Kluce);
             Ucinne.push_back(Z);
             Posledna.Je = false;
             continue;
         }
         const int32_t Najdlhsi = O.NajdlhsiZoznam;
-        const int32_t Miesto = ZmenOtvoreny(O, Z, Nova.Funkcia, Nova.Velkost);
+        const int32_t Miesto = ZmenOtvoreny(O, Z, Nova.Funkcia, Nova.Velkost, Kluce);
         if (Miesto < 0)
             return Odmietnuta(
                 I, Z, Z.Druh == TDruhZmeny::Pridanie ? TVysledok::Duplikat : TVysledok::Nenajdene);

@@ -52,6 +52,11 @@ TEST(ComparisonLane, isTheTableTheSameCommandsBuildDirectly) {
         int32_t Odmietnute = 0;
         for (std::size_t I = 0; I < Kroky.size(); ++I) {
             const TKrok& Z = Kroky[I];
+            // The trace the trace window would show for this command on this table.
+            const TOperacia Op = Z.Druh == TDruhKroku::Odstranenie ? TOperacia::Odstranenie
+                                 : Z.Druh == TDruhKroku::Hladanie  ? TOperacia::Hladanie
+                                                                   : TOperacia::Pridanie;
+            const TPriebeh Ocakavany = ZistiPriebeh(Priamo, Op, Z.Cislo);
             Stlpec.ChodNa(Kroky, I + 1);
             ASSERT_TRUE(Spravy.Take().empty()) << "a lane's table warned at step " << I;
             // The command as the main window gives it; a refusal warns once.
@@ -75,6 +80,12 @@ TEST(ComparisonLane, isTheTableTheSameCommandsBuildDirectly) {
             ASSERT_EQ(Stlpec.Odmietnuta(), Varovala) << "step " << I;
             ASSERT_EQ(Stlpec.Odmietnute(), Odmietnute);
             ASSERT_EQ(Stlpec.Priebeh() != nullptr, Z.Druh != TDruhKroku::Vyprazdnenie);
+            if (const TPriebeh* P = Stlpec.Priebeh()) {
+                ASSERT_EQ(P->Vysledok, Ocakavany.Vysledok) << "step " << I;
+                ASSERT_EQ(P->Pozicia, Ocakavany.Pozicia) << "step " << I;
+                ASSERT_EQ(P->Skusky, Ocakavany.Skusky) << "step " << I;
+                ASSERT_EQ(P->Kroky.size(), Ocakavany.Kroky.size()) << "step " << I;
+            }
             if (Varovala)
                 ++Odmietnutia[Stlpec.Priebeh()->Vysledok];
         }
@@ -383,6 +394,47 @@ TEST(ComparisonStepping, anyPositionEqualsPlayingFromTheStart) {
     EXPECT_TRUE(P.RozneVelkosti()) << "the chaining lane keeps its own m = 7";
 }
 
+// A long move told through a progress callback: stopped, every lane shows what it
+// showed before; let run, the same lanes as a move without one.
+TEST(ComparisonStepping, aCancelledMoveLeavesTheLanes) {
+    std::mt19937 Gen(11);
+    const std::vector<TKrok> Kroky = NahodneKroky(Gen, 11, 20000);
+    TPorovnanie P(3), Vzor(3);
+    Nastav(P, Kroky);
+    Nastav(Vzor, Kroky);
+    P.ChodNa(300);
+    const std::vector<TStavStlpca> Pred = Stav(P);
+    for (std::size_t Zastav : {std::size_t{0}, std::size_t{1}, std::size_t{2}}) {
+        SCOPED_TRACE(Zastav);
+        std::size_t Volania = 0;
+        EXPECT_FALSE(
+            P.ChodNa(Kroky.size(), [&](std::size_t, std::size_t) { return Volania++ < Zastav; }));
+        EXPECT_EQ(P.Pozicia(), 300u);
+        EXPECT_TRUE(Stav(P) == Pred);
+    }
+    std::vector<std::pair<std::size_t, std::size_t>> Hlasenia;
+    EXPECT_TRUE(P.ChodNa(Kroky.size(), [&](std::size_t Hotovo, std::size_t Spolu) {
+        Hlasenia.emplace_back(Hotovo, Spolu);
+        return true;
+    }));
+    Vzor.ChodNa(Kroky.size());
+    EXPECT_TRUE(Stav(P) == Stav(Vzor));
+    ASSERT_GE(Hlasenia.size(), 3u);
+    EXPECT_EQ(Hlasenia.front().first, 0u);
+    EXPECT_EQ(Hlasenia.back().first, Hlasenia.back().second);
+    EXPECT_TRUE(std::is_sorted(Hlasenia.begin(), Hlasenia.end()));
+    P.ChodNa(5);
+    Vzor.ChodNa(5);
+    EXPECT_TRUE(Stav(P) == Stav(Vzor));
+
+    // The reader stops too, and says so.
+    std::string Text;
+    for (int I = 0; I < 100000; ++I)
+        Text += "12 ";
+    EXPECT_TRUE(RozoberZoznam(Text, [](std::size_t H, std::size_t) { return H == 0; }).Zrusene);
+    EXPECT_FALSE(RozoberZoznam(Text, [](std::size_t, std::size_t) { return true; }).Zrusene);
+}
+
 TEST(ComparisonStepping, lanesQuickChoicesAndLimits) {
     TPorovnanie P(1);
     ASSERT_EQ(P.PocetStlpcov(), 3u);
@@ -479,6 +531,45 @@ TEST(ComparisonKeyList, readsTypedText) {
     EXPECT_EQ(Z.Kroky.size(), NajviacKrokov);
     ASSERT_EQ(Z.Poznamky.size(), 1u) << "one note for all that is left out";
     EXPECT_EQ(Z.Poznamky[0].Poradie, NajviacKrokov + 1);
+    EXPECT_EQ(Z.DalsiePoznamky, 0u);
+}
+
+// A text of bad tokens keeps the first notes only and counts the rest; a long token is
+// quoted cut, at a whole character.
+TEST(ComparisonKeyList, boundsItsNotes) {
+    struct {
+        const char* Nazov;
+        std::size_t Zlych, Poznamok, Dalsich;
+    } const Riadky[] = {
+        {"none", 0, 0, 0},
+        {"one under the bound", NajviacPoznamok - 1, NajviacPoznamok - 1, 0},
+        {"at the bound", NajviacPoznamok, NajviacPoznamok, 0},
+        {"one past", NajviacPoznamok + 1, NajviacPoznamok, 1},
+        {"six hundred thousand", 600000, NajviacPoznamok, 600000 - NajviacPoznamok},
+    };
+    for (const auto& R : Riadky) {
+        SCOPED_TRACE(R.Nazov);
+        std::string Text = "7 ";
+        for (std::size_t I = 0; I < R.Zlych; ++I)
+            Text += "x ";
+        Text += "8";
+        const TRozborZoznamu Z = RozoberZoznam(Text);
+        EXPECT_EQ(Z.Kroky,
+                  (std::vector<TKrok>{{TDruhKroku::Pridanie, 7}, {TDruhKroku::Pridanie, 8}}));
+        EXPECT_EQ(Z.Poznamky.size(), R.Poznamok);
+        EXPECT_EQ(Z.DalsiePoznamky, R.Dalsich);
+        if (!Z.Poznamky.empty()) {
+            EXPECT_EQ(Z.Poznamky.back().Poradie, R.Poznamok + 1) << "the first ones are kept";
+        }
+    }
+
+    const std::string Dlha = "č" + std::string(100, 'a');
+    const TRozborZoznamu Z = RozoberZoznam(Dlha);
+    ASSERT_EQ(Z.Poznamky.size(), 1u);
+    EXPECT_EQ(Z.Poznamky[0].Polozka, Dlha);
+    EXPECT_EQ(Z.Poznamky[0].Dlzka, 101u);
+    EXPECT_NE(Z.Poznamky[0].Text.find("„č" + std::string(39, 'a') + "…“"), std::string::npos)
+        << Z.Poznamky[0].Text;
 }
 
 TEST(ComparisonKeyList, randomHistoryAndBackToText) {

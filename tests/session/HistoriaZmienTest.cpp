@@ -213,3 +213,30 @@ TEST(HistoriaZmien, emptyingKeepsOnlyTheKeysItThrewAway) {
 }
 
 } // namespace
+
+namespace {
+
+// The set kept beside the content changes nothing of what the plain walk does: the
+// same answers, refusals included, and the same chains in the same order.
+TEST(HistoriaZmien, theKeySetAnswersAsTheChainsDo) {
+    std::mt19937 Gen(99);
+    for (int32_t Velkost : {1, 2, 7}) {
+        SCOPED_TRACE(Velkost);
+        THesovanie T(true, Velkost, MetodaDelenia, 0);
+        TObsah Plne = T.Obsah(), SoSadou = T.Obsah();
+        std::unordered_set<int32_t> Kluce;
+        int Odmietnute = 0;
+        for (int I = 0; I < 3000; ++I) {
+            const TZmena Z = NahodnaZmena(Gen, Velkost);
+            const int32_t Ocakavane = ZmenOtvoreny(Plne, Z, MetodaDelenia, Velkost);
+            ASSERT_EQ(ZmenOtvoreny(SoSadou, Z, MetodaDelenia, Velkost, Kluce), Ocakavane)
+                << "change " << I;
+            ASSERT_EQ(SoSadou, Plne) << "change " << I;
+            ASSERT_EQ(Kluce.size(), static_cast<std::size_t>(Plne.Pocet));
+            Odmietnute += Ocakavane < 0;
+        }
+        EXPECT_GT(Odmietnute, 100) << "duplicates and missing keys came up";
+    }
+}
+
+} // namespace

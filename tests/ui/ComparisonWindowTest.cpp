@@ -205,10 +205,6 @@ private slots:
         QTest::addColumn<QString>("Fokus");
         QTest::addColumn<int>("Klaves");
         QTest::addColumn<int>("Pozicia"); // from position 2 of 5; -1: playing
-        QTest::newRow("Right in the numbers table") << "TableCisla" << int(Qt::Key_Right) << 3;
-        QTest::newRow("Left in the numbers table") << "TableCisla" << int(Qt::Key_Left) << 1;
-        QTest::newRow("Home in the numbers table") << "TableCisla" << int(Qt::Key_Home) << 0;
-        QTest::newRow("End in the numbers table") << "TableCisla" << int(Qt::Key_End) << 5;
         QTest::newRow("Space in the numbers table plays")
             << "TableCisla" << int(Qt::Key_Space) << -1;
         QTest::newRow("Right on a button") << "ButtonKopirovat" << int(Qt::Key_Right) << 3;
@@ -289,7 +285,7 @@ private slots:
 
         O->PouziZoznam(DlhyZoznam);
         Ref.NastavKroky(RozoberZoznam(DlhyZoznam).Kroky);
-        O->TableCisla->setFocus();
+        O->ButtonDalsi->setFocus();
         const auto Over = [&] {
             QCOMPARE(O->Porovnanie().Pozicia(), Ref.Pozicia());
             for (std::size_t I = 0; I < Ref.PocetStlpcov(); ++I)
@@ -299,12 +295,12 @@ private slots:
         // Forward step by step, back step by step, and jumps; the reference always
         // plays from the start.
         for (std::size_t P = 1; P <= Ref.Koniec(); ++P) {
-            QTest::keyClick(O->TableCisla, Qt::Key_Right);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
             Ref.ChodNa(P);
             Over();
         }
         for (std::size_t P = Ref.Koniec(); P-- > 0;) {
-            QTest::keyClick(O->TableCisla, Qt::Key_Left);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
             Ref.ChodNa(P);
             Over();
         }
@@ -452,6 +448,47 @@ private slots:
         Vyber(O->Panely[0]->ComboBoxForma, 1);
         QVERIFY(O->Porovnanie().Stlpec(0).Nastavenie().Otvorene);
         QVERIFY(!O->Panely[0]->ComboBoxKolizie->isEnabled());
+    }
+
+    // The arrows, Home and End move the cell cursor over every lane's figures and leave
+    // the position alone; each cell is read with its row's and its column's heading.
+    void numbersTableCellsFromTheKeyboard() {
+        TFormPorovnanie* O = Ukaz();
+        QVERIFY(O);
+        O->PouziZoznam("5 18 31 44 57");
+        O->ChodNa(2);
+        QTableView* T = O->TableCisla;
+        T->setFocus();
+        T->setCurrentIndex(T->model()->index(0, 0));
+        const struct {
+            Qt::Key Klaves;
+            int Riadok, Stlpec;
+        } Kroky[] = {{Qt::Key_Right, 0, 1}, {Qt::Key_Right, 0, 2}, {Qt::Key_Down, 1, 2},
+                     {Qt::Key_Left, 1, 1},  {Qt::Key_End, 1, 2},   {Qt::Key_Right, 1, 2},
+                     {Qt::Key_Home, 1, 0},  {Qt::Key_Up, 0, 0}};
+        for (const auto& K : Kroky) {
+            QTest::keyClick(T, K.Klaves);
+            QCOMPARE(T->currentIndex().row(), K.Riadok);
+            QCOMPARE(T->currentIndex().column(), K.Stlpec);
+            QCOMPARE(O->Porovnanie().Pozicia(), std::size_t{2});
+        }
+        QAccessibleInterface* A = QAccessible::queryAccessibleInterface(T);
+        QVERIFY(A && A->tableInterface());
+        for (int R = 0; R < T->model()->rowCount(); ++R)
+            for (int S = 0; S < T->model()->columnCount(); ++S) {
+                QAccessibleInterface* Bunka = A->tableInterface()->cellAt(R, S);
+                QVERIFY(Bunka && Bunka->tableCellInterface());
+                const QList<QAccessibleInterface*> Riadok =
+                    Bunka->tableCellInterface()->rowHeaderCells();
+                const QList<QAccessibleInterface*> Stlpec =
+                    Bunka->tableCellInterface()->columnHeaderCells();
+                QCOMPARE(Riadok.size(), 1);
+                QCOMPARE(Stlpec.size(), 1);
+                QCOMPARE(Riadok[0]->text(QAccessible::Name),
+                         T->model()->headerData(R, Qt::Vertical).toString());
+                QCOMPARE(Stlpec[0]->text(QAccessible::Name),
+                         T->model()->headerData(S, Qt::Horizontal).toString());
+            }
     }
 
     void numbersTableReadAsATable() {

@@ -8,6 +8,7 @@
 #include <QProgressBar>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -190,6 +191,40 @@ private slots:
             for (int X = 0; X < Obraz.width() && !Modra; ++X)
                 Modra = Obraz.pixelColor(X, Y) == QColor(31, 119, 180);
         QVERIFY(Modra);
+    }
+
+    // The charts' values as text: a table tab whose cells are the data file's fields,
+    // read with their headings, "—" where a formula has none.
+    void valuesTableHoldsTheCsvNumbers() {
+        TFormExperiment* Okno = Otvor();
+        Okno->SpinBoxVelkost->setValue(5);
+        Okno->ComboBoxKolizie->setCurrentIndex(1); // quadratic: no exact formula
+        QVERIFY(Zmeraj(Okno, 3));
+        auto* T = W->Find<QTableView>(Okno, "TableHodnoty");
+        QVERIFY(!T->accessibleName().isEmpty());
+        QCOMPARE(Okno->TabGrafy->tabText(Okno->TabGrafy->indexOf(T)), QStringLiteral("Hodnoty"));
+        const QStringList Csv = QString::fromStdString(CsvVysledku(*Okno->Vysledok()))
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(T->model()->rowCount(), Csv.size() - 1);
+        int Prazdne = 0;
+        for (int R = 0; R + 1 < Csv.size(); ++R) {
+            const QStringList Polia = Csv[R + 1].split(QLatin1Char(','));
+            QCOMPARE(T->model()->columnCount(), Polia.size());
+            for (int S = 0; S < Polia.size(); ++S) {
+                const QString Text = T->model()->index(R, S).data().toString();
+                if (Polia[S].isEmpty()) {
+                    QCOMPARE(Text, QStringLiteral("—"));
+                    ++Prazdne;
+                } else {
+                    QCOMPARE(Text, QString(Polia[S]).replace(QLatin1Char('.'), QLatin1Char(',')));
+                }
+            }
+        }
+        QVERIFY2(Prazdne > 0, "quadratic probing has no exact value");
+        QCOMPARE(T->model()->headerData(2, Qt::Horizontal).toString(),
+                 QStringLiteral("Úspešné hľadanie"));
+        QVERIFY(
+            T->model()->headerData(0, Qt::Vertical).toString().startsWith(QStringLiteral("α = ")));
     }
 
     void savesChartAndData() {

@@ -21,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
@@ -28,6 +29,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 namespace {
@@ -73,10 +75,42 @@ TStalyPopis* NovyObsah(QWidget* Rodic, int Riadky, const char* Meno, const QStri
     return L;
 }
 
+// The progress of a long piece of work in a dialog over Okno that appears only when it
+// takes more than half a second, as opening a session does. Until then the window only
+// repaints and runs its timers; once shown the dialog is application-modal, so only its
+// Zrušiť takes input.
+TPostup PostupPrace(QWidget* Okno, const QString& Text) {
+    auto Dialog = std::make_shared<QProgressDialog>(Okno);
+    Dialog->setObjectName(QStringLiteral("ProgressDialogPorovnanie"));
+    Dialog->setWindowTitle(QStringLiteral("Porovnanie"));
+    Dialog->setLabelText(Text);
+    auto* Zrusit = new QPushButton(QStringLiteral("Zrušiť"), Dialog.get());
+    Zrusit->setObjectName(QStringLiteral("ButtonZrusit"));
+    Zrusit->setAccessibleName(QStringLiteral("Zrušiť prácu"));
+    Dialog->setCancelButton(Zrusit);
+    Dialog->setWindowModality(Qt::ApplicationModal);
+    Dialog->setAutoClose(true);
+    Dialog->setMinimumDuration(500);
+    Dialog->setValue(0); // the half second starts now
+    return [Dialog](std::size_t Hotovo, std::size_t Spolu) {
+        // Scaled: a text's length in bytes may pass what an int holds.
+        const std::size_t Delitel = Spolu / 1000000 + 1;
+        Dialog->setMaximum(static_cast<int>(Spolu / Delitel));
+        Dialog->setValue(static_cast<int>(Hotovo / Delitel));
+        QCoreApplication::processEvents(Dialog->isVisible() ? QEventLoop::AllEvents
+                                                            : QEventLoop::ExcludeUserInputEvents);
+        return !Dialog->wasCanceled();
+    };
+}
+
+// Steps still to play past which a move asks for the progress dialog: below this a
+// move takes a small fraction of a second.
+constexpr std::size_t DlhyPohyb = 20000;
+
 // The steps shown around the current one: enough to see where the list goes next
 // without laying out a list of a hundred thousand.
 constexpr std::size_t Okolie = 12;
-constexpr std::size_t NajviacPoznamok = 5;
+constexpr std::size_t ZobrazenePoznamky = 5;
 
 } // namespace
 
@@ -326,13 +360,25 @@ void TFormPorovnanie::NastavKroky(std::vector<TKrok> Kroky) {
 }
 
 void TFormPorovnanie::PouziZoznam(const QString& Text) {
-    TRozborZoznamu Rozbor = RozoberZoznam(Text.toStdString());
+    // Read only now, when applied: typing in the field costs nothing but the typing.
+    TRozborZoznamu Rozbor;
+    {
+        const std::string Text8 = Text.toStdString();
+        Rozbor =
+            RozoberZoznam(Text8, Text8.size() > 200000
+                                     ? PostupPrace(this, QStringLiteral("Číta sa zoznam krokov…"))
+                                     : TPostup{});
+    }
+    if (Rozbor.Zrusene)
+        return; // the user's own choice: the list and the lanes stay as they were
     QStringList Poznamky;
-    for (std::size_t I = 0; I < Rozbor.Poznamky.size() && I < NajviacPoznamok; ++I)
+    for (std::size_t I = 0; I < Rozbor.Poznamky.size() && I < ZobrazenePoznamky; ++I)
         Poznamky << Q(Rozbor.Poznamky[I].Text);
-    if (Rozbor.Poznamky.size() > NajviacPoznamok)
-        Poznamky << QStringLiteral("… a ďalšie vynechané položky: %1")
-                        .arg(Rozbor.Poznamky.size() - NajviacPoznamok);
+    const std::size_t Dalsie = Rozbor.Poznamky.size() -
+                               std::min(Rozbor.Poznamky.size(), ZobrazenePoznamky) +
+                               Rozbor.DalsiePoznamky;
+    if (Dalsie > 0)
+        Poznamky << QStringLiteral("… a ďalšie vynechané položky: %1").arg(Dalsie);
     LabelPoznamky->NastavRiadky(std::max<int>(1, Poznamky.size()));
     LabelPoznamky->setText(Poznamky.join(QLatin1Char('\n')));
     LabelPoznamky->setVisible(!Poznamky.isEmpty());
@@ -371,7 +417,18 @@ void TFormPorovnanie::NahodnyZoznam() {
 // ---- Stepping -------------------------------------------------------------------
 
 void TFormPorovnanie::ChodNa(std::size_t Pozicia) {
-    Porovnanie_.ChodNa(Pozicia);
+    std::size_t Nezahrane = 0;
+    for (std::size_t I = 0; I < Porovnanie_.PocetStlpcov(); ++I) {
+        const std::size_t Z = Porovnanie_.Stlpec(I).Zahrane();
+        Nezahrane = std::max(Nezahrane, Pozicia > Z ? Pozicia - Z : 0);
+    }
+    if (Nezahrane > DlhyPohyb) {
+        // A cancelled move leaves every lane where it was; the play timer stops too.
+        if (!Porovnanie_.ChodNa(Pozicia, PostupPrace(this, QStringLiteral("Prehrávajú sa kroky…"))))
+            Zastav();
+    } else {
+        Porovnanie_.ChodNa(Pozicia);
+    }
     ObnovKrok();
 }
 
@@ -502,8 +559,16 @@ bool TFormPorovnanie::UlozObrazok(const QString& Cesta) {
 // ---- Keys and showing -----------------------------------------------------------
 
 void TFormPorovnanie::keyPressEvent(QKeyEvent* Event) {
-    // Keys the focused control left unused: buttons leave arrows, Home and End.
-    if (Event->modifiers() == Qt::NoModifier && Krokovanie_->Key(Event->key()))
+    // Keys the focused control left unused: buttons leave arrows, Home and End. The
+    // numbers table leaves an arrow at its edge, which must not step there either.
+    const int K = Event->key();
+    const bool Pohyb = K == Qt::Key_Left || K == Qt::Key_Right || K == Qt::Key_Up ||
+                       K == Qt::Key_Down || K == Qt::Key_Home || K == Qt::Key_End;
+    if (Pohyb && TableCisla->hasFocus()) {
+        Event->accept();
+        return;
+    }
+    if (Event->modifiers() == Qt::NoModifier && Krokovanie_->Key(K))
         return;
     if (Event->key() == Qt::Key_Escape && Event->modifiers() == Qt::NoModifier) {
         close(); // only hidden
@@ -513,13 +578,16 @@ void TFormPorovnanie::keyPressEvent(QKeyEvent* Event) {
 }
 
 bool TFormPorovnanie::eventFilter(QObject* Watched, QEvent* Event) {
-    // In the numbers table the keys would move the cell cursor, and a button would
-    // move the focus with the arrows; they step instead.
+    // A button would move the focus with the arrows; they step instead. In the numbers
+    // table the arrows, Home and End move the cell cursor, so every lane's figures can
+    // be read from the keyboard; the table's other keys (the space) still step.
     if (Event->type() == QEvent::KeyPress) {
         auto* K = static_cast<QKeyEvent*>(Event);
         const bool Sipka = K->key() == Qt::Key_Left || K->key() == Qt::Key_Right;
-        if (K->modifiers() == Qt::NoModifier && (Watched == TableCisla || Sipka) &&
-            Krokovanie_->Key(K->key()))
+        const bool Pohyb = Sipka || K->key() == Qt::Key_Up || K->key() == Qt::Key_Down ||
+                           K->key() == Qt::Key_Home || K->key() == Qt::Key_End;
+        const bool Stupa = Watched == TableCisla ? !Pohyb : Sipka;
+        if (K->modifiers() == Qt::NoModifier && Stupa && Krokovanie_->Key(K->key()))
             return true;
     }
     return QWidget::eventFilter(Watched, Event);

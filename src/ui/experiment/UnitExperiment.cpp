@@ -2,6 +2,7 @@
 
 #include "platform/Dialogs.h"
 #include "ui/experiment/ExperimentChart.h"
+#include "ui/experiment/TabulkaHodnot.h"
 #include "ui/widgets/Oznam.h"
 #include "ui/widgets/SaveFile.h"
 
@@ -194,6 +195,8 @@ TFormExperiment::TFormExperiment(QWidget* Parent) : QWidget(Parent, Qt::Window) 
     TabGrafy = Nazvany(new QTabWidget(this), "TabGrafy", QStringLiteral("Grafy"));
     TabGrafy->addTab(ChartViewNaklady, QStringLiteral("Cena hľadania"));
     TabGrafy->addTab(ChartViewZhluky, QStringLiteral("Zhluky a odmietnutia"));
+    ModelHodnot_ = new TModelHodnot(this);
+    TabGrafy->addTab(NovaTabulkaHodnot(this, ModelHodnot_), QStringLiteral("Hodnoty"));
 
     ButtonUlozitGraf = Tlacidlo(this, "ButtonUlozitGraf", QStringLiteral("Uložiť graf…"),
                                 QStringLiteral("Uloží zobrazený graf ako obrázok PNG alebo SVG"));
@@ -385,6 +388,7 @@ void TFormExperiment::NastavBeh(bool Bezi) {
 void TFormExperiment::ZobrazVysledok() {
     ChartViewNaklady->Nastav(GrafNakladov(Vysledok_.get()));
     ChartViewZhluky->Nastav(GrafZhlukov(Vysledok_.get()));
+    ModelHodnot_->Nastav(Vysledok_.get());
     ButtonUlozitGraf->setEnabled(!Bezi() && Vysledok_);
     ButtonUlozitUdaje->setEnabled(!Bezi() && Vysledok_);
 }

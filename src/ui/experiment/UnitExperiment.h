@@ -24,6 +24,7 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class TExperimentChart;
+class TModelHodnot;
 
 using TVysledokPtr = std::shared_ptr<const TVysledokExperimentu>;
 
@@ -96,6 +97,7 @@ private:
     std::atomic<bool> Zrusit_{false};
     quint64 Beh_ = 0; // number of the current run; reports of older runs are dropped
     TVysledokPtr Vysledok_;
+    TModelHodnot* ModelHodnot_ = nullptr; // the charts' values as a table
     // The configuration of the main window's table last adopted: form, size, function
     // choice and collision method.
     std::array<int32_t, 4> VidenaTabulka_{-1, -1, -1, -1};
