@@ -65,8 +65,8 @@ TRozvrh RozvrhRiadkov(const THesovanie& T, const TPruhy& P, int32_t Percenta, in
     return Rozvrh(Zmeraj(T, P), T.Velkost, Percenta, Riadky);
 }
 
-bool VlastnyBezPrekryvu(const THesovanie& T, const TPruhy& P, int Width, int Height,
-                        int Pouzitelna, int PouzitelnaVyska) {
+bool VlastnyBezPrekryvu(const THesovanie& T, const TPruhy& P, int Width, int Height, int Pouzitelna,
+                        int PouzitelnaVyska) {
     if (T.Velkost <= 0 || Width <= 0 || Height <= 0)
         return true;
     const TRozlozenie L(T, Width, Height);

@@ -62,8 +62,8 @@ TRozvrh Rozvrhni(const THesovanie& T, const TPruhy& P, int32_t Percenta, int Sir
 TRozvrh RozvrhRiadkov(const THesovanie& T, const TPruhy& P, int32_t Percenta, int32_t Riadky);
 // Whether the drawing's own layout for an image of Width x Height puts nothing over
 // anything and everything left of Pouzitelna and above PouzitelnaVyska.
-bool VlastnyBezPrekryvu(const THesovanie& T, const TPruhy& P, int Width, int Height,
-                        int Pouzitelna, int PouzitelnaVyska);
+bool VlastnyBezPrekryvu(const THesovanie& T, const TPruhy& P, int Width, int Height, int Pouzitelna,
+                        int PouzitelnaVyska);
 // "Prispôsobiť": the zoom, in whole percent from 100 to NajvacsiePrisposobenie, for a
 // usable part of Sirka x Vyska logical pixels; see above.
 int32_t Prisposob(const THesovanie& T, const TPruhy& P, int Sirka, int Vyska);

@@ -12,8 +12,8 @@
 #include "picture/Zvyraznenie.h"
 #include "support/MessageRecorder.h"
 
-#include <gtest/gtest.h>
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,8 +53,8 @@ std::vector<TPrvok> Prvky(const THesovanie& T, const TRozlozenie& L, const TPruh
             V.push_back({"nil " + S, {X + 141, Y, X + 165, Y + TRozlozenie::Riadok}});
     }
     for (const TZnackaAnalyzy& M : ZnackyAnalyzy(A, L, P))
-        V.push_back({"mark " + std::to_string(M.Druh) + " of " + std::to_string(M.Pozicia),
-                     M.Miesto});
+        V.push_back(
+            {"mark " + std::to_string(M.Druh) + " of " + std::to_string(M.Pozicia), M.Miesto});
     if (const TRect S = MiestoStitku(Z, L, P); S.Right > S.Left)
         V.push_back({"label", S});
     return V;
@@ -65,7 +65,8 @@ std::string Prekryv(std::vector<TPrvok> V, int W, int H) {
     for (const TPrvok& P : V)
         if (P.R.Left < 0 || P.R.Top < 0 || P.R.Right > W || P.R.Bottom > H)
             return Popis(P) + " outside " + std::to_string(W) + " x " + std::to_string(H);
-    std::sort(V.begin(), V.end(), [](const TPrvok& A, const TPrvok& B) { return A.R.Top < B.R.Top; });
+    std::sort(V.begin(), V.end(),
+              [](const TPrvok& A, const TPrvok& B) { return A.R.Top < B.R.Top; });
     for (std::size_t I = 0; I < V.size(); ++I)
         for (std::size_t J = I + 1; J < V.size() && V[J].R.Top < V[I].R.Bottom; ++J)
             if (Pretinaju(V[I].R, V[J].R))
@@ -119,7 +120,8 @@ TEST(RozvrhObrazu, NothingMeetsAndEverythingIsInside) {
             // right answer after a wrong one, on the chain's node in open hashing.
             const TStitok Stitky[] = {
                 {"no label", {}, {}},
-                {"trace", {{4, 0, TStylRamu::Predosly}, {9 % Velkost, 0, TStylRamu::Aktualny}},
+                {"trace",
+                 {{4, 0, TStylRamu::Predosly}, {9 % Velkost, 0, TStylRamu::Aktualny}},
                  "i = 12 · už uložené, odmietnuté"},
                 {"practice",
                  {{9 % Velkost, 0, TStylRamu::Chyba}, {0, F.Otvorene ? 2 : 0, TStylRamu::Predosly}},
@@ -193,8 +195,8 @@ TEST(RozvrhObrazu, OwnLayoutGivesWayWhereItWouldOverlap) {
     // Every view on a 150-slot table leaves the 245-pixel columns too narrow.
     const THesovanie Z(false, 150, MetodaDelenia, 0);
     EXPECT_TRUE(VlastnyBezPrekryvu(Z, {}, 886, 661, 769, 639));
-    EXPECT_FALSE(VlastnyBezPrekryvu(Z, TPruhy::Pre(false, {true, true, true, true}), 886, 661,
-                                    769, 639));
+    EXPECT_FALSE(
+        VlastnyBezPrekryvu(Z, TPruhy::Pre(false, {true, true, true, true}), 886, 661, 769, 639));
 }
 
 // On a 1920 x 1080 projector with a caption band of 150 pixels.

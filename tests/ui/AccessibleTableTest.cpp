@@ -260,7 +260,8 @@ private slots:
         for (int Y = 0; Y < S.height(); ++Y)
             for (int X = 0; X < S.width(); ++X)
                 if (S.pixel(X, Y) != Bez.pixel(X, Y))
-                    QVERIFY2(Box.contains(X, Y), qPrintable(QStringLiteral("%1, %2").arg(X).arg(Y)));
+                    QVERIFY2(Box.contains(X, Y),
+                             qPrintable(QStringLiteral("%1, %2").arg(X).arg(Y)));
         QCOMPARE(Rgb(W->Main->Image1->Bitmap()), Reference(W->Main->Image1->Bitmap().size()));
         // A click takes the frame away, though the focus stays.
         QTest::mouseClick(W->Main->Image1, Qt::LeftButton, {}, QPoint(95, 16));

@@ -80,7 +80,7 @@ private slots:
         for (int32_t I = 0; I < Velkost; ++I) {
             const TRect B = L.Policko(I);
             if (!Vidno.contains(Obraz()->NaWidgete(B)))
-                continue; // scrolled out of view
+                continue;                              // scrolled out of view
             const int X = M.NaZariadenie(B.Right - 8); // clear of a chain's arrow
             const int T = M.NaZariadenie(B.Top), D = M.NaZariadenie(B.Bottom);
             // Down through the box: its top line, the inside, its bottom line, each once.

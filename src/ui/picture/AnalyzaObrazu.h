@@ -37,9 +37,9 @@ public:
         int Pas = 0;   // the band's height on the image
         int Sirka = 0; // the size the table is laid out for
         int Vyska = 0;
-        QPoint Posun;  // the scrolled offset, in device pixels
-        QRect Vidno;   // the part of the image the table is shown in
-        TPruhy Pruhy;  // the lanes the marks go in
+        QPoint Posun; // the scrolled offset, in device pixels
+        QRect Vidno;  // the part of the image the table is shown in
+        TPruhy Pruhy; // the lanes the marks go in
         bool operator==(const TGeometria&) const = default;
     };
 

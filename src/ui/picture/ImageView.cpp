@@ -6,11 +6,11 @@
 #include "ui/picture/KurzorObrazka.h"
 #include "ui/picture/TabulkaPristupnosti.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
-#include <QApplication>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyle>
@@ -401,7 +401,8 @@ QRect TImageView::NaObraze(const TRect& R) const {
     const QPoint Posun = PosunNaZariadeni();
     const int Hore = PasNaZariadeni() - Posun.y();
     const int L = M.NaZariadenie(R.Left) - Posun.x(), T = M.NaZariadenie(R.Top) + Hore;
-    return QRect(L, T, M.NaZariadenie(R.Right) - Posun.x() - L, M.NaZariadenie(R.Bottom) + Hore - T);
+    return QRect(L, T, M.NaZariadenie(R.Right) - Posun.x() - L,
+                 M.NaZariadenie(R.Bottom) + Hore - T);
 }
 
 QRect TImageView::NaWidgete(const TRect& R) const {
@@ -612,12 +613,12 @@ void TImageView::ObnovAnalyzu(bool Obnovit) {
     const QSize Velkost = Priamo ? size()
                                  : QSize(static_cast<int>(std::ceil(width() * Pomer())),
                                          static_cast<int>(std::ceil(height() * Pomer())));
-    const QRegion Zmena = Analyza_.Priprav(Tabulka(),
-                                           {Velkost, Priamo, Percenta_, Pomer(), PasNaZariadeni(),
-                                            SirkaRozlozenia(), VyskaRozlozenia(),
-                                            Priamo ? QPoint() : PosunNaZariadeni(),
-                                            Priamo ? QRect() : VidnoNaZariadeni(), Pruhy()},
-                                           Paleta_, [this](const TRect& R) { return NaObraze(R); });
+    const QRegion Zmena =
+        Analyza_.Priprav(Tabulka(),
+                         {Velkost, Priamo, Percenta_, Pomer(), PasNaZariadeni(), SirkaRozlozenia(),
+                          VyskaRozlozenia(), Priamo ? QPoint() : PosunNaZariadeni(),
+                          Priamo ? QRect() : VidnoNaZariadeni(), Pruhy()},
+                         Paleta_, [this](const TRect& R) { return NaObraze(R); });
     if (Obnovit)
         for (const QRect& R : Zmena)
             update(NaWidget(R));
@@ -694,7 +695,7 @@ void TImageView::wheelEvent(QWheelEvent* Event) {
     // larger than the view (Shift or a sideways wheel across), else is left to the window.
     if (!(Event->modifiers() & Qt::ControlModifier)) {
         const bool Bokom = (Event->modifiers() & Qt::ShiftModifier) ||
-                             std::abs(Event->angleDelta().x()) > std::abs(Event->angleDelta().y());
+                           std::abs(Event->angleDelta().x()) > std::abs(Event->angleDelta().y());
         QScrollBar* Bar = Bokom || !Zvisly_->isVisibleTo(this) ? Vodorovny_ : Zvisly_;
         if (Bar->isVisibleTo(this)) {
             const int Krok = Bokom && !(Event->modifiers() & Qt::ShiftModifier)

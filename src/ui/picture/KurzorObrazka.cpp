@@ -95,8 +95,8 @@ void TKurzorObrazka::Nakresli(QPainter& Painter) const {
     // on grey, on white and over a frame of the layer alike.
     const double M = Obraz_.MierkaRozlozenia();
     const int Hrubka = std::max(1, static_cast<int>(std::lround(M)));
-    const QRectF Ram = QRectF(Box).adjusted(Hrubka / 2.0, Hrubka / 2.0, -Hrubka / 2.0,
-                                            -Hrubka / 2.0);
+    const QRectF Ram =
+        QRectF(Box).adjusted(Hrubka / 2.0, Hrubka / 2.0, -Hrubka / 2.0, -Hrubka / 2.0);
     Painter.save();
     Painter.setBrush(Qt::NoBrush);
     QPen Pero(Qt::white, Hrubka, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
