@@ -71,7 +71,8 @@ private slots:
         // The view's own layout at the zoom: columns never overlap, so every box in view
         // is checked.
         const TRozvrh& R = Obraz()->Rozvrh();
-        QVERIFY(!R.Vlastny);
+        // At 100 % on a dense screen the bitmap's own layout, where it overlaps nothing.
+        QVERIFY(!R.Vlastny || Obraz()->Priblizenie() == 100);
         QCOMPARE(L.PocetRiadkov(), R.Riadky);
         QVERIFY(Velkost == 1 || R.Stlpce == 1 || L.SirkaStlpca() >= 141);
         const QRect Vidno = Obraz()->Vidno();
