@@ -34,7 +34,10 @@ void PoPrikaze(benchmark::State& State, int32_t Kolizie, int32_t Percenta) {
                                        1.0,
                                        0,
                                        RozmerRozlozenia(Obraz.width(), Percenta),
-                                       RozmerRozlozenia(Obraz.height(), Percenta)};
+                                       RozmerRozlozenia(Obraz.height(), Percenta),
+                                       {},
+                                       {},
+                                       {}};
     const auto NaObraze = [&](const TRect& R) {
         const int L = M.NaZariadenie(R.Left), H = M.NaZariadenie(R.Top);
         return QRect(L, H, M.NaZariadenie(R.Right) - L, M.NaZariadenie(R.Bottom) - H);

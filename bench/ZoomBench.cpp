@@ -4,11 +4,14 @@
 //   zoom_bench --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 //
 // Redraws of the table through the scaled canvas, one step of the highlight in the
-// view, and a change of zoom up to the new picture rendered.
+// view, and a change of zoom up to the new picture rendered; the fit of a projector's
+// picture and the whole fitted picture drawn anew, for 13 slots, 150 slots and one
+// slot with a chain of 10 000 (goal: at most 4 ms each).
 #include "BenchSupport.h"
 #include "hashing/UnitHash.h"
 #include "picture/PopisPriebehu.h"
 #include "picture/Priblizenie.h"
+#include "picture/RozvrhObrazu.h"
 #include "picture/Zvyraznenie.h"
 #include "ui/picture/ImageView.h"
 #include "ui/picture/ScaledCanvas.h"
@@ -17,6 +20,7 @@
 #include <QImage>
 #include <QPainter>
 #include <benchmark/benchmark.h>
+#include <memory>
 
 namespace {
 
@@ -112,8 +116,57 @@ void BM_ZoomChange(benchmark::State& State) {
     }
 }
 
+// The three tables of a lecture: 13 slots with a few keys, 150 full slots, and one
+// slot whose chain holds 10 000 keys.
+std::unique_ptr<THesovanie> Prednaska(int Druh) {
+    std::unique_ptr<THesovanie> T;
+    if (Druh == 0) {
+        T = std::make_unique<THesovanie>(false, 13, MetodaDelenia, 1);
+        for (int32_t K : {5, 18, 31, 44, 2, 9})
+            T->Pridaj(K);
+    } else if (Druh == 1) {
+        T = std::make_unique<THesovanie>(false, 150, MetodaDelenia, 0);
+        NaplnKazdeMiesto(*T);
+    } else {
+        T = std::make_unique<THesovanie>(true, 1, MetodaDelenia, 0);
+        for (int32_t K = 0; K < 10000; ++K)
+            T->Pridaj(K);
+    }
+    return T;
+}
+
+constexpr int Pas = 150; // the caption band of presentation mode
+
+void BM_FitProjector(benchmark::State& State) {
+    const auto T = Prednaska(static_cast<int>(State.range(0)));
+    const TPruhy P = TPruhy::Pre(T->Otvorene, {});
+    for (auto _ : State)
+        benchmark::DoNotOptimize(Prisposob(*T, P, Sirka, Vyska - Pas));
+}
+
+// The view fitted to a projector with its band, everything drawn anew and rendered.
+void BM_PresentationRedraw(benchmark::State& State) {
+    const auto T = Prednaska(static_cast<int>(State.range(0)));
+    TImageView View;
+    View.resize(Sirka, Vyska);
+    View.NastavZdrojTabulky([&T] { return T.get(); });
+    View.SetBitmapSize(Sirka, Vyska);
+    T->Vykresli(View);
+    View.NastavPas(Pas, {"Pridať 31", "Uložené na pozícii 5"});
+    View.Prisposob();
+    QImage Ciel(Sirka, Vyska, QImage::Format_RGB32);
+    for (auto _ : State) {
+        View.NastavPaletu({}); // drops every picture the view keeps
+        View.render(&Ciel);
+        benchmark::DoNotOptimize(Ciel.constBits());
+    }
+    State.counters["zoom"] = View.Priblizenie();
+}
+
 } // namespace
 
+BENCHMARK(BM_FitProjector)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PresentationRedraw)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZoomClosedFull150)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZoomOpen150With10000Keys)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ZoomFit13)->Unit(benchmark::kMillisecond);

@@ -25,6 +25,7 @@ public:
     // Keeps a reference to Tabulka (for chain lengths): use it while the table lives.
     TRozlozenie(const THesovanie& Tabulka, int Width, int Height);
 
+    const THesovanie& Tabulka() const { return Tabulka_; }
     int Sirka() const { return Width_; } // of the image laid out for
     int Vyska() const { return Height_; }
     int32_t PocetRiadkov() const { return PocetRiadkov_; }

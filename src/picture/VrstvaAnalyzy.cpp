@@ -14,39 +14,36 @@ std::size_t U(int32_t I) {
 constexpr int32_t R = TRozlozenie::Riadok;
 constexpr int PismoZnacky = VelkostStitku; // points of every number of the views
 constexpr int SirkaCislice = 7;            // of an 8-point digit, with a little to spare
-constexpr int VyskaTextu = 13;             // of an 8-point text cell
-
-int SirkaTextu(const std::string& Text) {
-    // Characters, not bytes; room for the widest of them.
-    return 9 * static_cast<int>(std::count_if(Text.begin(), Text.end(),
-                                              [](char C) { return (C & 0xC0) != 0x80; }));
-}
 
 int SirkaCisla(int32_t N) {
     return SirkaCislice * static_cast<int>(std::to_string(N).size());
 }
 
-// The run's length, right-aligned against its band, at its first slot.
+// The run's length, right-aligned against its band, at its first slot, a row high.
 TRect DlzkaZhluku(const TZhluk& H, bool Najdlhsi, const TRozlozenie& L) {
     const TRect Pas = PasZhluku(H.Zaciatok, Najdlhsi, L);
     const int Sirka = SirkaCisla(H.Dlzka);
     const int X = std::max(L.X(H.Zaciatok), Pas.Left - 1 - Sirka);
-    return {X, L.Y(H.Zaciatok) - 1, X + Sirka, L.Y(H.Zaciatok) - 1 + VyskaTextu};
+    return {X, L.Y(H.Zaciatok), X + Sirka, L.Y(H.Zaciatok) + R};
 }
 
-std::string TextDlzkyZoznamu(int32_t Dlzka, bool Najdlhsi) {
-    std::string S = " ";
-    S += std::to_string(Dlzka);
-    S += Najdlhsi ? " – najdlhší " : " ";
-    return S;
+// The band of a run's slot; at the run's first slot it gives way to a length of
+// three digits, which needs all of the room left of the band.
+TRect PasVRade(const TZhluk& H, int32_t Pozicia, bool Najdlhsi, const TRozlozenie& L) {
+    TRect Pas = PasZhluku(Pozicia, Najdlhsi, L);
+    if (Pozicia == H.Zaciatok && H.Dlzka >= 2)
+        Pas.Left = std::max(Pas.Left, DlzkaZhluku(H, Najdlhsi, L).Right + 1);
+    return Pas;
 }
+
+const auto TextDlzkyZoznamu = TextDlzkyRetazca;
 
 // Open hashing: the label after the last node of a chain, kept inside the image.
 TRect StitokZoznamu(int32_t Pozicia, int32_t Dlzka, bool Najdlhsi, const TRozlozenie& L) {
     const TRect Uzol = L.Uzol(Pozicia, Dlzka);
-    const int Sirka = SirkaTextu(TextDlzkyZoznamu(Dlzka, Najdlhsi));
+    const int Sirka = SirkaTextuZnaciek(TextDlzkyZoznamu(Dlzka, Najdlhsi));
     const int X = std::max(0, std::min(Uzol.Right + 3, L.Sirka() - Sirka));
-    return {X, Uzol.Top - 1, X + Sirka, Uzol.Top - 1 + VyskaTextu};
+    return {X, Uzol.Top, X + Sirka, Uzol.Bottom};
 }
 
 // Open hashing: a node's place, on the arrow that leads to the node.
@@ -57,7 +54,8 @@ TRect BunkaPoradia(int32_t Pozicia, int32_t Poradie, const TRozlozenie& L) {
 
 // Calls Znacka(kind, rectangle, slot, values, longest) for the marks of every view that is on, in
 // painting order; the drawing and the repaint areas walk the same marks.
-template <class F> void PrejdiZnacky(const TAnaliza& A, const TRozlozenie& L, F&& Znacka) {
+template <class F>
+void PrejdiZnacky(const TAnaliza& A, const TRozlozenie& L, const TPruhy& P, F&& Znacka) {
     const int32_t M = A.Velkost;
     if (A.Pohlady.Zhluky) {
         const TZhluky& Z = A.Zhluky;
@@ -70,7 +68,7 @@ template <class F> void PrejdiZnacky(const TAnaliza& A, const TRozlozenie& L, F&
                 const bool Najdlhsi = H.Dlzka == Z.Najdlhsi;
                 for (int32_t K = 0; K < H.Dlzka; ++K) {
                     const int32_t I = (H.Zaciatok + K) % M;
-                    Znacka(1, PasZhluku(I, Najdlhsi, L), I, Z.Zmazane[U(I)] ? 1 : 0, 0, Najdlhsi);
+                    Znacka(1, PasVRade(H, I, Najdlhsi, L), I, Z.Zmazane[U(I)] ? 1 : 0, 0, Najdlhsi);
                 }
                 if (H.Dlzka >= 2)
                     Znacka(2, DlzkaZhluku(H, Najdlhsi, L), H.Zaciatok, H.Dlzka, 0, Najdlhsi);
@@ -79,7 +77,7 @@ template <class F> void PrejdiZnacky(const TAnaliza& A, const TRozlozenie& L, F&
     }
     if (A.Pohlady.Dosah && A.Dosah.Platny && !A.Otvorene)
         for (int32_t I = 0; I < M; ++I)
-            Znacka(3, BunkaDosahu(I, L), I, A.Dosah.PrvaSkuska[U(I)], 0, false);
+            Znacka(3, BunkaDosahu(I, L, P), I, A.Dosah.PrvaSkuska[U(I)], 0, false);
     if (A.Pohlady.Posun) {
         for (const TPosunKluca& K : A.Posuny.Kluce) {
             if (A.Otvorene) {
@@ -88,14 +86,14 @@ template <class F> void PrejdiZnacky(const TAnaliza& A, const TRozlozenie& L, F&
                     continue; // beyond the image, as the rest of its chain
                 Znacka(4, B, K.Pozicia, K.Skusky, 0, false);
             } else {
-                Znacka(5, BunkaPosunu(K.Pozicia, L), K.Pozicia, K.Skusky, K.Domov, false);
+                Znacka(5, BunkaPosunu(K.Pozicia, L, P), K.Pozicia, K.Skusky, K.Domov, false);
             }
         }
     }
     if (A.Pohlady.Dopad && !A.Otvorene && !A.Dopad.Plne)
         for (int32_t I = 0; I < M; ++I)
             if (A.Dopad.Volne[U(I)])
-                Znacka(6, BunkaPosunu(I, L), I, A.Dopad.Pocty[U(I)], 0, false);
+                Znacka(6, BunkaDopadu(I, L, P), I, A.Dopad.Pocty[U(I)], 0, false);
 }
 
 // Diagonal strokes 4 pixels apart across the cell, clipped to it.
@@ -122,22 +120,27 @@ TRect PasZhluku(int32_t Pozicia, bool Najdlhsi, const TRozlozenie& L) {
     return {X + (Najdlhsi ? 19 : 21), Y, X + 25, Y + R};
 }
 
-TRect BunkaDosahu(int32_t Pozicia, const TRozlozenie& L) {
-    const int32_t X = L.X(Pozicia), Y = L.Y(Pozicia);
-    return {X + 143, Y, X + 169, Y + R};
+TRect BunkaDosahu(int32_t Pozicia, const TRozlozenie& L, const TPruhy& P) {
+    const int32_t X = L.X(Pozicia) + P.Dosah0(), Y = L.Y(Pozicia);
+    return {X, Y, X + 26, Y + R};
 }
 
-TRect BunkaPosunu(int32_t Pozicia, const TRozlozenie& L) {
-    const int32_t X = L.X(Pozicia), Y = L.Y(Pozicia);
-    return {X + 171, Y, X + 242, Y + R};
+TRect BunkaPosunu(int32_t Pozicia, const TRozlozenie& L, const TPruhy& P) {
+    const int32_t X = L.X(Pozicia) + P.Posun0(), Y = L.Y(Pozicia);
+    return {X, Y, X + 71, Y + R};
 }
 
-TRect StlpecDopadu(int32_t Pozicia, const TRozlozenie& L) {
-    const int32_t X = L.X(Pozicia), Y = L.Y(Pozicia);
-    return {X + 218, Y + 3, X + 242, Y + R - 3};
+TRect BunkaDopadu(int32_t Pozicia, const TRozlozenie& L, const TPruhy& P) {
+    const int32_t X = L.X(Pozicia) + P.Dopad0(), Y = L.Y(Pozicia);
+    return {X, Y, X + 71, Y + R};
 }
 
-void VykresliAnalyzu(const TAnaliza& A, const TRozlozenie& L, TCanvas& C) {
+TRect StlpecDopadu(int32_t Pozicia, const TRozlozenie& L, const TPruhy& P) {
+    const TRect B = BunkaDopadu(Pozicia, L, P);
+    return {B.Left + 47, B.Top + 3, B.Right, B.Bottom - 3};
+}
+
+void VykresliAnalyzu(const TAnaliza& A, const TRozlozenie& L, TCanvas& C, const TPruhy& P) {
     if (A.Pohlady.Ziadny())
         return;
     const TBrush Stetec = C.Brush;
@@ -147,14 +150,14 @@ void VykresliAnalyzu(const TAnaliza& A, const TRozlozenie& L, TCanvas& C) {
     C.Pen = {clBlack, 1};
 
     PrejdiZnacky(
-        A, L,
+        A, L, P,
         [&](int Druh, const TRect& B, int32_t I, int32_t Hodnota, int32_t Hodnota2, bool Najdlhsi) {
             if (!NaObraze(B, L))
                 return;
             switch (Druh) {
             case 0: { // open: a chain's length
                 C.Brush = {bsSolid, Najdlhsi ? FarbaStitku(TStylRamu::Chyba) : FarbaStitkuAnalyzy};
-                C.TextOut(B.Left, B.Top, TextDlzkyZoznamu(Hodnota, Najdlhsi));
+                C.TextOut(B.Left, B.Top - 1, TextDlzkyZoznamu(Hodnota, Najdlhsi));
                 break;
             }
             case 1: // a slot of a run; a removed one light and broken, as a search passes it
@@ -169,7 +172,7 @@ void VykresliAnalyzu(const TAnaliza& A, const TRozlozenie& L, TCanvas& C) {
                 break;
             case 2: // a run's length
                 C.Brush.Style = bsClear;
-                C.TextOut(B.Left, B.Top, std::to_string(Hodnota));
+                C.TextOut(B.Left, B.Top - 1, std::to_string(Hodnota));
                 break;
             case 3: // reach
                 if (Hodnota < 0) {
@@ -205,7 +208,7 @@ void VykresliAnalyzu(const TAnaliza& A, const TRozlozenie& L, TCanvas& C) {
             case 6: { // landing share and its bar
                 C.Brush.Style = bsClear;
                 C.TextOut(B.Left, B.Top - 1, Percenta(Hodnota, A.Dopad.Celkom));
-                const TRect S = StlpecDopadu(I, L);
+                const TRect S = StlpecDopadu(I, L, P);
                 C.Brush.Style = bsClear;
                 C.Pen = {FarbaSrafy, 1};
                 C.Rectangle(S.Left, S.Top, S.Right, S.Bottom);
@@ -230,11 +233,22 @@ void VykresliAnalyzu(const TAnaliza& A, const TRozlozenie& L, TCanvas& C) {
     C.Font = Pismo;
 }
 
-std::vector<TRect> OblastiAnalyzy(const TAnaliza& A, const TRozlozenie& L) {
+std::vector<TZnackaAnalyzy> ZnackyAnalyzy(const TAnaliza& A, const TRozlozenie& L,
+                                          const TPruhy& P) {
+    std::vector<TZnackaAnalyzy> Znacky;
+    if (A.Pohlady.Ziadny())
+        return Znacky;
+    PrejdiZnacky(A, L, P, [&](int Druh, const TRect& B, int32_t I, int32_t, int32_t, bool) {
+        Znacky.push_back({Druh, I, B});
+    });
+    return Znacky;
+}
+
+std::vector<TRect> OblastiAnalyzy(const TAnaliza& A, const TRozlozenie& L, const TPruhy& P) {
     std::vector<TRect> Oblasti;
     if (A.Pohlady.Ziadny())
         return Oblasti;
-    PrejdiZnacky(A, L, [&](int Druh, const TRect& B, int32_t, int32_t, int32_t, bool) {
+    PrejdiZnacky(A, L, P, [&](int Druh, const TRect& B, int32_t, int32_t, int32_t, bool) {
         // Texts start a pixel above their cell's row and may end a pixel below it.
         const TRect O = Druh == 1 ? B : TRect{B.Left, B.Top - 1, B.Right, B.Bottom + 1};
         if (NaObraze(O, L))

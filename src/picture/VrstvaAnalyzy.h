@@ -1,16 +1,17 @@
 // The analyses of Analyza.h drawn over the table, on the layer above the bitmap (as
 // the highlight of Zvyraznenie.h is), laid out by the same TRozlozenie as the drawing.
 //
-// Every mark sits beside a box, never on the table's text. Relative to the left edge
-// x of a slot's column (TRozlozenie::X) and its row's top y:
+// Every mark sits in a lane of its own beside a box (picture/Pruhy.h), never on the
+// table's text. Relative to the left edge x of a slot's column (TRozlozenie::X):
 //
-//   x + 1  .. x + 25    Zhluky: a band down the rows of each run (wider and vermilion
+//   x + 0 .. x + 25     Zhluky: a band down the rows of each run (wider and vermilion
 //                       for the longest, light and broken for removed slots) and the
 //                       run's length at its first slot when it is 2 or more
-//   x + 143 .. x + 169  Dosah: the probe number i of the slot's first visit, or a
+//   then, right of the box and the step label's lane (x + 143 without a label):
+//   26 wide             Dosah: the probe number i of the slot's first visit, or a
 //                       hatch where the sequence never comes
-//   x + 171 .. x + 241  Posun: an arrow, the home slot and +i (the extra probes)
-//                       Dopad: the share of starts that stop here, and a bar
+//   71 wide             Posun: an arrow, the home slot and +i (the extra probes)
+//   71 wide             Dopad: the share of starts that stop here, and a bar
 //
 // The slot box itself spans x + 50 .. x + 140 and the slot number starts at x + 26.
 // Open hashing: a chain's length right after its last node (the longest says so), a
@@ -23,6 +24,7 @@
 
 #include "analysis/Analyza.h"
 #include "hashing/Rozlozenie.h"
+#include "picture/Pruhy.h"
 #include "platform/Graphics.h"
 
 #include <vector>
@@ -37,11 +39,26 @@ constexpr TColor FarbaSrafy = 0x808080;         // hatch of an unreachable slot
 constexpr TColor FarbaDopadu = 0xE69F00;        // orange bar of a landing share
 constexpr TColor FarbaStitkuAnalyzy = 0xF3E5EE; // pale background of a chain's label
 
-// Where each mark of slot Pozicia goes (see the table above).
+// Where each mark of slot Pozicia goes (see the table above), in the lanes P; without
+// P, in the lanes of every view with no step label.
 TRect PasZhluku(int32_t Pozicia, bool Najdlhsi, const TRozlozenie& L);
-TRect BunkaDosahu(int32_t Pozicia, const TRozlozenie& L);
-TRect BunkaPosunu(int32_t Pozicia, const TRozlozenie& L);  // also Dopad's
-TRect StlpecDopadu(int32_t Pozicia, const TRozlozenie& L); // Dopad's bar, 100 % wide
+TRect BunkaDosahu(int32_t Pozicia, const TRozlozenie& L, const TPruhy& P = {});
+TRect BunkaPosunu(int32_t Pozicia, const TRozlozenie& L, const TPruhy& P = {});
+TRect BunkaDopadu(int32_t Pozicia, const TRozlozenie& L, const TPruhy& P = {});
+TRect StlpecDopadu(int32_t Pozicia, const TRozlozenie& L, const TPruhy& P = {}); // 100 % wide
 
-void VykresliAnalyzu(const TAnaliza& A, const TRozlozenie& Rozlozenie, TCanvas& Canvas);
-std::vector<TRect> OblastiAnalyzy(const TAnaliza& A, const TRozlozenie& Rozlozenie);
+void VykresliAnalyzu(const TAnaliza& A, const TRozlozenie& Rozlozenie, TCanvas& Canvas,
+                     const TPruhy& P = {});
+std::vector<TRect> OblastiAnalyzy(const TAnaliza& A, const TRozlozenie& Rozlozenie,
+                                  const TPruhy& P = {});
+
+// One rectangle of every mark painted, with what kind it is, in painting order: the
+// places the marks take (cells a row high), for tests and for laying out.
+struct TZnackaAnalyzy {
+    int Druh; // 0 chain length, 1 run band, 2 run length, 3 reach, 4 node place,
+              // 5 displacement, 6 landing share
+    int32_t Pozicia;
+    TRect Miesto;
+};
+std::vector<TZnackaAnalyzy> ZnackyAnalyzy(const TAnaliza& A, const TRozlozenie& Rozlozenie,
+                                          const TPruhy& P = {});

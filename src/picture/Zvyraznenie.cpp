@@ -1,16 +1,11 @@
 #include "picture/Zvyraznenie.h"
 
 #include "picture/Kontrast.h"
+#include "picture/KurzorTabulky.h"
 
 #include <algorithm>
 
 namespace {
-
-// Characters, not bytes, of a UTF-8 text.
-int Znaky(const std::string& Text) {
-    return static_cast<int>(
-        std::count_if(Text.begin(), Text.end(), [](char C) { return (C & 0xC0) != 0x80; }));
-}
 
 std::string TextStitku(const std::string& Stitok) {
     return " " + Stitok + " "; // a little of the pale background on either side
@@ -42,14 +37,31 @@ TRect BoxRamu(const TRam& Ram, const TRozlozenie& Rozlozenie) {
     return Ram.Uzol > 0 ? Rozlozenie.Uzol(Ram.Pozicia, Ram.Uzol) : Rozlozenie.Policko(Ram.Pozicia);
 }
 
-TRect MiestoStitku(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie) {
+TPruhy PruhySoStitkom(const TZvyraznenie* Z, const TRozlozenie& Rozlozenie,
+                      const TPohladyAnalyzy& Pohlady) {
+    const bool Stitok = Z && !Z->Stitok.empty() && !Z->Ramy.empty();
+    return TPruhy::Pre(Rozlozenie.Tabulka().Otvorene, Pohlady, Stitok ? Z->Stitok : std::string(),
+                       Stitok ? Z->Ramy.back().Pozicia : -1);
+}
+
+TRect MiestoStitku(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie, const TPruhy& P) {
     if (Z.Stitok.empty() || Z.Ramy.empty())
         return {};
     const TRect Box = BoxRamu(Z.Ramy.back(), Rozlozenie);
     // Room for the widest characters of an 8-point face, and the cell's full height.
-    const int Sirka = 9 * Znaky(TextStitku(Z.Stitok));
+    const int Sirka = SirkaTextuZnaciek(TextStitku(Z.Stitok));
     const int Vyska = 15;
     int X = Box.Right + SirkaRamu + 2;
+    const THesovanie& T = Rozlozenie.Tabulka();
+    const int32_t Slot = Z.Ramy.back().Pozicia;
+    if (T.Otvorene && Slot >= 0 && Slot < T.Velkost) {
+        // After the row's chain and its length, whichever node the frame is on.
+        TPruhy Riadok = P;
+        Riadok.Otvorene = true;
+        Riadok.ZnakyStitku = 0;
+        const int32_t Koniec = Riadok.KonceRiadkov(T)[static_cast<std::size_t>(Slot)];
+        X = std::max(X, Rozlozenie.X(Slot) + Koniec + 2);
+    }
     if (X + Sirka > Rozlozenie.Sirka())
         X = Box.Left - SirkaRamu - 2 - Sirka;
     // A box beyond the right edge (far along a chain) gets its label at the edge.
@@ -68,13 +80,14 @@ bool NaObraze(const TRect& R, const TRozlozenie& Rozlozenie) {
            R.Top < Rozlozenie.Vyska() && R.Right > R.Left && R.Bottom > R.Top;
 }
 
-std::vector<TRect> OblastiZvyraznenia(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie) {
+std::vector<TRect> OblastiZvyraznenia(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie,
+                                      const TPruhy& P) {
     std::vector<TRect> Oblasti;
     Oblasti.reserve(Z.Ramy.size() + 1);
     for (const TRam& Ram : Z.Ramy)
         if (const TRect R = OblastRamu(Ram, Rozlozenie); NaObraze(R, Rozlozenie))
             Oblasti.push_back(R);
-    if (const TRect S = MiestoStitku(Z, Rozlozenie); NaObraze(S, Rozlozenie))
+    if (const TRect S = MiestoStitku(Z, Rozlozenie, P); NaObraze(S, Rozlozenie))
         Oblasti.push_back(S);
     return Oblasti;
 }
@@ -99,8 +112,9 @@ void VykresliRam(const TRam& Ram, const TRozlozenie& Rozlozenie, TCanvas& Canvas
     Canvas.Pen = Pero;
 }
 
-void VykresliStitok(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie, TCanvas& Canvas) {
-    const TRect S = MiestoStitku(Z, Rozlozenie);
+void VykresliStitok(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie, TCanvas& Canvas,
+                    const TPruhy& P) {
+    const TRect S = MiestoStitku(Z, Rozlozenie, P);
     if (!NaObraze(S, Rozlozenie))
         return;
     const TBrush Stetec = Canvas.Brush;
@@ -113,8 +127,9 @@ void VykresliStitok(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie, TCanva
     Canvas.Font = Pismo;
 }
 
-void VykresliZvyraznenie(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie, TCanvas& Canvas) {
+void VykresliZvyraznenie(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie, TCanvas& Canvas,
+                         const TPruhy& P) {
     for (const TRam& Ram : Z.Ramy)
         VykresliRam(Ram, Rozlozenie, Canvas);
-    VykresliStitok(Z, Rozlozenie, Canvas);
+    VykresliStitok(Z, Rozlozenie, Canvas, P);
 }

@@ -17,6 +17,7 @@
 
 #include "hashing/Rozlozenie.h"
 #include "picture/PredoslyStav.h"
+#include "picture/Pruhy.h"
 #include "picture/StylRamu.h"
 #include "platform/Graphics.h"
 
@@ -49,19 +50,27 @@ TColor FarbaStitku(TStylRamu Styl);
 
 // The box a frame goes round, as the drawing laid it out.
 TRect BoxRamu(const TRam& Ram, const TRozlozenie& Rozlozenie);
-// Where the label goes (with room to spare for its text), beside the last frame: to
-// its right, or to its left where the image ends first.
-TRect MiestoStitku(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie);
+// Where the label goes (with room to spare for its text): in the step label's lane of
+// the last frame's row (picture/Pruhy.h), in open hashing after that row's chain and
+// its length; to the frame's left only where the image ends first (a picture not laid
+// out for the lanes). P: the lanes of the views that are on.
+TRect MiestoStitku(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie, const TPruhy& P = {});
+// The lanes the label of Z needs beside the views' (Pohlady).
+TPruhy PruhySoStitkom(const TZvyraznenie* Z, const TRozlozenie& Rozlozenie,
+                      const TPohladyAnalyzy& Pohlady);
 // What one frame paints: its box with the ring outside it.
 TRect OblastRamu(const TRam& Ram, const TRozlozenie& Rozlozenie);
 // Whether a rectangle reaches into the image at all.
 bool NaObraze(const TRect& R, const TRozlozenie& Rozlozenie);
 // Every rectangle the highlight may paint: repainting these is enough when it changes.
-std::vector<TRect> OblastiZvyraznenia(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie);
+std::vector<TRect> OblastiZvyraznenia(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie,
+                                      const TPruhy& P = {});
 
 // Paints the highlight on Canvas: the frames in order (those that miss the image are
 // skipped), then the label. Leaves the pen, brush and font as it found them.
-void VykresliZvyraznenie(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie, TCanvas& Canvas);
+void VykresliZvyraznenie(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie, TCanvas& Canvas,
+                         const TPruhy& P = {});
 // The two parts of it, for repainting only some of a highlight.
 void VykresliRam(const TRam& Ram, const TRozlozenie& Rozlozenie, TCanvas& Canvas);
-void VykresliStitok(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie, TCanvas& Canvas);
+void VykresliStitok(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie, TCanvas& Canvas,
+                    const TPruhy& P = {});

@@ -1,6 +1,7 @@
 // The analysis layer painted on a transparent image the size of the picture, checked
 // at the slot coordinates of the drawing, against the table's own pixels and against
 // the repaint areas it reports.
+#include "picture/RozvrhObrazu.h"
 #include "picture/VrstvaAnalyzy.h"
 #include "picture/Zvyraznenie.h"
 #include "platform/qt/QtCanvas.h"
@@ -22,7 +23,7 @@ struct TObraz {
     std::vector<TRect> Oblasti;
 };
 
-TObraz Nakresli(const THesovanie& T, const TAnaliza& A) {
+TObraz Nakresli(const THesovanie& T, const TAnaliza& A, int Sirka = ::Sirka, int Vyska = ::Vyska) {
     TBitmapImage Img(Sirka, Vyska);
     T.Vykresli(Img);
     const QImage Pred = Img.Bitmap().copy();
@@ -83,6 +84,7 @@ bool Vnutri(const std::vector<TRect>& Oblasti, int X, int Y) {
 // Every painted pixel of the layer lies in a reported area; with Tabulka, also none
 // lies on the table's own ink (lines, boxes, numbers, keys).
 void OverOblastiAPrekryv(const TObraz& O, bool ajTabulka) {
+    const int Sirka = O.Vrstva.width(), Vyska = O.Vrstva.height();
     int Mimo = 0, NaTabulke = 0;
     for (int Y = 0; Y < Vyska; ++Y)
         for (int X = 0; X < Sirka; ++X) {
@@ -217,8 +219,10 @@ TEST(AnalysisLayerPixels, OpenChainsLengthAndPlaces) {
     OverOblastiAPrekryv(O, false);
 }
 
-// Every view at once on tables of 150 slots in three columns: nothing lands on the
-// table's ink and the repaint areas hold every painted pixel.
+// Every view at once on tables of 150 slots in several columns: nothing lands on the
+// table's ink and the repaint areas hold every painted pixel. The drawing's own
+// 245-pixel columns are too narrow for all the lanes, so the picture lays the table
+// out by its own rule, as the window does.
 TEST(AnalysisLayerPixels, AllViewsOnLargeTablesStayBesideTheTable) {
     TMessageRecorder Ticho;
     std::mt19937 G(3);
@@ -231,9 +235,11 @@ TEST(AnalysisLayerPixels, AllViewsOnLargeTablesStayBesideTheTable) {
             if (T.Pole[static_cast<std::size_t>(I)] >= 0)
                 T.Odstran(T.Pole[static_cast<std::size_t>(I)]);
         const TAnaliza A = Analyzuj(T, {true, true, true, true}, TZdrojDosahu::ZMiesta(60));
-        const TObraz O = Nakresli(T, A);
-        const TRozlozenie L(T, Sirka, Vyska);
-        ASSERT_EQ(L.X(60), 245);
+        const TRozvrh R = Rozvrhni(T, TPruhy::Pre(false, A.Pohlady), 100, 769, 639, Sirka, Vyska);
+        ASSERT_FALSE(R.Vlastny);
+        const TObraz O = Nakresli(T, A, R.Sirka, R.Vyska);
+        const TRozlozenie L(T, R.Sirka, R.Vyska);
+        ASSERT_GT(L.X(60), 0); // in a later column
         EXPECT_GT(Atrament(O.Vrstva, BunkaDosahu(60, L)), 0);
         OverOblastiAPrekryv(O, true);
     }

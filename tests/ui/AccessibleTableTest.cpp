@@ -242,12 +242,31 @@ private slots:
         QVERIFY(Obraz()->focusChild()->state().focused);
     }
 
+    // As :focus-visible: the frame shows with the focus after a keyboard move, never
+    // after a click, never in the bitmap; it lies on the cursor's own box.
     void theCursorFrameIsDrawnOnlyWithTheFocus() {
         Spusti(*W, "7");
         const QImage Bez = W->Main->Image1->grab().toImage();
         Zaostri();
-        QTRY_VERIFY(W->Main->Image1->grab().toImage() != Bez);
+        QCOMPARE(W->Main->Image1->grab().toImage(), Bez);
+        Klaves(Qt::Key_Down);
+        const QImage S = W->Main->Image1->grab().toImage();
+        QVERIFY(S != Bez);
+        // Every pixel the frame changes lies on slot 1's box, none in slot 2's.
+        const TRozlozenie L(*Hesovanie, W->Main->Image1->SirkaRozlozenia(),
+                            W->Main->Image1->VyskaRozlozenia());
+        const TRect B = L.Policko(1);
+        const QRect Box(B.Left, B.Top, B.Right - B.Left, B.Bottom - B.Top);
+        for (int Y = 0; Y < S.height(); ++Y)
+            for (int X = 0; X < S.width(); ++X)
+                if (S.pixel(X, Y) != Bez.pixel(X, Y))
+                    QVERIFY2(Box.contains(X, Y),
+                             qPrintable(QStringLiteral("%1, %2").arg(X).arg(Y)));
         QCOMPARE(Rgb(W->Main->Image1->Bitmap()), Reference(W->Main->Image1->Bitmap().size()));
+        // A click takes the frame away, though the focus stays.
+        QTest::mouseClick(W->Main->Image1, Qt::LeftButton, {}, QPoint(95, 16));
+        QVERIFY(W->Main->Image1->hasFocus());
+        QCOMPARE(W->Main->Image1->grab().toImage(), Bez);
     }
 
     void aTraceStepMovesTheFocusWithItsWords() {
@@ -313,6 +332,7 @@ private slots:
         W->Main->Image1->NastavPriblizenie(200);
         const QImage Bez = W->Main->Image1->grab().toImage();
         Zaostri();
+        Klaves(Qt::Key_Down);
         QTRY_VERIFY(W->Main->Image1->grab().toImage() != Bez);
     }
 

@@ -178,8 +178,9 @@ private slots:
 
     // Zoomed, the marks lie where the zoomed drawing has the slots: only the device
     // pixels of the views' areas differ from the zoomed table without them.
+    // 20 slots stay in one column at 200 %, so the views' lanes move no slot.
     void marksFollowTheZoom() {
-        Naplnena(0, 0, "30", {"3", "33", "63", "4", "29"});
+        Naplnena(0, 0, "20", {"3", "23", "43", "4", "29"});
         Obraz()->NastavPriblizenie(200);
         const QImage Bez = Zlozene(Obraz());
         for (TPohlad P : VsetkyPohlady)
@@ -190,7 +191,7 @@ private slots:
         const TRozlozenie L(*Hesovanie, Obraz()->SirkaRozlozenia(), Obraz()->VyskaRozlozenia());
         QRegion Dovolene;
         const int Okraj = M.HrubkaCiary() + 1;
-        for (const TRect& B : OblastiAnalyzy(Obraz()->Analyza(), L))
+        for (const TRect& B : OblastiAnalyzy(Obraz()->Analyza(), L, Obraz()->Pruhy()))
             Dovolene += QRect(QPoint(M.NaZariadenie(B.Left), M.NaZariadenie(B.Top)),
                               QPoint(M.NaZariadenie(B.Right) - 1, M.NaZariadenie(B.Bottom) - 1))
                             .adjusted(-Okraj, -Okraj, Okraj, Okraj);

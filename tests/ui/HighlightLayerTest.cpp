@@ -50,8 +50,16 @@ private slots:
         QFETCH(int, Pozicia);
         QFETCH(int, Uzol);
         QFETCH(int, Styl);
-        Spusti(*W, "150", Forma);
-        Pridaj({"3", "153", "53"});
+        // Open hashing on 150 slots would run slot 3's chain under the next column, where
+        // the picture takes a layout of its own; 13 slots keep the bitmap's.
+        if (Forma == 1) {
+            Spusti(*W, "13", Forma);
+            Pridaj({"3", "16", "29"});
+        } else {
+            Spusti(*W, "150", Forma);
+            Pridaj({"3", "153", "53"});
+        }
+        QVERIFY(Obraz()->Rozvrh().Vlastny);
         const QImage Predtym = Reference(Obraz()->size());
         const TZvyraznenie Z{{{Pozicia, Uzol, static_cast<TStylRamu>(Styl)}}, "i = 3"};
         Obraz()->NastavVrstvu(Z);

@@ -69,16 +69,20 @@ private slots:
         QCOMPARE(Rgb(Obraz()->Bitmap()), Reference(Obraz()->size()));
 
         const TRozlozenie L(*Hesovanie, Obraz()->SirkaRozlozenia(), Obraz()->VyskaRozlozenia());
-        QCOMPARE(L.Sirka(), RozmerRozlozenia(Obraz()->width(), Obraz()->Priblizenie()));
+        // The view's own layout at the zoom: columns never overlap, so every box in view
+        // is checked.
+        const TRozvrh& R = Obraz()->Rozvrh();
+        // At 100 % on a dense screen the bitmap's own layout, where it overlaps nothing.
+        QVERIFY(!R.Vlastny || Obraz()->Priblizenie() == 100);
+        QCOMPARE(L.PocetRiadkov(), R.Riadky);
+        QVERIFY(Velkost == 1 || R.Stlpce == 1 || L.SirkaStlpca() >= 141);
+        const QRect Vidno = Obraz()->Vidno();
         const int H = M.HrubkaCiary();
         int Skontrolovane = 0;
         for (int32_t I = 0; I < Velkost; ++I) {
             const TRect B = L.Policko(I);
-            // Only boxes whose right part no later column paints over (the next column's
-            // numbers start 26 pixels into it), and on the image.
-            const bool Posledny = I / L.PocetRiadkov() == (Velkost - 1) / L.PocetRiadkov();
-            if ((!Posledny && L.SirkaStlpca() < 111) || B.Right > L.Sirka() || B.Bottom > L.Vyska())
-                continue;
+            if (!Vidno.contains(Obraz()->NaWidgete(B)))
+                continue;                              // scrolled out of view
             const int X = M.NaZariadenie(B.Right - 8); // clear of a chain's arrow
             const int T = M.NaZariadenie(B.Top), D = M.NaZariadenie(B.Bottom);
             // Down through the box: its top line, the inside, its bottom line, each once.
@@ -164,12 +168,15 @@ private slots:
         QCOMPARE(Obraz()->Priblizenie(), 125);
         QTest::keyClick(Okno, Qt::Key_9, Qt::ControlModifier);
         QVERIFY(Obraz()->Prisposobene());
-        QCOMPARE(Obraz()->Priblizenie(),
-                 PrisposobenePriblizenie(false, 13, Obraz()->width(), Obraz()->height()));
+        // The fit keeps clear of the button column and the status bar over the picture.
+        const auto Fit = [this] {
+            return Prisposob(*Hesovanie, Obraz()->Pruhy(), Obraz()->width() - Obraz()->Vyhrada(),
+                             Obraz()->height() - Obraz()->VyhradaDole());
+        };
+        QCOMPARE(Obraz()->Priblizenie(), Fit());
         // Fit follows the picture's size; a fixed zoom does not.
         W->Main->resize(1200, 900);
-        QTRY_COMPARE(Obraz()->Priblizenie(),
-                     PrisposobenePriblizenie(false, 13, Obraz()->width(), Obraz()->height()));
+        QTRY_COMPARE(Obraz()->Priblizenie(), Fit());
         QTest::keyClick(Okno, Qt::Key_0, Qt::ControlModifier);
         QCOMPARE(Obraz()->Priblizenie(), 100);
         QVERIFY(!Obraz()->Prisposobene());

@@ -274,6 +274,11 @@ TFormMain::TFormMain(QWidget* Parent)
     // The tool windows open beside the window or over the picture, never over the
     // column, which is anchored to the right edge.
     MarkToolColumn(*this, DesignClient.width() - ColumnLeft);
+    // The picture runs under the button column and the status bar, which stand over it
+    // (all anchored right and bottom, so the overlap stays as the window grows); the
+    // zoomed and scrolled drawing keeps clear of both.
+    Image1->NastavVyhradu(Image1->geometry().right() + 1 - EditCislo->x() + 4,
+                          Image1->geometry().bottom() + 1 - StatusBar->y());
     Frame_ = std::make_unique<TWindowFrame>(this, [this] { FrameChanged(); });
     // Already the size the window opens at (OpenAtSmallestSize, as it is shown): a
     // hidden window gets one resize event when it is shown, so the bitmap is made

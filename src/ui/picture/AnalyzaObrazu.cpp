@@ -52,13 +52,13 @@ QRegion TAnalyzaObrazu::Priprav(const THesovanie* Tabulka, const TGeometria& G,
     const TMierka M(G.Percenta, G.Pomer);
     const int Okraj = G.Priamo ? 0 : M.HrubkaCiary() + 1;
     QRegion Nova;
-    std::vector<TRect> Oblasti = OblastiAnalyzy(A, L);
+    std::vector<TRect> Oblasti = OblastiAnalyzy(A, L, G.Pruhy);
     for (const TRect& R : OblastiZmazanychMiest(A, L, G.Percenta))
         Oblasti.push_back(R);
     for (const TRect& R : Oblasti)
         if (::NaObraze(R, L))
             Nova += NaObraze(R).adjusted(-Okraj, -Okraj, Okraj, Okraj);
-    Nova &= QRect(QPoint(0, 0), G.Obraz);
+    Nova &= G.Vidno.isNull() ? QRect(QPoint(0, 0), G.Obraz) : G.Vidno;
 
     QRegion Zmena = Oblast_ + Nova;
     if (Obraz_.size() != G.Obraz) {
@@ -74,7 +74,7 @@ QRegion TAnalyzaObrazu::Priprav(const THesovanie* Tabulka, const TGeometria& G,
     }
     if (G.Priamo) {
         Platno_.SetTarget(&Obraz_);
-        VykresliAnalyzu(A, L, Platno_);
+        VykresliAnalyzu(A, L, Platno_, G.Pruhy);
         VykresliZmazaneMiesta(A, L, G.Percenta, Platno_);
         Platno_.Flush();
     } else {
@@ -83,7 +83,7 @@ QRegion TAnalyzaObrazu::Priprav(const THesovanie* Tabulka, const TGeometria& G,
         // One rectangle, not the region of every mark: clipping to hundreds of them
         // costs more than the marks; the widened areas already hold what they paint.
         P.setClipRect(Nova.boundingRect());
-        P.translate(0, G.Pas);
+        P.translate(-G.Posun.x(), G.Pas - G.Posun.y());
         // The contrast colours darken the marks that are light on white.
         TPrefarbenie Znacky = Paleta;
         if (KontrastneFarby())
@@ -92,7 +92,7 @@ QRegion TAnalyzaObrazu::Priprav(const THesovanie* Tabulka, const TGeometria& G,
                 return Z != F ? Z : Paleta ? Paleta(F) : F;
             };
         TScaledCanvas Platno(P, M, Znacky);
-        VykresliAnalyzu(A, L, Platno);
+        VykresliAnalyzu(A, L, Platno, G.Pruhy);
         VykresliZmazaneMiesta(A, L, G.Percenta, Platno);
     }
     Oblast_ = Nova;

@@ -14,11 +14,14 @@
 #include "analysis/Analyza.h"
 #include "picture/PredoslyStav.h"
 #include "picture/Priblizenie.h"
+#include "picture/Pruhy.h"
 #include "platform/Graphics.h"
 #include "platform/qt/QtCanvas.h"
 #include "ui/picture/ScaledCanvas.h"
 
 #include <QImage>
+#include <QPoint>
+#include <QRect>
 #include <QRegion>
 #include <QSize>
 #include <cstdint>
@@ -36,6 +39,9 @@ public:
         int Pas = 0;   // the band's height on the image
         int Sirka = 0; // the size the table is laid out for
         int Vyska = 0;
+        QPoint Posun; // the scrolled offset, in device pixels
+        QRect Vidno;  // the part of the image the table is shown in
+        TPruhy Pruhy; // the lanes the marks go in
         bool operator==(const TGeometria&) const = default;
     };
 

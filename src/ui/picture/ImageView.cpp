@@ -6,18 +6,36 @@
 #include "ui/picture/KurzorObrazka.h"
 #include "ui/picture/TabulkaPristupnosti.h"
 
+#include <QApplication>
 #include <QFont>
 #include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
-TImageView::TImageView(QWidget* Parent) : QWidget(Parent), Kurzor_(new TKurzorObrazka(*this)) {
+TImageView::TImageView(QWidget* Parent)
+    : QWidget(Parent), Kurzor_(new TKurzorObrazka(*this)),
+      Vodorovny_(new QScrollBar(Qt::Horizontal, this)),
+      Zvisly_(new QScrollBar(Qt::Vertical, this)) {
     InstalujPristupnostObrazka();
+    Vodorovny_->setObjectName(QStringLiteral("PosuvnikObrazkaVodorovny"));
+    Vodorovny_->setAccessibleName(QStringLiteral("Posúvanie obrázka vodorovne"));
+    Zvisly_->setObjectName(QStringLiteral("PosuvnikObrazkaZvisly"));
+    Zvisly_->setAccessibleName(QStringLiteral("Posúvanie obrázka zvislo"));
+    for (QScrollBar* B : {Vodorovny_, Zvisly_}) {
+        // Out of the tab order: the cursor keys on the picture bring any slot into
+        // view, so the keyboard needs no stop on the bars.
+        B->setFocusPolicy(Qt::NoFocus);
+        B->setCursor(Qt::ArrowCursor);
+        B->hide();
+        connect(B, &QScrollBar::valueChanged, this, [this] { ZmenaZobrazenia(); });
+    }
     setFocusPolicy(Qt::StrongFocus); // arrow keys move the slot cursor
     // Every pixel comes from the bitmap or is painted white below, so Qt need not
     // clear the background first.
@@ -30,7 +48,7 @@ TCanvas& TImageView::Canvas() {
     update();
     // The same table is drawn anew at the scale when it is next shown.
     ZvacsenyNeplatny_ = true;
-    PrepocitajPrisposobenie();
+    ZmenaRozvrhu();
     // Whoever draws may have changed the table: lay the layer out again before showing it.
     if (Vrstva_)
         VrstvaNeplatna_ = true;
@@ -55,6 +73,7 @@ const QImage& TImageView::Bitmap() {
 void TImageView::NastavZdrojTabulky(std::function<const THesovanie*()> Zdroj) {
     Zdroj_ = std::move(Zdroj);
     ZvacsenyNeplatny_ = true;
+    ZmenaRozvrhu();
     PrekresliVrstvu(true, true);
 }
 
@@ -63,7 +82,159 @@ void TImageView::NastavZdrojTabulky(std::function<const THesovanie*()> Zdroj) {
 bool TImageView::Priame() const {
     // With a palette (the contrast colours) the table is drawn in it at 100 % too; the
     // bitmap keeps its own colours and is what is saved.
-    return Pas_ == 0 && Mierka().JednaKuJednej() && !Paleta_;
+    return Pas_ == 0 && Mierka().JednaKuJednej() && !Paleta_ && Rozvrh().Vlastny;
+}
+
+// ---- Layout and scrolling -----------------------------------------------------------
+
+TPruhy TImageView::Pruhy() const {
+    const THesovanie* T = Tabulka();
+    if (!T)
+        return {};
+    const bool Stitok = Vrstva_ && !Vrstva_->Stitok.empty() && !Vrstva_->Ramy.empty();
+    return TPruhy::Pre(T->Otvorene, Analyza_.Pohlady(), Stitok ? Vrstva_->Stitok : std::string(),
+                       Stitok ? Vrstva_->Ramy.back().Pozicia : -1);
+}
+
+TRozvrh TImageView::Vypocitaj(int& W, int& H, bool& Vodorovne, bool& Zvislo) const {
+    const int Cela = std::max(0, width() - Vyhrada_);
+    const int Vyska = std::max(0, height() - Pas_ - VyhradaDole_);
+    W = Cela;
+    H = Vyska;
+    Vodorovne = Zvislo = false;
+    const THesovanie* T = Tabulka();
+    if (!T) {
+        TRozvrh R;
+        R.Vlastny = true;
+        R.Sirka = width();
+        R.Vyska = std::max(0, height() - Pas_);
+        return R;
+    }
+    const TPruhy P = Pruhy();
+    const int Hrubka = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const auto Logicky = [this](int Rozlozenie) {
+        return static_cast<int>(std::ceil(static_cast<double>(Rozlozenie) * Percenta_ / 100.0));
+    };
+    const int ObrazVyska = std::max(0, height() - Pas_);
+    TRozvrh R = Rozvrhni(*T, P, Percenta_, W, H, width(), ObrazVyska);
+    // A bar takes room from the other direction, which may call for the other bar.
+    for (int Kolo = 0; Kolo < 3 && !R.Vlastny; ++Kolo) {
+        const bool V = Vodorovne || Logicky(R.SirkaObsahu) > W;
+        const bool Z = Zvislo || Logicky(R.VyskaObsahu) > H;
+        if (V == Vodorovne && Z == Zvislo)
+            break;
+        Vodorovne = V;
+        Zvislo = Z;
+        W = std::max(0, Cela - (Zvislo ? Hrubka : 0));
+        H = std::max(0, Vyska - (Vodorovne ? Hrubka : 0));
+        R = Rozvrhni(*T, P, Percenta_, W, H, width(), ObrazVyska);
+    }
+    return R;
+}
+
+const TImageView::TStavRozvrhu& TImageView::StavRozvrhu() const {
+    if (!Rozvrh_) {
+        TStavRozvrhu S;
+        S.Rozvrh = Vypocitaj(S.SirkaVidna, S.VyskaVidna, S.Vodorovne, S.Zvislo);
+        Rozvrh_ = S;
+    }
+    return *Rozvrh_;
+}
+
+const TRozvrh& TImageView::Rozvrh() const {
+    return StavRozvrhu().Rozvrh;
+}
+
+QRect TImageView::Vidno() const {
+    const TStavRozvrhu& S = StavRozvrhu();
+    if (S.Rozvrh.Vlastny)
+        return QRect(0, Pas_, width(), std::max(0, height() - Pas_));
+    return QRect(0, Pas_, S.SirkaVidna, S.VyskaVidna);
+}
+
+QPoint TImageView::Posun() const {
+    const TStavRozvrhu& S = StavRozvrhu();
+    return QPoint(S.Vodorovne ? Vodorovny_->value() : 0, S.Zvislo ? Zvisly_->value() : 0);
+}
+
+QPoint TImageView::PosunNaZariadeni() const {
+    const QPoint P = Posun();
+    return QPoint(static_cast<int>(std::lround(P.x() * Pomer())),
+                  static_cast<int>(std::lround(P.y() * Pomer())));
+}
+
+QRect TImageView::VidnoNaZariadeni() const {
+    const QRect V = Vidno();
+    const double P = Pomer();
+    const int T = PasNaZariadeni();
+    return QRect(0, T, static_cast<int>(std::ceil(V.width() * P)),
+                 static_cast<int>(std::ceil((V.top() + V.height()) * P)) - T);
+}
+
+void TImageView::UpravPosuvniky() {
+    const TStavRozvrhu& S = StavRozvrhu();
+    const int Hrubka = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const auto Logicky = [this](int Rozlozenie) {
+        return static_cast<int>(std::ceil(static_cast<double>(Rozlozenie) * Percenta_ / 100.0));
+    };
+    const struct {
+        QScrollBar* Bar;
+        bool Treba;
+        int Obsah, Vidno;
+        QRect Miesto;
+    } Bary[] = {
+        {Vodorovny_, S.Vodorovne, Logicky(S.Rozvrh.SirkaObsahu), S.SirkaVidna,
+         QRect(0, Pas_ + S.VyskaVidna, S.SirkaVidna, Hrubka)},
+        {Zvisly_, S.Zvislo, Logicky(S.Rozvrh.VyskaObsahu), S.VyskaVidna,
+         QRect(S.SirkaVidna, Pas_, Hrubka, S.VyskaVidna)},
+    };
+    for (const auto& B : Bary) {
+        B.Bar->setRange(0, B.Treba ? std::max(0, B.Obsah - B.Vidno) : 0);
+        B.Bar->setPageStep(std::max(1, B.Vidno));
+        B.Bar->setSingleStep(std::max(1, B.Vidno / 20));
+        if (B.Treba)
+            B.Bar->setGeometry(B.Miesto);
+        B.Bar->setVisible(B.Treba);
+    }
+}
+
+void TImageView::ZmenaRozvrhu() {
+    const std::optional<TStavRozvrhu> Predtym = Rozvrh_;
+    Rozvrh_.reset();
+    PrepocitajPrisposobenie();
+    const TStavRozvrhu& S = StavRozvrhu();
+    UpravPosuvniky();
+    if (!Predtym || !(Predtym->Rozvrh == S.Rozvrh) || Predtym->SirkaVidna != S.SirkaVidna ||
+        Predtym->VyskaVidna != S.VyskaVidna)
+        ZmenaZobrazenia();
+}
+
+void TImageView::NastavVyhradu(int Vpravo, int Dole) {
+    Vpravo = std::max(0, Vpravo);
+    Dole = std::max(0, Dole);
+    if (Vpravo == Vyhrada_ && Dole == VyhradaDole_)
+        return;
+    Vyhrada_ = Vpravo;
+    VyhradaDole_ = Dole;
+    ZmenaRozvrhu();
+}
+
+void TImageView::UkazVRozlozeni(const TRect& R) {
+    if (Priame())
+        return;
+    const QRect Box = NaWidgete(R);
+    const QRect V = Vidno();
+    const int Okraj = 4;
+    const auto Posun = [](QScrollBar* B, int Zaciatok, int Koniec, int Od, int Do, int Okraj) {
+        if (!B->isVisibleTo(B->parentWidget()))
+            return;
+        if (Koniec + Okraj > Do)
+            B->setValue(B->value() + std::min(Koniec + Okraj - Do, Zaciatok - Okraj - Od));
+        else if (Zaciatok - Okraj < Od)
+            B->setValue(B->value() - (Od - Zaciatok + Okraj));
+    };
+    Posun(Vodorovny_, Box.left(), Box.left() + Box.width(), V.left(), V.left() + V.width(), Okraj);
+    Posun(Zvisly_, Box.top(), Box.top() + Box.height(), V.top(), V.top() + V.height(), Okraj);
 }
 
 double TImageView::Pomer() const {
@@ -87,11 +258,11 @@ int TImageView::PasNaZariadeni() const {
 }
 
 int TImageView::SirkaRozlozenia() const {
-    return RozmerRozlozenia(width(), Percenta_);
+    return Rozvrh().Sirka;
 }
 
 int TImageView::VyskaRozlozenia() const {
-    return RozmerRozlozenia(std::max(0, height() - Pas_), Percenta_);
+    return Rozvrh().Vyska;
 }
 
 void TImageView::ZmenaZobrazenia() {
@@ -109,16 +280,20 @@ void TImageView::NastavPriblizenie(std::int32_t Percenta) {
     Prisposobit_ = false;
     Percenta_ = Percenta;
     ZmenaZobrazenia();
+    ZmenaRozvrhu();
     emit PriblizenieZmenene();
 }
 
 void TImageView::Prisposob() {
     Prisposobit_ = true;
-    PrepocitajPrisposobenie();
+    ZmenaRozvrhu();
     emit PriblizenieZmenene();
 }
 
 void TImageView::Zvacsi() {
+    // A fit may lie beyond the last level: zooming in never makes the picture smaller.
+    if (Percenta_ >= NajvacsiePriblizenie)
+        return;
     NastavPriblizenie(DalsiStupen(Percenta_, +1));
 }
 
@@ -130,13 +305,23 @@ void TImageView::PrepocitajPrisposobenie() {
     if (!Prisposobit_)
         return;
     const THesovanie* Tabulka = Zdroj_ ? Zdroj_() : nullptr;
-    const std::int32_t Nove = Tabulka
-                                  ? PrisposobenePriblizenie(Tabulka->Otvorene, Tabulka->Velkost,
-                                                            width(), std::max(0, height() - Pas_))
-                                  : NajmensiePriblizenie;
+    const int W = std::max(0, width() - Vyhrada_);
+    const int H = std::max(0, height() - Pas_ - VyhradaDole_);
+    std::int32_t Nove = Tabulka ? ::Prisposob(*Tabulka, Pruhy(), W, H) : NajmensiePriblizenie;
+    if (Tabulka && Nove != Percenta_) {
+        // Chains that scroll take a bar's height from the picture: fit what is left.
+        std::swap(Nove, Percenta_);
+        Rozvrh_.reset();
+        const TStavRozvrhu S = StavRozvrhu();
+        std::swap(Nove, Percenta_);
+        Rozvrh_.reset();
+        if (S.Vodorovne)
+            Nove = ::Prisposob(*Tabulka, Pruhy(), S.SirkaVidna, S.VyskaVidna);
+    }
     if (Nove == Percenta_)
         return;
     Percenta_ = Nove;
+    Rozvrh_.reset();
     ZmenaZobrazenia();
     emit PriblizenieZmenene();
 }
@@ -150,7 +335,7 @@ void TImageView::NastavPas(int Vyska, std::vector<std::string> Riadky, int Pismo
     VpravoPasu_ = std::max(0, Vpravo);
     if (Posun) {
         ZmenaZobrazenia();
-        PrepocitajPrisposobenie();
+        ZmenaRozvrhu();
     }
     update(0, 0, width(), Pas_ + 1);
 }
@@ -176,7 +361,9 @@ void TImageView::PripravZvacseny() {
     if (!Tabulka || Zvacseny_.isNull())
         return;
     QPainter P(&Zvacseny_);
-    P.translate(0, PasNaZariadeni());
+    P.setClipRect(VidnoNaZariadeni());
+    const QPoint Posun = PosunNaZariadeni();
+    P.translate(-Posun.x(), PasNaZariadeni() - Posun.y());
     TScaledImage Obraz(P, M, SirkaRozlozenia(), VyskaRozlozenia(), Paleta_, &Kes_);
     Tabulka->Vykresli(Obraz);
 }
@@ -184,6 +371,8 @@ void TImageView::PripravZvacseny() {
 std::uint64_t TImageView::NastavVrstvu(TZvyraznenie Vrstva) {
     Vrstva_ = std::move(Vrstva);
     ++CisloVrstvy_;
+    // A label may need its lane: the layout makes room first.
+    ZmenaRozvrhu();
     NastavPredoslyStav();
     PrekresliVrstvu();
     return CisloVrstvy_;
@@ -193,6 +382,7 @@ void TImageView::ZrusVrstvu() {
     if (!Vrstva_)
         return;
     Vrstva_.reset();
+    ZmenaRozvrhu();
     NastavPredoslyStav();
     PrekresliVrstvu();
 }
@@ -214,9 +404,11 @@ QRect TImageView::NaObraze(const TRect& R) const {
     if (Priame())
         return Q(R);
     const TMierka M = Mierka();
-    const int L = M.NaZariadenie(R.Left), T = M.NaZariadenie(R.Top) + PasNaZariadeni();
-    return QRect(L, T, M.NaZariadenie(R.Right) - L,
-                 M.NaZariadenie(R.Bottom) + PasNaZariadeni() - T);
+    const QPoint Posun = PosunNaZariadeni();
+    const int Hore = PasNaZariadeni() - Posun.y();
+    const int L = M.NaZariadenie(R.Left) - Posun.x(), T = M.NaZariadenie(R.Top) + Hore;
+    return QRect(L, T, M.NaZariadenie(R.Right) - Posun.x() - L,
+                 M.NaZariadenie(R.Bottom) + Hore - T);
 }
 
 QRect TImageView::NaWidgete(const TRect& R) const {
@@ -229,8 +421,9 @@ QPoint TImageView::DoRozlozenia(QPointF Bod) const {
     // The layout pixel drawn under the point's device pixel.
     const TMierka M = Mierka();
     const double P = Pomer();
-    const int DX = static_cast<int>(std::floor(Bod.x() * P));
-    const int DY = static_cast<int>(std::floor(Bod.y() * P));
+    const QPoint Posun = PosunNaZariadeni();
+    const int DX = static_cast<int>(std::floor(Bod.x() * P)) + Posun.x();
+    const int DY = static_cast<int>(std::floor(Bod.y() * P)) + Posun.y();
     return QPoint(M.ZoZariadenia(DX), M.ZoZariadenia(DY - PasNaZariadeni()));
 }
 
@@ -276,6 +469,7 @@ void TImageView::PrekresliVrstvu(bool Obnovit, bool Cela) {
     std::vector<TNakreslenyRam> Nove;
     TNakreslenyStitok Stitok;
     std::optional<TRozlozenie> Rozlozenie;
+    const TPruhy Pruhy = this->Pruhy();
     if (Ukazat) {
         Rozlozenie.emplace(*Tabulka, SirkaRozlozenia(), VyskaRozlozenia());
         Nove.reserve(Vrstva_->Ramy.size());
@@ -284,7 +478,7 @@ void TImageView::PrekresliVrstvu(bool Obnovit, bool Cela) {
         for (const TRam& Ram : Vrstva_->Ramy)
             if (const TRect R = OblastRamu(Ram, *Rozlozenie); ::NaObraze(R, *Rozlozenie))
                 Nove.push_back({Ram, NaObraze(R).adjusted(-Okraj, -Okraj, Okraj, Okraj)});
-        if (const TRect S = MiestoStitku(*Vrstva_, *Rozlozenie); ::NaObraze(S, *Rozlozenie))
+        if (const TRect S = MiestoStitku(*Vrstva_, *Rozlozenie, Pruhy); ::NaObraze(S, *Rozlozenie))
             Stitok = {NaObraze(S).adjusted(0, 0, Okraj, Okraj), Vrstva_->Stitok,
                       Vrstva_->Ramy.back().Styl};
     }
@@ -327,7 +521,7 @@ void TImageView::PrekresliVrstvu(bool Obnovit, bool Cela) {
             Rastie = true;
         }
     }
-    Zmena &= QRegion(QRect(QPoint(0, 0), Velkost));
+    Zmena &= QRegion(Priamo ? QRect(QPoint(0, 0), Velkost) : VidnoNaZariadeni());
 
     if (!VrstvaObraz_.isNull()) {
         VrstvaPlatno_.Flush();
@@ -342,7 +536,7 @@ void TImageView::PrekresliVrstvu(bool Obnovit, bool Cela) {
                 if (Znova[I])
                     VykresliRam(Nove[I].Ram, *Rozlozenie, Platno);
             if (ZnovaStitok)
-                VykresliStitok(*Vrstva_, *Rozlozenie, Platno);
+                VykresliStitok(*Vrstva_, *Rozlozenie, Platno, Pruhy);
         };
         if (Priamo) {
             Kresli(VrstvaPlatno_);
@@ -350,7 +544,8 @@ void TImageView::PrekresliVrstvu(bool Obnovit, bool Cela) {
         } else {
             QPainter P(&VrstvaObraz_);
             P.setClipRegion(Zmena);
-            P.translate(0, PasNaZariadeni());
+            const QPoint Posun = PosunNaZariadeni();
+            P.translate(-Posun.x(), PasNaZariadeni() - Posun.y());
             TScaledCanvas Platno(P, M, Paleta_, &Kes_);
             Kresli(Platno);
         }
@@ -390,7 +585,10 @@ void TImageView::paintEvent(QPaintEvent* Event) {
         if (!VrstvaObal_.isEmpty())
             for (const QRect& R : Event->region() & NaWidget(VrstvaObal_))
                 Painter.drawImage(QRectF(R), VrstvaObraz_, Zariadenie(R));
+        Painter.save();
+        Painter.setClipRect(Vidno());
         Kurzor_->Nakresli(Painter);
+        Painter.restore();
         KresliPas(Painter);
         return;
     }
@@ -446,8 +644,10 @@ void TImageView::KresliPredoslyStav(QPainter& Painter, const QRegion& Oblast) {
 // ---- Analysis views ----------------------------------------------------------------
 
 void TImageView::NastavAnalyzu(const TPohladyAnalyzy& Pohlady, const TZdrojDosahu& Zdroj) {
-    if (Analyza_.Nastav(Pohlady, Zdroj))
+    if (Analyza_.Nastav(Pohlady, Zdroj)) {
+        ZmenaRozvrhu(); // the views' lanes may need room
         ObnovAnalyzu();
+    }
 }
 
 void TImageView::ObnovAnalyzu(bool Obnovit) {
@@ -455,10 +655,12 @@ void TImageView::ObnovAnalyzu(bool Obnovit) {
     const QSize Velkost = Priamo ? size()
                                  : QSize(static_cast<int>(std::ceil(width() * Pomer())),
                                          static_cast<int>(std::ceil(height() * Pomer())));
-    const QRegion Zmena = Analyza_.Priprav(Tabulka(),
-                                           {Velkost, Priamo, Percenta_, Pomer(), PasNaZariadeni(),
-                                            SirkaRozlozenia(), VyskaRozlozenia()},
-                                           Paleta_, [this](const TRect& R) { return NaObraze(R); });
+    const QRegion Zmena =
+        Analyza_.Priprav(Tabulka(),
+                         {Velkost, Priamo, Percenta_, Pomer(), PasNaZariadeni(), SirkaRozlozenia(),
+                          VyskaRozlozenia(), Priamo ? QPoint() : PosunNaZariadeni(),
+                          Priamo ? QRect() : VidnoNaZariadeni(), Pruhy()},
+                         Paleta_, [this](const TRect& R) { return NaObraze(R); });
     if (Obnovit)
         for (const QRect& R : Zmena)
             update(NaWidget(R));
@@ -510,7 +712,7 @@ void TImageView::resizeEvent(QResizeEvent* Event) {
     if (Vrstva_)
         VrstvaNeplatna_ = true;
     ZvacsenyNeplatny_ = true;
-    PrepocitajPrisposobenie();
+    ZmenaRozvrhu();
 }
 
 void TImageView::changeEvent(QEvent* Event) {
@@ -521,6 +723,8 @@ void TImageView::changeEvent(QEvent* Event) {
 }
 
 void TImageView::mousePressEvent(QMouseEvent* Event) {
+    // A click shows no keyboard cursor, as a pointer needs none.
+    Kurzor_->NastavZKlavesnice(false);
     if (Event->button() == Qt::LeftButton) {
         const QPoint Bod = DoRozlozenia(Event->position());
         emit Kliknutie(Bod.x(), Bod.y());
@@ -529,8 +733,20 @@ void TImageView::mousePressEvent(QMouseEvent* Event) {
 }
 
 void TImageView::wheelEvent(QWheelEvent* Event) {
-    // Ctrl + wheel zooms, one level per notch; the wheel alone is left to the window.
+    // Ctrl + wheel zooms, one level per notch; the wheel alone scrolls a picture
+    // larger than the view (Shift or a sideways wheel across), else is left to the window.
     if (!(Event->modifiers() & Qt::ControlModifier)) {
+        const bool Bokom = (Event->modifiers() & Qt::ShiftModifier) ||
+                           std::abs(Event->angleDelta().x()) > std::abs(Event->angleDelta().y());
+        QScrollBar* Bar = Bokom || !Zvisly_->isVisibleTo(this) ? Vodorovny_ : Zvisly_;
+        if (Bar->isVisibleTo(this)) {
+            const int Krok = Bokom && !(Event->modifiers() & Qt::ShiftModifier)
+                                 ? Event->angleDelta().x()
+                                 : Event->angleDelta().y();
+            Bar->setValue(Bar->value() - Krok * Bar->singleStep() * 3 / 120);
+            Event->accept();
+            return;
+        }
         QWidget::wheelEvent(Event);
         return;
     }
@@ -543,12 +759,26 @@ void TImageView::wheelEvent(QWheelEvent* Event) {
 }
 
 void TImageView::keyPressEvent(QKeyEvent* Event) {
-    if (!Kurzor_->Klaves(Event))
+    if (!Kurzor_->Klaves(Event)) {
         QWidget::keyPressEvent(Event);
+        return;
+    }
+    if (const THesovanie* T = Tabulka()) {
+        TKurzorTabulky K = Kurzor_->Kurzor();
+        K.Obmedz(*T);
+        const TRozlozenie L(*T, SirkaRozlozenia(), VyskaRozlozenia());
+        UkazVRozlozeni(K.Uzol > 0 ? L.Uzol(K.Pozicia, K.Uzol) : L.Policko(K.Pozicia));
+    }
 }
 
 void TImageView::focusInEvent(QFocusEvent* Event) {
     QWidget::focusInEvent(Event);
+    // As a web page's :focus-visible: the frame shows when the keyboard brought the
+    // focus here, not a click; any other way in keeps what the last move was.
+    if (Event->reason() == Qt::TabFocusReason || Event->reason() == Qt::BacktabFocusReason)
+        Kurzor_->NastavZKlavesnice(true);
+    else if (Event->reason() == Qt::MouseFocusReason)
+        Kurzor_->NastavZKlavesnice(false);
     update(); // the cursor's frame shows only with the focus
 }
 

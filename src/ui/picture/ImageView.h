@@ -31,11 +31,19 @@
 // A top band (presentation mode) moves the zoomed drawing down by its height; the
 // caption lines are painted in it above everything.
 //
+// Where the table is laid out is TRozvrh's rule (picture/RozvrhObrazu.h): at 100 % the
+// bitmap as it is whenever its layout overlaps nothing and stays clear of the buttons
+// at the right (NastavVyhradu); otherwise rows as the visible height holds, columns
+// side by side at their zoomed width. What is larger than the picture scrolls: two
+// scroll bars appear inside the picture's usable part, the wheel scrolls, Ctrl +
+// wheel zooms, and a cursor key brings the slot it reaches into view.
+//
 // The keyboard's slot cursor and what a screen reader reads of the table live in
 // TKurzorObrazka and TabulkaPristupnosti.h; the view only passes keys, paints and
 // changes of the table on to them.
 #pragma once
 
+#include "picture/RozvrhObrazu.h"
 #include "picture/Zvyraznenie.h"
 #include "platform/Graphics.h"
 #include "platform/qt/QtCanvas.h"
@@ -53,6 +61,7 @@
 #include <string>
 #include <vector>
 
+class QScrollBar;
 class THesovanie;
 class TKurzorObrazka;
 
@@ -111,6 +120,20 @@ public:
     const std::vector<std::string>& RiadkyPasu() const { return RiadkyPasu_; }
     // The colours of the zoomed drawing (a high-contrast scheme); empty: the drawing's own.
     void NastavPaletu(TPrefarbenie Paleta);
+    // Logical pixels at the right and at the bottom that the picture leaves to
+    // controls above it (the window's button column, the status bar): no part of the
+    // table is shown there beyond what the bitmap itself puts there at 100 %.
+    void NastavVyhradu(int Vpravo, int Dole = 0);
+    int Vyhrada() const { return Vyhrada_; }
+    int VyhradaDole() const { return VyhradaDole_; }
+    // How the table is laid out now, and the lanes of the layer it makes room for.
+    const TRozvrh& Rozvrh() const;
+    TPruhy Pruhy() const;
+    // The part of the widget the table is shown in (logical pixels): below the band,
+    // left of the buttons and the scroll bars.
+    QRect Vidno() const;
+    // The scrolled offset in logical pixels (0, 0 when everything fits).
+    QPoint Posun() const;
 
     // The analysis views shown over the table, and whose probe sequence Dosah follows.
     void NastavAnalyzu(const TPohladyAnalyzy& Pohlady, const TZdrojDosahu& Zdroj);
@@ -155,6 +178,15 @@ private:
     QRect NaWidget(const QRect& Zariadenie) const;
     void PrepocitajPrisposobenie();
     void ZmenaZobrazenia(); // the scale or the band changed: everything is drawn again
+    // Whatever the layout depends on changed: it is worked out again, the scroll bars
+    // follow, and everything is drawn again if it moved.
+    void ZmenaRozvrhu();
+    TRozvrh Vypocitaj(int& SirkaVidna, int& VyskaVidna, bool& Vodorovne, bool& Zvislo) const;
+    void UpravPosuvniky();
+    QPoint PosunNaZariadeni() const;
+    QRect VidnoNaZariadeni() const;
+    // Scrolls so that a rectangle of the layout is in view.
+    void UkazVRozlozeni(const TRect& R);
     void PripravZvacseny();
     void KresliPas(QPainter& Painter);
     // The analysis image brought up to date, and (Obnovit) the area that changed repainted.
@@ -208,4 +240,15 @@ private:
     double MierkaZvacseneho_ = 0;
     TAnalyzaObrazu Analyza_;
     TPredoslyStavObrazu Predtym_;
+    int Vyhrada_ = 0;
+    int VyhradaDole_ = 0;
+    QScrollBar* Vodorovny_;
+    QScrollBar* Zvisly_;
+    struct TStavRozvrhu {
+        TRozvrh Rozvrh;
+        int SirkaVidna = 0, VyskaVidna = 0;
+        bool Vodorovne = false, Zvislo = false;
+    };
+    mutable std::optional<TStavRozvrhu> Rozvrh_;
+    const TStavRozvrhu& StavRozvrhu() const;
 };

@@ -22,6 +22,7 @@ bool TKurzorObrazka::Klaves(QKeyEvent* Udalost) {
     if (!T || Udalost->modifiers() & ~Qt::KeypadModifier)
         return false;
     if (Udalost->key() == Qt::Key_Return || Udalost->key() == Qt::Key_Enter) {
+        NastavZKlavesnice(true);
         Kurzor_.Obmedz(*T);
         const TRozlozenie R(*T, Obraz_.SirkaRozlozenia(), Obraz_.VyskaRozlozenia());
         const TRect Box =
@@ -62,34 +63,49 @@ bool TKurzorObrazka::Klaves(QKeyEvent* Udalost) {
     const TRozlozenie R(*T, Obraz_.SirkaRozlozenia(), Obraz_.VyskaRozlozenia());
     // Any cursor key takes the focus back from a step shown: the student reads on.
     VrstvaKroku_ = 0;
+    NastavZKlavesnice(true);
     if (Kurzor_.Pohni(Pohyb, *T, R.PocetRiadkov()))
         Obraz_.Widget().update();
     OznamFokus();
     return true;
 }
 
-void TKurzorObrazka::Nakresli(QPainter& Painter) const {
-    const THesovanie* T = Tabulka();
-    if (!T || !Obraz_.Widget().hasFocus())
+void TKurzorObrazka::NastavZKlavesnice(bool Ano) {
+    if (Ano == ZKlavesnice_)
         return;
+    ZKlavesnice_ = Ano;
+    Obraz_.Widget().update();
+}
+
+bool TKurzorObrazka::Viditelny() const {
+    return Tabulka() && ZKlavesnice_ && Obraz_.Widget().hasFocus();
+}
+
+void TKurzorObrazka::Nakresli(QPainter& Painter) const {
+    if (!Viditelny())
+        return;
+    const THesovanie* T = Tabulka();
     TKurzorTabulky K = Kurzor_;
     K.Obmedz(*T);
     const TRozlozenie R(*T, Obraz_.SirkaRozlozenia(), Obraz_.VyskaRozlozenia());
     const QRect Box =
         Obraz_.NaWidgete(K.Uzol > 0 ? R.Uzol(K.Pozicia, K.Uzol) : R.Policko(K.Pozicia));
-    // A dotted ring just outside the layer's frames (2 layout pixels wide), so both
-    // stay visible; as much thicker and farther out as the zoom makes the frames.
+    // On the box's own outline, as thick as the zoom makes a line: never in the next
+    // box, which shares no pixel with this one. White under black dashes, so it shows
+    // on grey, on white and over a frame of the layer alike.
     const double M = Obraz_.MierkaRozlozenia();
     const int Hrubka = std::max(1, static_cast<int>(std::lround(M)));
-    const int Okraj = static_cast<int>(std::ceil(2 * M)) + 1 + Hrubka;
+    const QRectF Ram =
+        QRectF(Box).adjusted(Hrubka / 2.0, Hrubka / 2.0, -Hrubka / 2.0, -Hrubka / 2.0);
     Painter.save();
-    QPen Pero(Qt::black, Hrubka, Qt::DotLine);
-    Pero.setJoinStyle(Qt::MiterJoin);
-    Painter.setPen(Pero);
     Painter.setBrush(Qt::NoBrush);
-    // A pen of width w is centred on the path; the ring's outside ends Okraj pixels out.
-    const QRectF Ram = QRectF(Box).adjusted(-Okraj + Hrubka / 2.0, -Okraj + Hrubka / 2.0,
-                                            Okraj - Hrubka / 2.0, Okraj - Hrubka / 2.0);
+    QPen Pero(Qt::white, Hrubka, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
+    Painter.setPen(Pero);
+    Painter.drawRect(Ram);
+    Pero.setColor(Qt::black);
+    Pero.setStyle(Qt::DashLine);
+    Pero.setCapStyle(Qt::FlatCap);
+    Painter.setPen(Pero);
     Painter.drawRect(Ram);
     Painter.restore();
 }

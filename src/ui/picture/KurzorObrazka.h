@@ -27,9 +27,15 @@ public:
     const TKurzorTabulky& Kurzor() const { return Kurzor_; }
     // A key pressed on the picture: true when it was one of the cursor's.
     bool Klaves(QKeyEvent* Udalost);
-    // Paints the focus frame around the cursor's box, while the picture has the focus,
-    // on a painter of the widget's logical pixels.
+    // Paints the focus frame on the cursor's box outline, while the picture has the
+    // focus and the keyboard made the last move (as :focus-visible on the web: never
+    // after a click), on a painter of the widget's logical pixels.
     void Nakresli(QPainter& Painter) const;
+    // Whether the last move on the picture came from the keyboard (Tab, a cursor key).
+    void NastavZKlavesnice(bool Ano);
+    bool ZKlavesnice() const { return ZKlavesnice_; }
+    // Whether Nakresli paints the frame now.
+    bool Viditelny() const;
     // The table was drawn again: changed, replaced or gone.
     void PoZmeneTabulky();
 
@@ -55,4 +61,5 @@ private:
     std::uint64_t VrstvaKroku_ = 0; // the step's layer, 0: none
     int32_t PoziciaKroku_ = -1, UzolKroku_ = 0;
     QString SlovaKroku_;
+    bool ZKlavesnice_ = false;
 };

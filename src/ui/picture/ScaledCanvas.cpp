@@ -57,6 +57,17 @@ TScaledCanvas::TScaledCanvas(QPainter& Painter, const TMierka& Mierka, TPrefarbe
     }
     if (const QPaintDevice* D = P_.device(); D && D->devType() == QInternal::Image)
         Format_ = static_cast<const QImage*>(D)->format();
+    if (P_.hasClipping() && P_.transform().type() <= QTransform::TxTranslate)
+        Klip_ = P_.clipBoundingRect().toAlignedRect();
+}
+
+bool TScaledCanvas::Mimo(int L, int T, int R, int B, int Okraj) const {
+    if (!Klip_)
+        return false;
+    const QRect D(
+        QPoint(M_.NaZariadenie(std::min(L, R) - Okraj), M_.NaZariadenie(std::min(T, B) - Okraj)),
+        QPoint(M_.NaZariadenie(std::max(L, R) + Okraj), M_.NaZariadenie(std::max(T, B) + Okraj)));
+    return !D.intersects(*Klip_);
 }
 
 QColor TScaledCanvas::Farba(TColor C) const {
@@ -79,6 +90,8 @@ void TScaledCanvas::FillRect(const TRect& R) {
 }
 
 void TScaledCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
+    if (Mimo(X1, Y1, X2, Y2, 4))
+        return;
     if (X2 < X1)
         std::swap(X1, X2);
     if (Y2 < Y1)
@@ -100,6 +113,9 @@ void TScaledCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
 }
 
 void TScaledCanvas::TextOut(int X, int Y, const std::string& Text) {
+    // Generous room for the text: 2 layout pixels a point of every byte.
+    if (Mimo(X, Y, X + 2 * Font.Size * static_cast<int>(Text.size()), Y + 2 * Font.Size, 2))
+        return;
     if (FontSize_ != Font.Size) {
         FontSize_ = Font.Size;
         Font_ = QFont();
@@ -136,6 +152,8 @@ void TScaledCanvas::MoveTo(int X, int Y) {
 void TScaledCanvas::LineTo(int X, int Y) {
     const QPoint Od = PenPos_;
     PenPos_ = QPoint(X, Y);
+    if (Mimo(Od.x(), Od.y(), X, Y, 4))
+        return;
     const int Dx = X - Od.x(), Dy = Y - Od.y();
     if (Dx == 0 && Dy == 0)
         return;

@@ -78,6 +78,9 @@ public:
 
 private:
     QColor Farba(TColor C) const;
+    // Whether a rectangle of the layout, widened by Okraj layout pixels, can show
+    // inside the painter's clip: a long chain scrolled far out of view costs nothing.
+    bool Mimo(int L, int T, int R, int B, int Okraj) const;
     // Device pixels from layout pixel L to R (exclusive) across, T to B down.
     void Vypln(int L, int T, int R, int B, const QColor& F);
 
@@ -90,6 +93,7 @@ private:
     // painter draws on something other than an image (every text is left to Qt).
     std::optional<QImage::Format> Format_;
     QPoint PenPos_;
+    std::optional<QRect> Klip_; // the painter's clip at the start, in device pixels
     std::optional<int> FontSize_;
     QFont Font_;
     TQtTextCache* Pismo_ = nullptr; // of Font_, while FontSize_ holds
