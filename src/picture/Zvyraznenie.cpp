@@ -61,6 +61,14 @@ TRect MiestoStitku(const TZvyraznenie& Z, const TRozlozenie& Rozlozenie, const T
         Riadok.ZnakyStitku = 0;
         const int32_t Koniec = Riadok.KonceRiadkov(T)[static_cast<std::size_t>(Slot)];
         X = std::max(X, Rozlozenie.X(Slot) + Koniec + 2);
+        // While an earlier step of a removal is shown, the chain stands with the removed
+        // node painted back in: the label goes after that node too.
+        const TPredoslyStav& P0 = Z.Predtym;
+        if (P0.Otvorene && P0.Zmena == TPredoslyStav::TZmena::Odstranenie && P0.Pozicia == Slot) {
+            const int32_t Dlzka = DlzkaRetazca(T, Slot) + 1;
+            X = std::max(X, Rozlozenie.X(Slot) + TRozlozenie::Uzol0Koniec +
+                                (Dlzka - 1) * TRozlozenie::RozostupUzlov + 3);
+        }
     }
     if (X + Sirka > Rozlozenie.Sirka())
         X = Box.Left - SirkaRamu - 2 - Sirka;

@@ -284,6 +284,12 @@ private slots:
             QVERIFY(QFileInfo(Dir.filePath(Meno)).size() > 1000);
         }
         QVERIFY(!QImage(Dir.filePath("graf.png")).isNull());
+        // With the table of values shown, the chart saved is the first one.
+        Okno->TabGrafy->setCurrentIndex(Okno->TabGrafy->count() - 1);
+        QVERIFY(Okno->UlozGraf(Dir.filePath("z-tabulky.png")));
+        QCOMPARE(QImage(Dir.filePath("z-tabulky.png")).size(),
+                 QImage(Dir.filePath("graf.png")).size());
+        Okno->TabGrafy->setCurrentIndex(0);
         QFile Svg(Dir.filePath("graf.svg"));
         QVERIFY(Svg.open(QIODevice::ReadOnly));
         QVERIFY(Svg.readAll().contains("<svg"));

@@ -436,7 +436,10 @@ void TFormExperiment::ZobrazVysledok() {
 }
 
 bool TFormExperiment::UlozGraf(const QString& Subor) {
-    const auto* Graf = static_cast<const TExperimentChart*>(TabGrafy->currentWidget());
+    // The tab shown may be the table of values: then the first chart is saved.
+    const auto* Graf = dynamic_cast<const TExperimentChart*>(TabGrafy->currentWidget());
+    if (!Graf)
+        Graf = ChartViewNaklady;
     const QSize Velkost = Graf->size();
     const bool Svg = Subor.endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
     return SaveFileOrWarn(

@@ -192,8 +192,11 @@ TFormMain::TFormMain(QWidget* Parent)
         if (Zapnuta) {
             ZmazaneMimoPrezentacie_ = Pohlady_->Zapnute().Zmazane;
             Pohlady_->Nastav(TPohlad::Zmazane, true);
+            // The column and the status bar are hidden: the picture may use their room.
+            Image1->NastavVyhradu(0, 0);
         } else {
             Pohlady_->Nastav(TPohlad::Zmazane, ZmazaneMimoPrezentacie_);
+            VyhradObrazu();
         }
     });
     connect(Relacie_, &TRelacie::LekciaOtvorena, this,
@@ -274,11 +277,7 @@ TFormMain::TFormMain(QWidget* Parent)
     // The tool windows open beside the window or over the picture, never over the
     // column, which is anchored to the right edge.
     MarkToolColumn(*this, DesignClient.width() - ColumnLeft);
-    // The picture runs under the button column and the status bar, which stand over it
-    // (all anchored right and bottom, so the overlap stays as the window grows); the
-    // zoomed and scrolled drawing keeps clear of both.
-    Image1->NastavVyhradu(Image1->geometry().right() + 1 - EditCislo->x() + 4,
-                          Image1->geometry().bottom() + 1 - StatusBar->y());
+    VyhradObrazu();
     Frame_ = std::make_unique<TWindowFrame>(this, [this] { FrameChanged(); });
     // Already the size the window opens at (OpenAtSmallestSize, as it is shown): a
     // hidden window gets one resize event when it is shown, so the bitmap is made
@@ -621,6 +620,14 @@ void TFormMain::UkazLekciu(const TLekcia& Lekcia) {
     else if (Lekcia.Priblizenie > 0)
         Image1->NastavPriblizenie(
             std::clamp(Lekcia.Priblizenie, NajmensiePriblizenie, NajvacsiePriblizenie));
+}
+
+// The picture runs under the button column and the status bar, which stand over it (all
+// anchored right and bottom, so the overlap stays as the window grows); the zoomed and
+// scrolled drawing keeps clear of both.
+void TFormMain::VyhradObrazu() {
+    Image1->NastavVyhradu(Image1->geometry().right() + 1 - EditCislo->x() + 4,
+                          Image1->geometry().bottom() + 1 - StatusBar->y());
 }
 
 // ---- Plain steps shared by the handlers ------------------------------------------

@@ -137,6 +137,8 @@ private:
     void PoUkonceni();
     // An opened session's lesson: its words shown, its views and zoom turned on.
     void UkazLekciu(const TLekcia& Lekcia);
+    // Keeps the zoomed picture clear of the button column and the status bar.
+    void VyhradObrazu();
 
     TStavTabulky* Stav_;
     TRelacie* Relacie_ = nullptr;

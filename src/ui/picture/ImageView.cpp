@@ -625,18 +625,20 @@ void TImageView::KresliPredoslyStav(QPainter& Painter, const QRegion& Oblast) {
     const QRect Na =
         Predtym_.Priprav(Tabulka(),
                          {Velkost, Priamo, Percenta_, Pomer(), NajmensiaHrubka_, PasNaZariadeni(),
-                          SirkaRozlozenia(), VyskaRozlozenia()},
+                          SirkaRozlozenia(), VyskaRozlozenia(), PosunNaZariadeni()},
                          Paleta_, &Kes_, [this](const TRect& R) { return NaObraze(R); });
     if (Na.isEmpty())
         return;
+    // Only where the table itself is shown: never under the column or the status bar.
+    const QRegion Vidno = Oblast & this->Vidno();
     if (Priamo) {
-        for (const QRect& R : Oblast& Na)
+        for (const QRect& R : Vidno& Na)
             Painter.drawImage(R.topLeft(), Predtym_.Obraz(), R);
         return;
     }
     // Device pixel for device pixel, as the zoomed table itself is shown.
     const double P = Pomer();
-    for (const QRect& R : Oblast& NaWidget(Na))
+    for (const QRect& R : Vidno& NaWidget(Na))
         Painter.drawImage(QRectF(R), Predtym_.Obraz(),
                           QRectF(R.x() * P, R.y() * P, R.width() * P, R.height() * P));
 }

@@ -50,7 +50,7 @@ QRect TPredoslyStavObrazu::Priprav(const THesovanie* Po, const TGeometria& G,
         Obraz_ = QImage(G.Obraz, QImage::Format_RGB32);
     Obraz_.fill(ToQColor(Paleta ? Paleta(clWhite) : clWhite));
     QPainter P(&Obraz_);
-    P.translate(0, G.Pas);
+    P.translate(-G.Posun.x(), G.Pas - G.Posun.y());
     TScaledImage Obraz(P, M, G.Sirka, G.Vyska, Paleta, Kes);
     Pred->Vykresli(Obraz);
     return Oblast_;

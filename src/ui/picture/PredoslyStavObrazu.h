@@ -32,6 +32,7 @@ public:
         int Pas = 0;   // the band's height on the image
         int Sirka = 0; // the size the table is laid out for
         int Vyska = 0;
+        QPoint Posun; // the scrolled offset, in device pixels
         bool operator==(const TGeometria&) const = default;
     };
 
