@@ -3,7 +3,7 @@
 // give a table of 2·10⁵ slots only 10⁴ different h₂, so it is measured by steps), and one
 // step of a full-width lane of up to 1 000 slots (the operation with its trace, the
 // lane's numbers, and the picture's content at a step of a rebuild).
-#include "lab/Laboratorium.h"
+#include "lab/NovaTabulka.h"
 
 #include <benchmark/benchmark.h>
 #include <random>

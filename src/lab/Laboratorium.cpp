@@ -1,10 +1,5 @@
 #include "lab/Laboratorium.h"
 
-#include "lab/AdapterHesovania.h"
-#include "lab/Kukucka.h"
-#include "lab/Retazce.h"
-#include "lab/UzavretaTabulka.h"
-
 TPriebehLab TTabulkaLab::Zapocitaj(TPriebehLab P) {
     ++Operacie_;
     CenaPoslednej_ = P.Cena;
@@ -60,21 +55,4 @@ void PosunyDoCisel(const std::vector<int32_t>& Posuny, TCislaLab& C) {
     for (const int32_t P : Posuny)
         Stvorce += (P - C.PriemernyPosun) * (P - C.PriemernyPosun);
     C.RozptylPosunu = Stvorce / N;
-}
-
-std::unique_ptr<TTabulkaLab> VytvorTabulku(const TNastavenieLab& N) {
-    if (ChybaNastavenia(N))
-        return nullptr;
-    switch (N.Schema) {
-    case TSchema::Povodna:
-        return std::make_unique<TAdapterHesovania>(N);
-    case TSchema::Retazce:
-        return std::make_unique<TRetazce>(N);
-    case TSchema::Kukucka:
-        return std::make_unique<TKukucka>(N);
-    case TSchema::Uzavreta:
-    case TSchema::RobinHood:
-        break;
-    }
-    return std::make_unique<TUzavretaTabulka>(N);
 }

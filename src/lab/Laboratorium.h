@@ -2,8 +2,8 @@
 // lane or the experiment configures (TNastavenieLab, Nastavenie.h) behind one
 // interface, TTabulkaLab, whatever the scheme:
 //
-//   VytvorTabulku(N)          makes a lane's table (ChybaNastavenia(N) says why not).
-//   Pridaj / Odstran / Najdi  carry out one operation and return its trace
+//   VytvorTabulku(N)          (NovaTabulka.h) makes a lane's table (ChybaNastavenia(N) says why
+//   not). Pridaj / Odstran / Najdi  carry out one operation and return its trace
 //                             (TPriebehLab, PriebehLab.h); a refused one changes nothing
 //                             and never shows a message.
 //   Obsah()                   the plain content (slots, T₂ for cuckoo, chains) that the
@@ -103,6 +103,3 @@ private:
 
 // The mean, the variance and the largest of the stored keys' displacements, into C.
 void PosunyDoCisel(const std::vector<int32_t>& Posuny, TCislaLab& C);
-
-// Nothing when ChybaNastavenia(N) has an objection.
-std::unique_ptr<TTabulkaLab> VytvorTabulku(const TNastavenieLab& N);

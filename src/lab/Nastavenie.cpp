@@ -1,7 +1,5 @@
 #include "lab/Nastavenie.h"
 
-#include "lab/Skusanie.h"
-
 TRast RastPredvolby(TPredvolbaRastu Predvolba) {
     TRast R;
     R.Zapnuty = true;

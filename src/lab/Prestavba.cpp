@@ -4,22 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// 1 000 as "1 000", the Slovak way of grouping digits.
-std::string STisickami(int64_t Cislo) {
-    const std::string Cifry = std::to_string(Cislo);
-    std::string T;
-    for (std::size_t I = 0; I < Cifry.size(); ++I) {
-        if (I > 0 && (Cifry.size() - I) % 3 == 0)
-            T += ' ';
-        T += Cifry[I];
-    }
-    return T;
-}
-
-} // namespace
-
 int64_t VelkostRastu(const TNastavenieLab& N, int64_t Velkost) {
     return N.Rast.NovaVelkost == TNovaVelkost::Dvojnasobok ? 2 * Velkost
                                                            : NajmensiePrvocislo(2 * Velkost);
@@ -30,10 +14,6 @@ int64_t VelkostZmensenia(const TNastavenieLab& N, int64_t Velkost) {
     const int64_t V =
         N.Rast.NovaVelkost == TNovaVelkost::Dvojnasobok ? Polovica : NajmensiePrvocislo(Polovica);
     return std::max<int64_t>(V, N.Velkost);
-}
-
-std::string VetaPrehesovania(int64_t Z, int64_t Na) {
-    return "Prehešovanie: m = " + STisickami(Z) + " → " + STisickami(Na);
 }
 
 std::string VetaNovehoPokusu(const std::string& Kluc, int64_t Velkost, int64_t Dalsia) {

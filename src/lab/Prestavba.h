@@ -15,8 +15,6 @@ int64_t VelkostRastu(const TNastavenieLab& N, int64_t Velkost);
 // starting size.
 int64_t VelkostZmensenia(const TNastavenieLab& N, int64_t Velkost);
 
-// "Prehešovanie: m = 11 → 23".
-std::string VetaPrehesovania(int64_t Z, int64_t Na);
 // "Kľúč 7 sa pri m = 16 nedá umiestniť: prehešovanie začína znova s m = 37."
 std::string VetaNovehoPokusu(const std::string& Kluc, int64_t Velkost, int64_t Dalsia);
 // "Tabuľka nemôže rásť nad 1 000 miest: ostáva s m = 991."

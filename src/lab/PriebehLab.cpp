@@ -1,7 +1,5 @@
 #include "lab/PriebehLab.h"
 
-#include "lab/Prestavba.h"
-
 #include <algorithm>
 
 namespace {
@@ -176,4 +174,19 @@ std::string PopisKroku(const TKrokLab& K, const std::string& Kluc, const std::st
                std::to_string(K.Skuska) + ").";
     }
     return {};
+}
+
+std::string VetaPrehesovania(int64_t Z, int64_t Na) {
+    return "Prehešovanie: m = " + STisickami(Z) + " → " + STisickami(Na);
+}
+
+std::string STisickami(int64_t Cislo) {
+    const std::string Cifry = std::to_string(Cislo);
+    std::string T;
+    for (std::size_t I = 0; I < Cifry.size(); ++I) {
+        if (I > 0 && (Cifry.size() - I) % 3 == 0)
+            T += ' ';
+        T += Cifry[I];
+    }
+    return T;
 }

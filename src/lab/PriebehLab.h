@@ -103,3 +103,8 @@ TPriebehLab ZPriebehu(const TPriebeh& Priebeh, bool Otvorene, int32_t Velkost);
 // 15 pokračuje so vzdialenosťou 2", "Prehešovanie: m = 11 → 23".
 std::string PopisKroku(const TKrokLab& Krok, const std::string& TextKluca,
                        const std::string& TextObsahu);
+
+// "Prehešovanie: m = 11 → 23".
+std::string VetaPrehesovania(int64_t Z, int64_t Na);
+// 1 000 as "1 000", the Slovak way of grouping digits.
+std::string STisickami(int64_t Cislo);

@@ -6,25 +6,7 @@ namespace {
 
 __extension__ typedef __int128 TSirsie;
 
-bool ZlomokKonstanty(const TZlomok& Z) {
-    return Z.Citatel >= 0 && Z.Citatel <= 10000 && Z.Menovatel >= 1 && Z.Menovatel <= 1000;
-}
-
 } // namespace
-
-bool KvadratickeKonstantyPlatne(const TZlomok& C1, const TZlomok& C2) {
-    if (!ZlomokKonstanty(C1) || !ZlomokKonstanty(C2))
-        return false;
-    // The numerator of c₁·i + c₂·i² over b₁·b₂ repeats mod b₁·b₂ with period b₁·b₂.
-    const int64_t D = C1.Menovatel * C2.Menovatel;
-    for (int64_t I = 0; I < D; ++I) {
-        const int64_t N =
-            (C1.Citatel * C2.Menovatel * I) % D + (C2.Citatel * C1.Menovatel % D) * (I * I % D) % D;
-        if (N % D != 0)
-            return false;
-    }
-    return true;
-}
 
 int64_t KvadratickyPosun(const TZlomok& C1, const TZlomok& C2, int64_t Skuska, int32_t Velkost) {
     const TSirsie I = Skuska;

@@ -10,9 +10,6 @@
 #include <cstdint>
 #include <vector>
 
-// c₁·i + c₂·i² as an exact integer, or false when it is not one for some i (then the
-// constants are refused). Numerators 0 … 10 000, denominators 1 … 1 000.
-bool KvadratickeKonstantyPlatne(const TZlomok& C1, const TZlomok& C2);
 // The offset for probe i (i >= 0), reduced mod Velkost.
 int64_t KvadratickyPosun(const TZlomok& C1, const TZlomok& C2, int64_t Skuska, int32_t Velkost);
 

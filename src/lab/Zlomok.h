@@ -25,3 +25,7 @@ inline bool Mensie(int64_t A, int64_t B, const TZlomok& Z) {
 bool PrecitajZlomok(const std::string& Text, TZlomok& Zlomok);
 // "3/4", "32", in lowest terms.
 std::string TextZlomku(const TZlomok& Zlomok);
+
+// c₁·i + c₂·i² as an exact integer, or false when it is not one for some i (then the
+// constants are refused). Numerators 0 … 10 000, denominators 1 … 1 000.
+bool KvadratickeKonstantyPlatne(const TZlomok& C1, const TZlomok& C2);

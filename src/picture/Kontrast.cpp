@@ -1,7 +1,5 @@
 #include "picture/Kontrast.h"
 
-#include "picture/VrstvaAnalyzy.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -31,12 +29,6 @@ const TPaleta& PaletaObrazka(bool Kontrastne) {
         clBlack, 0xFFFFFF, {0x404040, 0x000080, 0x004000, 0x4B0082, 0x5C2E00, 0x800000},
         2,       1,        clWhite};
     return Kontrastne ? Kontrastna : Bezna;
-}
-
-TColor FarbaZnackyVKontraste(TColor Farba) {
-    // The same hues, darker: the band stays lighter than a run's blue, as its broken
-    // pattern says too.
-    return Farba == FarbaZmazaneho ? 0x3B82B5 : Farba == FarbaDopadu ? 0xA86E00 : Farba;
 }
 
 bool KontrastneFarby() {

@@ -39,11 +39,6 @@ const TPaleta& PaletaObrazka(bool Kontrastne);
 bool KontrastneFarby();
 void NastavKontrastneFarby(bool Zapnute);
 
-// The colour an analysis mark (VrstvaAnalyzy.h) is painted in with the option on: the
-// light removed-slot band and the orange landing bar darkened to 3 : 1 on white; every
-// other colour as it is.
-TColor FarbaZnackyVKontraste(TColor Farba);
-
 // WCAG relative luminance of a colour (0xRRGGBB), 0 for black to 1 for white.
 double RelativnyJas(TColor Farba);
 // The contrast ratio of two colours, from 1 (equal) to 21 (black on white).

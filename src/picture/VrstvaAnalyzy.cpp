@@ -256,3 +256,9 @@ std::vector<TRect> OblastiAnalyzy(const TAnaliza& A, const TRozlozenie& L, const
     });
     return Oblasti;
 }
+
+TColor FarbaZnackyVKontraste(TColor Farba) {
+    // The same hues, darker: the band stays lighter than a run's blue, as its broken
+    // pattern says too.
+    return Farba == FarbaZmazaneho ? 0x3B82B5 : Farba == FarbaDopadu ? 0xA86E00 : Farba;
+}

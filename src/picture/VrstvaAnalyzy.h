@@ -62,3 +62,8 @@ struct TZnackaAnalyzy {
 };
 std::vector<TZnackaAnalyzy> ZnackyAnalyzy(const TAnaliza& A, const TRozlozenie& Rozlozenie,
                                           const TPruhy& P = {});
+
+// The colour an analysis mark (VrstvaAnalyzy.h) is painted in with the option on: the
+// light removed-slot band and the orange landing bar darkened to 3 : 1 on white; every
+// other colour as it is.
+TColor FarbaZnackyVKontraste(TColor Farba);

@@ -2,7 +2,7 @@
 // short text, and the check that a trace replayed from its start gives the lane.
 #pragma once
 
-#include "lab/Laboratorium.h"
+#include "lab/NovaTabulka.h"
 
 #include <gtest/gtest.h>
 #include <string>

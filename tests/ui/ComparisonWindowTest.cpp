@@ -565,10 +565,15 @@ private slots:
                     Bunka->tableCellInterface()->columnHeaderCells();
                 QCOMPARE(Riadok.size(), 1);
                 QCOMPARE(Stlpec.size(), 1);
-                QCOMPARE(Riadok[0]->text(QAccessible::Name),
-                         T->model()->headerData(R, Qt::Vertical).toString());
-                QCOMPARE(Stlpec[0]->text(QAccessible::Name),
-                         T->model()->headerData(S, Qt::Horizontal).toString());
+                const QString StlpecText = Stlpec[0]->text(QAccessible::Name);
+                const QString RiadokText = Riadok[0]->text(QAccessible::Name);
+                // Qt 6.4 makes a new, unregistered header cell for every call, which only
+                // the registry can delete.
+                for (QAccessibleInterface* H : Riadok + Stlpec)
+                    QAccessible::deleteAccessibleInterface(
+                        QAccessible::registerAccessibleInterface(H));
+                QCOMPARE(RiadokText, T->model()->headerData(R, Qt::Vertical).toString());
+                QCOMPARE(StlpecText, T->model()->headerData(S, Qt::Horizontal).toString());
             }
     }
 
