@@ -7,6 +7,7 @@
 #include "ui/comparison/StalyPopis.h"
 #include "ui/picture/ImageView.h"
 #include "ui/widgets/NoveTlacidlo.h"
+#include "ui/widgets/PostupPrace.h"
 #include "ui/widgets/SaveFile.h"
 #include "ui/widgets/StepControls.h"
 #include "ui/widgets/ToolWindowPlace.h"
@@ -24,7 +25,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
@@ -79,32 +79,10 @@ TStalyPopis* NovyObsah(QWidget* Rodic, int Riadky, const char* Meno, const QStri
     return L;
 }
 
-// The progress of a long piece of work in a dialog over Okno that appears only when it
-// takes more than half a second, as opening a session does. Until then the window only
-// repaints and runs its timers; once shown the dialog is application-modal, so only its
-// Zrušiť takes input.
-TPostup PostupPrace(QWidget* Okno, const QString& Text) {
-    auto Dialog = std::make_shared<QProgressDialog>(Okno);
-    Dialog->setObjectName(QStringLiteral("ProgressDialogPorovnanie"));
-    Dialog->setWindowTitle(QStringLiteral("Porovnanie"));
-    Dialog->setLabelText(Text);
-    auto* Zrusit = new QPushButton(QStringLiteral("Zrušiť"), Dialog.get());
-    Zrusit->setObjectName(QStringLiteral("ButtonZrusit"));
-    Zrusit->setAccessibleName(QStringLiteral("Zrušiť prácu"));
-    Dialog->setCancelButton(Zrusit);
-    Dialog->setWindowModality(Qt::ApplicationModal);
-    Dialog->setAutoClose(true);
-    Dialog->setMinimumDuration(500);
-    Dialog->setValue(0); // the half second starts now
-    return [Dialog](std::size_t Hotovo, std::size_t Spolu) {
-        // Scaled: a text's length in bytes may pass what an int holds.
-        const std::size_t Delitel = Spolu / 1000000 + 1;
-        Dialog->setMaximum(static_cast<int>(Spolu / Delitel));
-        Dialog->setValue(static_cast<int>(Hotovo / Delitel));
-        QCoreApplication::processEvents(Dialog->isVisible() ? QEventLoop::AllEvents
-                                                            : QEventLoop::ExcludeUserInputEvents);
-        return !Dialog->wasCanceled();
-    };
+// The progress of a long move or of reading a long list, as opening a session shows it.
+TPostup PostupPorovnania(QWidget* Okno, const QString& Text) {
+    return PostupPrace(Okno, {QStringLiteral("ProgressDialogPorovnanie"),
+                              QStringLiteral("Porovnanie"), Text, QStringLiteral("Zrušiť prácu")});
 }
 
 // Steps still to play past which a move asks for the progress dialog: below this a
@@ -416,10 +394,10 @@ void TFormPorovnanie::PouziZoznam(const QString& Text) {
     TRozborZoznamu Rozbor;
     {
         const std::string Text8 = Text.toStdString();
-        Rozbor =
-            RozoberZoznam(Text8, Text8.size() > 200000
-                                     ? PostupPrace(this, QStringLiteral("Číta sa zoznam krokov…"))
-                                     : TPostup{});
+        Rozbor = RozoberZoznam(
+            Text8, Text8.size() > 200000
+                       ? PostupPorovnania(this, QStringLiteral("Číta sa zoznam krokov…"))
+                       : TPostup{});
     }
     if (Rozbor.Zrusene)
         return; // the user's own choice: the list and the lanes stay as they were
@@ -476,7 +454,8 @@ void TFormPorovnanie::ChodNa(std::size_t Pozicia) {
     }
     if (Nezahrane > DlhyPohyb) {
         // A cancelled move leaves every lane where it was; the play timer stops too.
-        if (!Porovnanie_.ChodNa(Pozicia, PostupPrace(this, QStringLiteral("Prehrávajú sa kroky…"))))
+        if (!Porovnanie_.ChodNa(Pozicia,
+                                PostupPorovnania(this, QStringLiteral("Prehrávajú sa kroky…"))))
             Zastav();
     } else {
         Porovnanie_.ChodNa(Pozicia);

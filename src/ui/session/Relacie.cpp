@@ -7,6 +7,7 @@
 #include "ui/settings/UnitVolby.h"
 #include "ui/state/Historia.h"
 #include "ui/state/StavTabulky.h"
+#include "ui/widgets/PostupPrace.h"
 #include "ui/widgets/SaveFile.h"
 #include "ui/widgets/WaitCursor.h"
 
@@ -20,7 +21,6 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QUndoStack>
 #include <memory>
@@ -69,30 +69,11 @@ public:
     }
 };
 
-// The progress of opening a session, in a dialog over Okno that appears only when
-// opening takes more than half a second. Until then the window only repaints and runs
-// its timers (a click could start something else on the table being replaced); once
-// the dialog is shown it is application-modal, so only its Zrušiť takes input.
+// The progress of opening a session (widgets/PostupPrace.h).
 TPostup PostupOtvarania(QWidget* Okno) {
-    auto Dialog = std::make_shared<QProgressDialog>(Okno);
-    Dialog->setObjectName(QStringLiteral("ProgressDialogOtvaranie"));
-    Dialog->setWindowTitle(QStringLiteral("Hešovanie"));
-    Dialog->setLabelText(QStringLiteral("Otvára sa relácia…"));
-    auto* Zrusit = new QPushButton(QStringLiteral("Zrušiť"), Dialog.get());
-    Zrusit->setObjectName(QStringLiteral("ButtonZrusit"));
-    Zrusit->setAccessibleName(QStringLiteral("Zrušiť otváranie"));
-    Dialog->setCancelButton(Zrusit);
-    Dialog->setWindowModality(Qt::ApplicationModal);
-    Dialog->setAutoClose(true);
-    Dialog->setMinimumDuration(500);
-    Dialog->setValue(0); // the half second starts now
-    return [Dialog](std::size_t Hotovo, std::size_t Spolu) {
-        Dialog->setMaximum(static_cast<int>(Spolu));
-        Dialog->setValue(static_cast<int>(Hotovo));
-        QCoreApplication::processEvents(Dialog->isVisible() ? QEventLoop::AllEvents
-                                                            : QEventLoop::ExcludeUserInputEvents);
-        return !Dialog->wasCanceled();
-    };
+    return PostupPrace(Okno,
+                       {QStringLiteral("ProgressDialogOtvaranie"), QStringLiteral("Hešovanie"),
+                        QStringLiteral("Otvára sa relácia…"), QStringLiteral("Zrušiť otváranie")});
 }
 
 } // namespace
