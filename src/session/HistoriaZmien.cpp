@@ -76,6 +76,7 @@ int32_t ZmenOtvoreny(TObsah& O, const TZmena& Z, THesovaciaFunkcia Funkcia, int3
 void THistoriaZmien::Zacni(const THesovanie& T) {
     Vycisti();
     Stav_ = T.Obsah();
+    Zaciatok_ = Stav_;
     for (const std::vector<int32_t>& Z : Stav_.Zoznamy)
         Kluce_.insert(Z.begin(), Z.end());
     Otvorene_ = T.Otvorene;
@@ -89,6 +90,7 @@ void THistoriaZmien::Vycisti() {
     Snimky_.clear();
     Snimky_.shrink_to_fit();
     Stav_ = {};
+    Zaciatok_ = {};
     Kluce_.clear();
     Poloha_ = 0;
 }
@@ -194,8 +196,11 @@ bool THistoriaZmien::ZaznamenajOtvorene(const TZmena& Zmena) {
     return true;
 }
 
-void THistoriaZmien::Nacitaj(const THesovanie& T, const std::vector<TZmena>& Zmeny) {
+void THistoriaZmien::Nacitaj(const THesovanie& T, const std::vector<TZmena>& Zmeny,
+                             const TObsah* Zaciatok) {
     THesovanie Nova(T.Otvorene, T.Velkost, T.Funkcia, T.Kolizie);
+    if (Zaciatok)
+        Nova.NastavObsah(*Zaciatok);
     Zacni(Nova);
     Kroky_.reserve(Zmeny.size());
     for (const TZmena& Z : Zmeny) {
@@ -207,69 +212,89 @@ void THistoriaZmien::Nacitaj(const THesovanie& T, const std::vector<TZmena>& Zme
     }
 }
 
-void THistoriaZmien::Dopredu(const TKrok& K) {
+void THistoriaZmien::Dopredu(const TKrok& K, TObsah& Stav,
+                             std::unordered_set<int32_t>* Kluce) const {
     if (K.Zmena.Druh == TDruhZmeny::Vyprazdnenie) {
         if (Otvorene_) {
-            for (std::vector<int32_t>& Z : Stav_.Zoznamy)
+            for (std::vector<int32_t>& Z : Stav.Zoznamy)
                 Z.clear();
-            Kluce_.clear();
+            if (Kluce)
+                Kluce->clear();
         } else {
-            Stav_.Pole.assign(static_cast<std::size_t>(Velkost_), Prazdne);
+            Stav.Pole.assign(static_cast<std::size_t>(Velkost_), Prazdne);
         }
     } else if (Otvorene_) {
-        std::vector<int32_t>& Z = Stav_.Zoznamy[static_cast<std::size_t>(K.Miesto)];
+        std::vector<int32_t>& Z = Stav.Zoznamy[static_cast<std::size_t>(K.Miesto)];
         if (K.Zmena.Druh == TDruhZmeny::Pridanie) {
             Z.insert(Z.begin() + K.Poradie, K.Zmena.Cislo);
-            Kluce_.insert(K.Zmena.Cislo);
+            if (Kluce)
+                Kluce->insert(K.Zmena.Cislo);
         } else {
             Z.erase(Z.begin() + K.Poradie);
-            Kluce_.erase(K.Zmena.Cislo);
+            if (Kluce)
+                Kluce->erase(K.Zmena.Cislo);
         }
     } else if (K.Miesto >= 0) {
-        Stav_.Pole[static_cast<std::size_t>(K.Miesto)] = K.Potom;
+        Stav.Pole[static_cast<std::size_t>(K.Miesto)] = K.Potom;
     }
-    Stav_.Pocet = K.Pocet[1];
-    Stav_.PocetKolizii = K.Kolizie[1];
-    Stav_.NajdlhsiZoznam = K.Najdlhsi[1];
+    Stav.Pocet = K.Pocet[1];
+    Stav.PocetKolizii = K.Kolizie[1];
+    Stav.NajdlhsiZoznam = K.Najdlhsi[1];
 }
 
-void THistoriaZmien::Dozadu(const TKrok& K) {
+void THistoriaZmien::Dozadu(const TKrok& K, TObsah& Stav,
+                            std::unordered_set<int32_t>* Kluce) const {
     if (K.Zmena.Druh == TDruhZmeny::Vyprazdnenie) {
         const TSnimka& S = Snimky_[K.Snimka];
         if (Otvorene_) {
             auto Kluc = S.Hodnoty.begin();
             for (std::size_t I = 0; I < S.Miesta.size(); I += 2) {
-                std::vector<int32_t>& Z = Stav_.Zoznamy[static_cast<std::size_t>(S.Miesta[I])];
+                std::vector<int32_t>& Z = Stav.Zoznamy[static_cast<std::size_t>(S.Miesta[I])];
                 Z.assign(Kluc, Kluc + S.Miesta[I + 1]);
                 Kluc += S.Miesta[I + 1];
             }
-            Kluce_.insert(S.Hodnoty.begin(), S.Hodnoty.end());
+            if (Kluce)
+                Kluce->insert(S.Hodnoty.begin(), S.Hodnoty.end());
         } else {
             for (std::size_t I = 0; I < S.Miesta.size(); ++I)
-                Stav_.Pole[static_cast<std::size_t>(S.Miesta[I])] = S.Hodnoty[I];
+                Stav.Pole[static_cast<std::size_t>(S.Miesta[I])] = S.Hodnoty[I];
         }
     } else if (Otvorene_) {
-        std::vector<int32_t>& Z = Stav_.Zoznamy[static_cast<std::size_t>(K.Miesto)];
+        std::vector<int32_t>& Z = Stav.Zoznamy[static_cast<std::size_t>(K.Miesto)];
         if (K.Zmena.Druh == TDruhZmeny::Pridanie) {
             Z.erase(Z.begin() + K.Poradie);
-            Kluce_.erase(K.Zmena.Cislo);
+            if (Kluce)
+                Kluce->erase(K.Zmena.Cislo);
         } else {
             Z.insert(Z.begin() + K.Poradie, K.Zmena.Cislo);
-            Kluce_.insert(K.Zmena.Cislo);
+            if (Kluce)
+                Kluce->insert(K.Zmena.Cislo);
         }
     } else if (K.Miesto >= 0) {
-        Stav_.Pole[static_cast<std::size_t>(K.Miesto)] = K.Predtym;
+        Stav.Pole[static_cast<std::size_t>(K.Miesto)] = K.Predtym;
     }
-    Stav_.Pocet = K.Pocet[0];
-    Stav_.PocetKolizii = K.Kolizie[0];
-    Stav_.NajdlhsiZoznam = K.Najdlhsi[0];
+    Stav.Pocet = K.Pocet[0];
+    Stav.PocetKolizii = K.Kolizie[0];
+    Stav.NajdlhsiZoznam = K.Najdlhsi[0];
 }
 
 void THistoriaZmien::Posun(std::size_t Pocet) {
     while (Poloha_ > Pocet)
-        Dozadu(Kroky_[--Poloha_]);
+        Dozadu(Kroky_[--Poloha_], Stav_, &Kluce_);
     while (Poloha_ < Pocet)
-        Dopredu(Kroky_[Poloha_++]);
+        Dopredu(Kroky_[Poloha_++], Stav_, &Kluce_);
+}
+
+TObsah THistoriaZmien::ObsahPo(std::size_t Pocet) const {
+    Pocet = std::min(Pocet, Kroky_.size());
+    // From the nearer end: the current step or the start.
+    const bool OdZaciatku = Pocet < Poloha_ && Pocet < Poloha_ - Pocet;
+    TObsah O = OdZaciatku ? Zaciatok_ : Stav_;
+    for (std::size_t I = OdZaciatku ? 0 : Poloha_; I > Pocet;)
+        Dozadu(Kroky_[--I], O, nullptr);
+    for (std::size_t I = OdZaciatku ? 0 : Poloha_; I < Pocet; ++I)
+        Dopredu(Kroky_[I], O, nullptr);
+    return O;
 }
 
 bool THistoriaZmien::Ukaz(THesovanie& T, std::size_t Pocet, TPriebeh* Posledny) {
@@ -294,6 +319,10 @@ std::size_t THistoriaZmien::Pamat() const {
                     Snimky_.capacity() * sizeof(TSnimka) + Stav_.Pole.capacity() * 4 +
                     Stav_.Zoznamy.capacity() * sizeof(std::vector<int32_t>);
     for (const std::vector<int32_t>& Z : Stav_.Zoznamy)
+        B += Z.capacity() * 4;
+    B +=
+        Zaciatok_.Pole.capacity() * 4 + Zaciatok_.Zoznamy.capacity() * sizeof(std::vector<int32_t>);
+    for (const std::vector<int32_t>& Z : Zaciatok_.Zoznamy)
         B += Z.capacity() * 4;
     for (const TSnimka& S : Snimky_)
         B += (S.Miesta.capacity() + S.Hodnoty.capacity()) * 4;

@@ -15,8 +15,9 @@
 // an insertion or a refused change costs the same whatever the chains' lengths (a
 // one-slot table holds every key in one chain); only a removal looks along its chain.
 //
-// Memory: the copy of the content and its keys, about 50 bytes a step, and the keys
-// emptying threw away, at most one for each insertion before it.
+// Memory: the copy of the content and its keys, the content it started at (empty for a
+// fresh table), about 50 bytes a step, and the keys emptying threw away, at most one for
+// each insertion before it.
 #pragma once
 
 #include "hashing/Priebeh.h"
@@ -60,9 +61,17 @@ public:
     // Whether the content at the current step holds Cislo (open hashing only).
     bool Obsahuje(int32_t Cislo) const { return Kluce_.count(Cislo) > 0; }
 
-    // The steps of an opened session: Zmeny changed, in that order, a fresh table of T's
-    // configuration into what T holds now. All of them count as carried out.
-    void Nacitaj(const THesovanie& T, const std::vector<TZmena>& Zmeny);
+    // The steps of an opened session: Zmeny changed, in that order, a table of T's
+    // configuration that held Zaciatok (a fresh one when it is null) into what T holds
+    // now. All of them count as carried out; going back stops at Zaciatok.
+    void Nacitaj(const THesovanie& T, const std::vector<TZmena>& Zmeny,
+                 const TObsah* Zaciatok = nullptr);
+
+    // The content this history started at: no step goes back beyond it.
+    const TObsah& Zaciatok() const { return Zaciatok_; }
+    // The content after the first Pocet steps (Pocet <= Dlzka()), computed on the side:
+    // the history and every table stay as they are.
+    TObsah ObsahPo(std::size_t Pocet) const;
 
     std::size_t Poloha() const { return Poloha_; }      // the steps carried out
     std::size_t Dlzka() const { return Kroky_.size(); } // with those that can be redone
@@ -108,11 +117,13 @@ private:
     TKrok ZacniKrok(const TZmena& Zmena);
     void DokonciKrok(TKrok& K);
     TSnimka Odfot() const;
-    void Dopredu(const TKrok& K);
-    void Dozadu(const TKrok& K);
+    // A step carried out or undone on Stav, and on Kluce (its keys) when given.
+    void Dopredu(const TKrok& K, TObsah& Stav, std::unordered_set<int32_t>* Kluce) const;
+    void Dozadu(const TKrok& K, TObsah& Stav, std::unordered_set<int32_t>* Kluce) const;
 
     std::vector<TKrok> Kroky_;
     std::vector<TSnimka> Snimky_;
+    TObsah Zaciatok_;                   // the content before the first step
     TObsah Stav_;                       // the content after the first Poloha_ steps
     std::unordered_set<int32_t> Kluce_; // open hashing: the keys Stav_ holds
     std::size_t Poloha_ = 0;

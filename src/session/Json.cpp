@@ -168,16 +168,39 @@ private:
             return true;
         for (;;) {
             Medzery();
-            const bool Drz = J && V && V->Prvky && J->Prvky.size() < V->NajviacPrvkov;
-            if (!(Drz ? Hodnota(V->Prvky, &J->Pridaj(TJson()), Hlbka)
-                      : Hodnota(nullptr, nullptr, Hlbka)))
-                return false;
+            if (J && V && V->LenCisla) {
+                if (!CisloPolozky(J->Cisla.size() < V->NajviacPrvkov ? &J->Cisla : nullptr, Hlbka))
+                    return false;
+            } else {
+                const bool Drz = J && V && V->Prvky && J->Prvky.size() < V->NajviacPrvkov;
+                if (!(Drz ? Hodnota(V->Prvky, &J->Pridaj(TJson()), Hlbka)
+                          : Hodnota(nullptr, nullptr, Hlbka)))
+                    return false;
+            }
             Medzery();
             if (Je(']'))
                 return true;
             if (!Je(','))
                 return false;
         }
+    }
+
+    // An item of a list of numbers: a number goes to Cisla as it is, anything else is
+    // checked and goes there as NaN; with no Cisla the item is only checked.
+    bool CisloPolozky(std::vector<double>* Cisla, int Hlbka) {
+        if (!Cisla)
+            return Hodnota(nullptr, nullptr, Hlbka);
+        if (P_ < K_ && (*P_ == '-' || Cifra(*P_))) {
+            double D = 0;
+            if (!CitajCislo(&D))
+                return false;
+            Cisla->push_back(D);
+            return true;
+        }
+        if (!Hodnota(nullptr, nullptr, Hlbka))
+            return false;
+        Cisla->push_back(std::numeric_limits<double>::quiet_NaN());
+        return true;
     }
 
     bool Slovo(TJson* J) {
@@ -230,6 +253,16 @@ private:
     }
 
     bool Cislo(TJson* J) {
+        double D = 0;
+        if (!CitajCislo(J ? &D : nullptr))
+            return false;
+        if (J)
+            *J = TJson::Z(D);
+        return true;
+    }
+
+    // A number at P_; Vysledok, when given, gets its value.
+    bool CitajCislo(double* Vysledok) {
         const char* Zaciatok = P_;
         Je('-');
         if (Je('0')) {
@@ -256,7 +289,7 @@ private:
             while (P_ < K_ && Cifra(*P_))
                 ++P_;
         }
-        if (!J)
+        if (!Vysledok)
             return true;
         double D = 0;
         const auto [Koniec, Chyba] = std::from_chars(Zaciatok, P_, D);
@@ -267,7 +300,7 @@ private:
         } else if (Chyba != std::errc() || Koniec != P_) {
             return false;
         }
-        *J = TJson::Z(D);
+        *Vysledok = D;
         return true;
     }
 

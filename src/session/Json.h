@@ -16,6 +16,7 @@ struct TJson {
     double Hodnota = 0;
     std::string Retazec;
     std::vector<TJson> Prvky;       // of a list, or the members' values of an object
+    std::vector<double> Cisla;      // of a list of numbers held compactly (see TVyber::LenCisla)
     std::vector<std::string> Kluce; // the members' names of an object, in file order
 
     static TJson Z(double Hodnota);
@@ -36,10 +37,16 @@ struct TJson {
 // forgotten. Of a list, with Prvky, at most NajviacPrvkov items, each as Prvky says;
 // further items, or all of them without Prvky, are only checked. So a TVyber{} keeps of
 // an object or a list only that it is one.
+//
+// With LenCisla, a list keeps at most NajviacPrvkov items as plain numbers in Cisla
+// (8 bytes each, where a TJson in Prvky takes about a hundred): a long list of keys then
+// costs at most about four times its text. An item that is no number is checked as JSON
+// and kept as NaN, which no JSON number reads as.
 struct TVyber {
     std::vector<std::pair<std::string, const TVyber*>> Clenovia;
     const TVyber* Prvky = nullptr;
     std::size_t NajviacPrvkov = std::numeric_limits<std::size_t>::max();
+    bool LenCisla = false;
 };
 
 // Reads Text as one JSON value (RFC 8259; a UTF-8 byte order mark may lead, strings must

@@ -3,13 +3,18 @@
 #include "session/Citat.h"
 #include "session/HistoriaZmien.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
+#include <unordered_set>
 #include <utility>
 
 namespace {
 
 constexpr const char* Znacka = "hesovanie-relacia";
+constexpr std::size_t NajvacsiaVelkost = 150;
+constexpr double NajvacsiKluc = 2147483647.0;
 
 const char* const Formy[] = {"zatvorene", "otvorene"};
 const char* const Funkcie[] = {"delenie", "nasobenie", "univerzalne"};
@@ -138,6 +143,164 @@ std::string Orezany(const std::string& Text, std::size_t Najviac) {
     return Text.substr(0, Koniec) + "…";
 }
 
+// The starting content: the slots as numbers (a key, Zmazane or Prazdne), or each
+// chain's keys from its head; held as plain numbers (TJson::Cisla).
+void ZapisZaciatok(const TObsah& O, bool Otvorene, TJson& Koren) {
+    TJson& Z = Koren.Pridaj("zaciatok", TJson::NovyObjekt());
+    if (!Otvorene) {
+        TJson& Pole = Z.Pridaj("pole", TJson::NovyZoznam());
+        Pole.Cisla.assign(O.Pole.begin(), O.Pole.end());
+        return;
+    }
+    TJson& Zoznamy = Z.Pridaj("zoznamy", TJson::NovyZoznam());
+    for (const std::vector<int32_t>& Retaz : O.Zoznamy)
+        Zoznamy.Pridaj(TJson::NovyZoznam()).Cisla.assign(Retaz.begin(), Retaz.end());
+}
+
+// A list of numbers as the text reader keeps it (Cisla), or as a list built in memory
+// holds it (Prvky); an item that is no number is NaN.
+std::size_t PocetCisel(const TJson& Zoznam) {
+    return Zoznam.Prvky.empty() ? Zoznam.Cisla.size() : Zoznam.Prvky.size();
+}
+
+double CisloZoznamu(const TJson& Zoznam, std::size_t I) {
+    if (Zoznam.Prvky.empty())
+        return Zoznam.Cisla[I];
+    const TJson& P = Zoznam.Prvky[I];
+    return P.Druh == TJson::Cislo ? P.Hodnota : std::numeric_limits<double>::quiet_NaN();
+}
+
+bool Cele(double D, double Od, double Do) {
+    return std::isfinite(D) && D == std::floor(D) && D >= Od && D <= Do;
+}
+
+// The number of items, as the message says it: of a list cut at one item more than a
+// table can have, only that there are more.
+std::string PocetPoloziek(std::size_t Pocet) {
+    return Pocet > NajvacsiaVelkost ? "viac ako " + std::to_string(NajvacsiaVelkost)
+                                    : std::to_string(Pocet);
+}
+
+TProblem KlucDvakrat(int32_t Kluc) {
+    return Problem(TChyba::Obsah,
+                   "Kľúč " + std::to_string(Kluc) + " je v začiatočnom obsahu viac ako raz.");
+}
+
+// A closed table's slots: keys, removed and empty slots, each key where its own search
+// finds it (so every later search, insertion and removal meets it as the table would),
+// and the counters they give: the keys, and the probes it took to place each of them.
+TProblem CitajPole(const TJson& Z, const TNastavenie& N, TObsah& O) {
+    if (Z.Clen("zoznamy"))
+        return Problem(TChyba::Obsah, "Začiatočný obsah zatvoreného hešovania nemôže mať "
+                                      "zoznamy, len miesta poľa.");
+    const TJson* Pole = Z.Clen("pole");
+    if (!Pole || Pole->Druh != TJson::Zoznam)
+        return ZlyTyp("zaciatok.pole", "zoznam");
+    const auto Velkost = static_cast<std::size_t>(N.Velkost);
+    if (PocetCisel(*Pole) != Velkost)
+        return Problem(TChyba::Obsah, "Začiatočný obsah má iný počet miest (" +
+                                          PocetPoloziek(PocetCisel(*Pole)) +
+                                          ") ako pole v súbore (" + std::to_string(Velkost) + ").");
+    O.Pole.resize(Velkost);
+    std::unordered_set<int32_t> Kluce;
+    for (std::size_t I = 0; I < Velkost; ++I) {
+        const double D = CisloZoznamu(*Pole, I);
+        if (std::isnan(D))
+            return ZlyTyp("zaciatok.pole[" + std::to_string(I) + "]", "číslo");
+        if (!Cele(D, Prazdne, NajvacsiKluc))
+            return Problem(TChyba::NeplatneCislo,
+                           "Miesto " + std::to_string(I) +
+                               " začiatočného obsahu má neplatné číslo: kľúč musí byť celé "
+                               "číslo od 0 do 2147483647, zmazané miesto je -1 a prázdne -2.");
+        O.Pole[I] = static_cast<int32_t>(D);
+        if (O.Pole[I] >= 0 && !Kluce.insert(O.Pole[I]).second)
+            return KlucDvakrat(O.Pole[I]);
+    }
+    THesovanie T(false, N.Velkost, FunkciaNastavenia(N), N.Kolizie);
+    T.NastavObsah(O);
+    for (std::size_t I = 0; I < Velkost; ++I) {
+        const int32_t Kluc = O.Pole[I];
+        if (Kluc < 0)
+            continue;
+        const auto Miesto = static_cast<int32_t>(I);
+        if (T.Najdi(Kluc) != Miesto)
+            return Problem(TChyba::Obsah, "Kľúč " + std::to_string(Kluc) +
+                                              " nemôže byť na mieste " + std::to_string(I) +
+                                              ": hľadanie by ho tam nenašlo.");
+        // Found there, so its probe sequence reaches the slot: first at the probe that
+        // placed it.
+        int32_t Skuska = 0;
+        while (T.DalsiaPozicia(Kluc, Skuska) != Miesto)
+            ++Skuska;
+        ++O.Pocet;
+        O.PocetKolizii += Skuska;
+    }
+    return {};
+}
+
+// An open table's chains: each key where the function puts it, none twice (a key has
+// one chain, so only a chain can hold it twice), and the counters they give.
+TProblem CitajZoznamy(const TJson& Z, const TNastavenie& N, TObsah& O) {
+    if (Z.Clen("pole"))
+        return Problem(TChyba::Obsah, "Začiatočný obsah otvoreného hešovania nemôže mať miesta "
+                                      "poľa, len zoznamy.");
+    const TJson* Zoznamy = Z.Clen("zoznamy");
+    if (!Zoznamy || Zoznamy->Druh != TJson::Zoznam)
+        return ZlyTyp("zaciatok.zoznamy", "zoznam");
+    const auto Velkost = static_cast<std::size_t>(N.Velkost);
+    if (Zoznamy->Prvky.size() != Velkost)
+        return Problem(TChyba::Obsah, "Začiatočný obsah má iný počet zoznamov (" +
+                                          PocetPoloziek(Zoznamy->Prvky.size()) +
+                                          ") ako pole v súbore (" + std::to_string(Velkost) + ").");
+    const THesovaciaFunkcia Funkcia = FunkciaNastavenia(N);
+    O.Zoznamy.resize(Velkost);
+    std::size_t Spolu = 0;
+    for (std::size_t I = 0; I < Velkost; ++I) {
+        const TJson& Retaz = Zoznamy->Prvky[I];
+        const std::string Kde = "zaciatok.zoznamy[" + std::to_string(I) + "]";
+        if (Retaz.Druh != TJson::Zoznam)
+            return ZlyTyp(Kde, "zoznam");
+        std::vector<int32_t>& Kluce = O.Zoznamy[I];
+        Kluce.reserve(PocetCisel(Retaz));
+        for (std::size_t J = 0; J < PocetCisel(Retaz); ++J) {
+            const double D = CisloZoznamu(Retaz, J);
+            if (std::isnan(D))
+                return ZlyTyp(Kde + "[" + std::to_string(J) + "]", "číslo");
+            if (!Cele(D, 0, NajvacsiKluc))
+                return Problem(TChyba::NeplatneCislo,
+                               "Zoznam " + std::to_string(I) +
+                                   " začiatočného obsahu má neplatné číslo: kľúč musí byť celé "
+                                   "číslo od 0 do 2147483647.");
+            const auto Kluc = static_cast<int32_t>(D);
+            const int32_t Domov = Funkcia(Kluc, N.Velkost);
+            if (Domov != static_cast<int32_t>(I))
+                return Problem(TChyba::Obsah, "Kľúč " + std::to_string(Kluc) +
+                                                  " nemôže byť v zozname " + std::to_string(I) +
+                                                  ": hešovacia funkcia ho dáva do zoznamu " +
+                                                  std::to_string(Domov) + ".");
+            Kluce.push_back(Kluc);
+        }
+        // A sorted copy finds a key written twice in little memory, however long the chain.
+        std::vector<int32_t> Zoradene = Kluce;
+        std::sort(Zoradene.begin(), Zoradene.end());
+        if (const auto Dva = std::adjacent_find(Zoradene.begin(), Zoradene.end());
+            Dva != Zoradene.end())
+            return KlucDvakrat(*Dva);
+        Spolu += Kluce.size();
+        O.NajdlhsiZoznam = std::max(O.NajdlhsiZoznam, static_cast<int32_t>(Kluce.size()));
+    }
+    if (Spolu > static_cast<std::size_t>(std::numeric_limits<int32_t>::max()))
+        return Problem(TChyba::Obsah, "Začiatočný obsah má priveľa kľúčov.");
+    O.Pocet = static_cast<int32_t>(Spolu);
+    return {};
+}
+
+TProblem CitajZaciatok(const TJson& Z, const TNastavenie& N, TObsah& O) {
+    if (Z.Druh != TJson::Objekt)
+        return ZlyTyp("zaciatok", "objekt");
+    return N.Otvorene ? CitajZoznamy(Z, N, O) : CitajPole(Z, N, O);
+}
+
 TLekcia CitajLekciu(const TJson& Koren) {
     TLekcia L;
     if (const TJson* N = Koren.Clen("nazov"); N && N->Druh == TJson::Text)
@@ -165,7 +328,7 @@ TJson ZapisRelaciu(const TRelacia& R) {
     const TNastavenie& N = R.Nastavenie;
     TJson Koren = TJson::NovyObjekt();
     Koren.Pridaj("format", TJson::Z(Znacka));
-    Koren.Pridaj("verzia", TJson::Z(VerziaRelacie));
+    Koren.Pridaj("verzia", TJson::Z(R.Zaciatok ? VerziaRelacie : VerziaBezZaciatku));
     ZapisLekciu(R.Lekcia, Koren);
     TJson& T = Koren.Pridaj("tabulka", TJson::NovyObjekt());
     T.Pridaj("forma", TJson::Z(Formy[N.Otvorene ? 1 : 0]));
@@ -174,6 +337,8 @@ TJson ZapisRelaciu(const TRelacia& R) {
     if (N.VolbaFunkcie == 2)
         T.Pridaj("univerzalna", TJson::Z(Univerzalne[N.Univerzalna]));
     T.Pridaj("kolizie", TJson::Z(Metody[N.Kolizie]));
+    if (R.Zaciatok)
+        ZapisZaciatok(*R.Zaciatok, N.Otvorene, Koren);
     TJson& Zmeny = Koren.Pridaj("zmeny", TJson::NovyZoznam());
     for (const TZmena& Z : R.Zmeny) {
         TJson& J = Zmeny.Pridaj(TJson::NovyObjekt());
@@ -182,6 +347,28 @@ TJson ZapisRelaciu(const TRelacia& R) {
             J.Pridaj("cislo", TJson::Z(Z.Cislo));
     }
     return Koren;
+}
+
+bool JeCerstvy(const TObsah& O) {
+    return O.Pocet == 0 &&
+           std::all_of(O.Pole.begin(), O.Pole.end(),
+                       [](int32_t Slot) { return Slot == Prazdne; }) &&
+           std::all_of(O.Zoznamy.begin(), O.Zoznamy.end(),
+                       [](const std::vector<int32_t>& Z) { return Z.empty(); });
+}
+
+std::size_t ZlozStarsieZmeny(TRelacia& R, const std::function<TObsah(std::size_t)>& ObsahPo,
+                             std::size_t Najviac) {
+    if (R.Zmeny.size() <= Najviac)
+        return 0;
+    const std::size_t Zlozene = R.Zmeny.size() - Najviac;
+    TObsah O = ObsahPo(Zlozene);
+    if (JeCerstvy(O))
+        R.Zaciatok.reset();
+    else
+        R.Zaciatok = std::move(O);
+    R.Zmeny.erase(R.Zmeny.begin(), R.Zmeny.begin() + static_cast<std::ptrdiff_t>(Zlozene));
+    return Zlozene;
 }
 
 TProblem ProblemSNeJson() {
@@ -206,9 +393,17 @@ TProblem CitajTextRelacie(std::string_view Text, TRelacia& Relacia) {
                                  {"univerzalna", &Hodnota},
                                  {"kolizie", &Hodnota}}};
     static const TVyber Pohlady{{}, &Hodnota, NajviacPohladovLekcie};
+    // The starting content's numbers, compactly: of the slots one more than a table
+    // has, enough to refuse the file; of the chains one more than a table has, each with
+    // all its keys (bounded by the text itself).
+    static const TVyber Pole{{}, nullptr, NajvacsiaVelkost + 1, true};
+    static const TVyber Retaz{{}, nullptr, std::numeric_limits<std::size_t>::max(), true};
+    static const TVyber Retaze{{}, &Retaz, NajvacsiaVelkost + 1};
+    static const TVyber Zaciatok{{{"pole", &Pole}, {"zoznamy", &Retaze}}};
     static const TVyber Koren{{{"format", &Hodnota},
                                {"verzia", &Hodnota},
                                {"tabulka", &Tabulka},
+                               {"zaciatok", &Zaciatok},
                                {"zmeny", &Zmeny},
                                {"nazov", &Hodnota},
                                {"popis", &Hodnota},
@@ -244,7 +439,7 @@ TProblem CitajRelaciu(const TJson& Koren, TRelacia& Vysledok) {
     if (!Velkost || Velkost->Druh != TJson::Cislo)
         return ZlyTyp("velkost", "číslo");
     int64_t M = 0;
-    if (!CeleCislo(*Velkost, 1, 150, M))
+    if (!CeleCislo(*Velkost, 1, NajvacsiaVelkost, M))
         return Problem(TChyba::Velkost, "Veľkosť poľa v súbore musí byť celé číslo od 1 do 150.");
     N.Velkost = static_cast<int32_t>(M);
     if (TProblem P = Volba(*T, "funkcia", Funkcie, N.VolbaFunkcie))
@@ -254,6 +449,12 @@ TProblem CitajRelaciu(const TJson& Koren, TRelacia& Vysledok) {
             return P;
     if (TProblem P = Volba(*T, "kolizie", Metody, N.Kolizie))
         return P;
+    if (const TJson* Z = Koren.Clen("zaciatok")) {
+        TObsah O;
+        if (TProblem P = CitajZaciatok(*Z, N, O))
+            return P;
+        R.Zaciatok = std::move(O);
+    }
 
     const TJson* Zmeny = Koren.Clen("zmeny");
     if (!Zmeny || Zmeny->Druh != TJson::Zoznam)
@@ -333,6 +534,8 @@ TProblem PrehrajOtvorene(const TRelacia& R, THesovanie& Nova, std::vector<TZmena
                          TPriebeh& Stopa, bool SoStopou, const TPostup& Postup) {
     TObsah O = Nova.Obsah();
     std::unordered_set<int32_t> Kluce; // those O holds: a duplicate is found at once
+    for (const std::vector<int32_t>& Z : O.Zoznamy)
+        Kluce.insert(Z.begin(), Z.end());
     struct {
         bool Je = false;
         TZmena Zmena;
@@ -392,6 +595,13 @@ TProblem PripravTabulku(const TRelacia& R, std::unique_ptr<THesovanie>& Tabulka,
         return Zrusene();
     auto Nova =
         std::make_unique<THesovanie>(N.Otvorene, N.Velkost, FunkciaNastavenia(N), N.Kolizie);
+    if (R.Zaciatok) {
+        // Checked when it was read; a session made in memory must still have its shape.
+        const TObsah& Z = *R.Zaciatok;
+        if ((N.Otvorene ? Z.Zoznamy.size() : Z.Pole.size()) != static_cast<std::size_t>(N.Velkost))
+            return Problem(TChyba::Obsah, "Začiatočný obsah nezodpovedá veľkosti poľa.");
+        Nova->NastavObsah(Z);
+    }
     if (TProblem P = N.Otvorene
                          ? PrehrajOtvorene(R, *Nova, Ucinne, Stopa, Posledny != nullptr, Postup)
                          : PrehrajZatvorene(R, *Nova, Ucinne, Stopa, Postup))

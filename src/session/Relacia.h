@@ -5,6 +5,13 @@
 // PripravTabulku then builds the table on the side and replays every change, and only
 // a session that passed both may replace the table on the screen. Each refusal names
 // its problem in one Slovak sentence.
+//
+// A session holds at most NajviacZmien changes. A longer history is saved as the
+// table's content at its oldest kept change (the member "zaciatok": the slots of a
+// closed table, the chains of an open one) and the changes after it; opening such a
+// session starts from that content, checked against the configuration, and replays the
+// changes. A file with that member says "verzia": 2, so a program that does not know it
+// refuses the file as newer instead of replaying the changes on an empty table.
 #pragma once
 
 #include "hashing/UnitHash.h"
@@ -15,11 +22,14 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-constexpr int32_t VerziaRelacie = 1;
+constexpr int32_t VerziaRelacie = 2;     // the newest version read and written
+constexpr int32_t VerziaBezZaciatku = 1; // written when a session has no "zaciatok"
+
 constexpr std::size_t NajviacZmien = 100000;
 constexpr long long NajvacsiSubor = 8LL * 1024 * 1024;
 constexpr const char* PriponaRelacie = ".hesovanie";
@@ -62,8 +72,23 @@ struct TRelacia {
     TNastavenie Nastavenie;
     std::vector<TZmena> Zmeny;
     TLekcia Lekcia = {};
+    // What the table held before the first of Zmeny, when that was not a fresh table:
+    // Pole of a closed table or Zoznamy of an open one, with the counters that content
+    // gives (read from a file, they are computed, never taken from it).
+    std::optional<TObsah> Zaciatok = std::nullopt;
     bool operator==(const TRelacia&) const = default;
 };
+
+// Whether Obsah is what a fresh table holds: no key, no removed slot.
+bool JeCerstvy(const TObsah& Obsah);
+
+// Makes R fit in a session: when it has more than Najviac changes, the oldest ones go
+// into its starting content, which becomes the content after them, and the last Najviac
+// changes stay. ObsahPo(K) gives the table's content after R's first K changes (from
+// R's own starting content); it is asked once. Returns how many changes were folded
+// (0: R stays as it was). A starting content that is fresh is left out.
+std::size_t ZlozStarsieZmeny(TRelacia& R, const std::function<TObsah(std::size_t)>& ObsahPo,
+                             std::size_t Najviac = NajviacZmien);
 
 // The index of a function in universal hashing's draw (see UniverzalnaPodla); -1 for
 // others.
@@ -83,6 +108,7 @@ enum class TChyba {
     NeplatneCislo, // a key that is negative, not whole, or too large
     Odmietnuta,    // a change that the table would refuse
     PrilisVelaZmien,
+    Obsah,       // a starting content that does not fit the table's configuration
     PrilisVelky, // the file is over NajvacsiSubor
     Citanie,     // the file cannot be read at all
     Zrusene,     // the user cancelled opening (nothing to warn about)
@@ -108,7 +134,8 @@ TProblem CitajTextRelacie(std::string_view Text, TRelacia& Relacia);
 // How far opening got: Hotovo of Spolu changes replayed. Returning false cancels.
 using TPostup = std::function<bool(std::size_t Hotovo, std::size_t Spolu)>;
 
-// Builds the session's table and replays its changes; shows nothing. On a problem
+// Builds the session's table from its starting content (a fresh one without) and
+// replays its changes; shows nothing. On a problem
 // (a change the table would refuse) Tabulka stays as it was. Kroky, when given, gets
 // the changes that changed the table (emptying an empty table does not), and Posledny
 // the trace of the last of them when that is an insertion or a removal (else Kroky is

@@ -138,8 +138,8 @@ TJson& Zmena(TJson& J, std::size_t I) {
 const TZlaRelacia ZleRelacie[] = {
     {"no format marker", [](TJson& J) { J.Prvky[0] = TJson::Z("iny-program"); },
      TChyba::NieJeRelacia, "Súbor nie je relácia hešovania."},
-    {"newer version", [](TJson& J) { J.Prvky[1] = TJson::Z(2.0); }, TChyba::NovsiaVerzia,
-     "Súbor je z novšej verzie programu."},
+    {"newer version", [](TJson& J) { J.Prvky[1] = TJson::Z(VerziaRelacie + 1.0); },
+     TChyba::NovsiaVerzia, "Súbor je z novšej verzie programu."},
     {"version as text", [](TJson& J) { J.Prvky[1] = TJson::Z("1"); }, TChyba::ZlyTyp,
      "Súbor je poškodený: položka „verzia“ má byť kladné celé číslo."},
     {"version 0", [](TJson& J) { J.Prvky[1] = TJson::Z(0.0); }, TChyba::ZlyTyp,

@@ -16,6 +16,8 @@ QString CestaPoslednejTabulky() {
 
 bool UchovajTabulku(const TRelacia& Relacia) {
     const QString Cesta = CestaPoslednejTabulky();
+    // A longer history comes here folded (THistoria::Relacia); one that still is not
+    // could not be opened, and would no longer be the last table either.
     if (Relacia.Zmeny.size() > NajviacZmien) {
         ZahodUchovanuTabulku();
         return false;

@@ -16,9 +16,10 @@
 // Where the kept table lives (the folder need not exist yet).
 QString CestaPoslednejTabulky();
 
-// Keeps Relacia as the table to offer at the next start; a history too long for a
-// session keeps nothing (and takes back an older table, which would no longer be
-// the last). Returns whether it was kept.
+// Keeps Relacia as the table to offer at the next start; a long history is kept folded
+// as any session is saved (THistoria::Relacia). A session that still has more changes
+// than a file may, or would make a file over its bound, keeps nothing (and takes back
+// an older table, which would no longer be the last). Returns whether it was kept.
 bool UchovajTabulku(const TRelacia& Relacia);
 
 // When a kept table is there: when it was kept. An invalid time otherwise.

@@ -23,6 +23,8 @@ QJsonValue DoQt(const TJson& J) {
         QJsonArray A;
         for (const TJson& P : J.Prvky)
             A.append(DoQt(P));
+        for (const double Cislo : J.Cisla)
+            A.append(Cislo);
         return A;
     }
     case TJson::Objekt: {
@@ -86,8 +88,12 @@ QByteArray TextRelacie(const TRelacia& Relacia) {
     const QJsonDocument Dokument(DoQt(ZapisRelaciu(Relacia)).toObject());
     // Long sessions compact, so that every session this program writes stays far below
     // the size it accepts; short ones indented, for reading.
-    return Dokument.toJson(Relacia.Zmeny.size() > 10000 ? QJsonDocument::Compact
-                                                        : QJsonDocument::Indented);
+    std::size_t Kluce = 0;
+    if (Relacia.Zaciatok)
+        for (const std::vector<int32_t>& Z : Relacia.Zaciatok->Zoznamy)
+            Kluce += Z.size();
+    return Dokument.toJson(Relacia.Zmeny.size() + Kluce > 10000 ? QJsonDocument::Compact
+                                                                : QJsonDocument::Indented);
 }
 
 QString PriecinokPrikladov() {

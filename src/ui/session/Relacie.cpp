@@ -177,14 +177,15 @@ void TRelacie::ButtonOtvoritClick() {
 bool TRelacie::Uloz(const QString& Cesta) {
     if (!Hesovanie)
         return false;
-    TRelacia R{NastavenieTabulky(*Hesovanie, Historia_->VolbaFunkcie()), Historia_->Zmeny(),
-               Lekcia_};
-    if (R.Zmeny.size() > NajviacZmien) {
-        Varuj(QStringLiteral("Relácia má viac ako 100 000 zmien, a taký súbor by sa nedal "
-                             "otvoriť; nebola uložená."));
+    std::size_t Zlozene = 0;
+    TRelacia R = Historia_->Relacia(*Hesovanie, &Zlozene);
+    R.Lekcia = Lekcia_;
+    const QByteArray Text = TextRelacie(R);
+    if (Text.size() > NajvacsiSubor) {
+        Varuj(QStringLiteral("Relácia by mala viac ako 8 MB, a taký súbor by sa nedal otvoriť; "
+                             "nebola uložená."));
         return false;
     }
-    const QByteArray Text = TextRelacie(R);
     if (!SaveFileOrWarn(
             Cesta, [&Text](QIODevice& Subor) { return Subor.write(Text) == Text.size(); },
             [](const QString& Dovod) {
@@ -196,14 +197,19 @@ bool TRelacie::Uloz(const QString& Cesta) {
     Historia_->Zasobnik()->setClean();
     Lekcia_ = R.Lekcia;
     emit LekciaOtvorena(Lekcia_);
+    // Told as a save's warning is, through the message seam: a box on the desktop, a
+    // line in presentation mode's band.
+    if (Zlozene > 0)
+        MessageDlg("Relácia má viac ako 100 000 zmien, preto sa jej staršie zmeny uložili ako "
+                   "začiatočný obsah tabuľky a po otvorení sa Späť vráti najďalej k nemu.",
+                   mtInformation, {mbOK}, 0);
     return true;
 }
 
 void TRelacie::UchovajTabulku() const {
     const THesovanie* Tabulka = Hesovanie ? Hesovanie.get() : Historia_->UkoncenaTabulka();
     if (Tabulka)
-        ::UchovajTabulku(
-            {NastavenieTabulky(*Tabulka, Historia_->VolbaFunkcie()), Historia_->Zmeny()});
+        ::UchovajTabulku(Historia_->Relacia(*Tabulka));
 }
 
 void TRelacie::PonukniUchovanu() {
@@ -304,7 +310,7 @@ bool TRelacie::Nahraj(const QString& Cesta, bool AkoDokument) {
         Stav_.Ukonci();
     const TNastavenie& N = R.Nastavenie;
     Stav_.Spusti(std::move(Tabulka), N.VolbaFunkcie);
-    Historia_->Nacitaj(Kroky);
+    Historia_->Nacitaj(Kroky, R.Zaciatok ? &*R.Zaciatok : nullptr);
     const bool Stopa = !Kroky.empty() && Kroky.back().Druh != TDruhZmeny::Vyprazdnenie;
     Historia_->UkazStav(Kroky.size(), Stopa ? &Posledny : nullptr);
     if (FormVolby) {

@@ -166,13 +166,13 @@ void THistoria::Zaznamenaj(const TZmena& Zmena, const std::string& ZadanyText) {
         new TKrok(*this, Zmena, ZadanyText, static_cast<std::size_t>(Zasobnik_->index())));
 }
 
-void THistoria::Nacitaj(const std::vector<TZmena>& Zmeny) {
+void THistoria::Nacitaj(const std::vector<TZmena>& Zmeny, const TObsah* Zaciatok) {
     for (const TZmena& Z : Zmeny)
         Zasobnik_->push(new TKrok(
             *this, Z, Z.Druh == TDruhZmeny::Vyprazdnenie ? std::string() : IntToStr(Z.Cislo),
             static_cast<std::size_t>(Zasobnik_->index())));
     if (Hesovanie)
-        Kroky_.Nacitaj(*Hesovanie, Zmeny);
+        Kroky_.Nacitaj(*Hesovanie, Zmeny, Zaciatok);
 }
 
 std::vector<TZmena> THistoria::Zmeny() const {
@@ -182,6 +182,17 @@ std::vector<TZmena> THistoria::Zmeny() const {
     for (int I = 0; I < Pocet; ++I)
         Vysledok.push_back(Krok(*Zasobnik_, I).Zmena());
     return Vysledok;
+}
+
+TRelacia THistoria::Relacia(const THesovanie& Tabulka, std::size_t* Zlozene) const {
+    TRelacia R{NastavenieTabulky(Tabulka, VolbaFunkcie_), Zmeny()};
+    if (!JeCerstvy(Kroky_.Zaciatok()))
+        R.Zaciatok = Kroky_.Zaciatok();
+    const std::size_t N =
+        ZlozStarsieZmeny(R, [this](std::size_t Pocet) { return Kroky_.ObsahPo(Pocet); });
+    if (Zlozene)
+        *Zlozene = N;
+    return R;
 }
 
 void THistoria::Ukaz(std::size_t Pocet) {

@@ -48,12 +48,18 @@ public:
     const THesovanie* UkoncenaTabulka() const;
     // Zmena has just been carried out on the table; ZadanyText is the number as typed.
     void Zaznamenaj(const TZmena& Zmena, const std::string& ZadanyText);
-    // The steps of an opened session, all carried out already.
-    void Nacitaj(const std::vector<TZmena>& Zmeny);
+    // The steps of an opened session, all carried out already, from the session's
+    // starting content (a fresh table when it is null): Späť goes back to it, no further.
+    void Nacitaj(const std::vector<TZmena>& Zmeny, const TObsah* Zaciatok = nullptr);
 
     // The steps up to the current one: what the table holds now (or the ended table
     // held).
     std::vector<TZmena> Zmeny() const;
+    // Tabulka (the current or the ended table) as a session that can be saved: its
+    // configuration, the content this history started at, and the steps up to the
+    // current one; of a history longer than a session holds, the oldest steps are
+    // folded into the starting content. Zlozene, when given, gets how many were.
+    TRelacia Relacia(const THesovanie& Tabulka, std::size_t* Zlozene = nullptr) const;
     int32_t VolbaFunkcie() const { return VolbaFunkcie_; }
 
     // Rebuilds the table as it was after the first Pocet steps and shows it.
