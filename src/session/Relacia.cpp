@@ -260,9 +260,11 @@ TProblem CitajZoznamy(const TJson& Z, const TNastavenie& N, TObsah& O) {
         const std::string Kde = "zaciatok.zoznamy[" + std::to_string(I) + "]";
         if (Retaz.Druh != TJson::Zoznam)
             return ZlyTyp(Kde, "zoznam");
-        std::vector<int32_t>& Kluce = O.Zoznamy[I];
-        Kluce.reserve(PocetCisel(Retaz));
-        for (std::size_t J = 0; J < PocetCisel(Retaz); ++J) {
+        // Each key checked first; then the chain's keys, sorted, show a key written twice,
+        // and are put back in the chain's order: however long the chain, its keys are
+        // held once beside the numbers read.
+        const std::size_t Dlzka = PocetCisel(Retaz);
+        for (std::size_t J = 0; J < Dlzka; ++J) {
             const double D = CisloZoznamu(Retaz, J);
             if (std::isnan(D))
                 return ZlyTyp(Kde + "[" + std::to_string(J) + "]", "číslo");
@@ -278,14 +280,16 @@ TProblem CitajZoznamy(const TJson& Z, const TNastavenie& N, TObsah& O) {
                                                   " nemôže byť v zozname " + std::to_string(I) +
                                                   ": hešovacia funkcia ho dáva do zoznamu " +
                                                   std::to_string(Domov) + ".");
-            Kluce.push_back(Kluc);
         }
-        // A sorted copy finds a key written twice in little memory, however long the chain.
-        std::vector<int32_t> Zoradene = Kluce;
-        std::sort(Zoradene.begin(), Zoradene.end());
-        if (const auto Dva = std::adjacent_find(Zoradene.begin(), Zoradene.end());
-            Dva != Zoradene.end())
+        std::vector<int32_t>& Kluce = O.Zoznamy[I];
+        Kluce.resize(Dlzka);
+        for (std::size_t J = 0; J < Dlzka; ++J)
+            Kluce[J] = static_cast<int32_t>(CisloZoznamu(Retaz, J));
+        std::sort(Kluce.begin(), Kluce.end());
+        if (const auto Dva = std::adjacent_find(Kluce.begin(), Kluce.end()); Dva != Kluce.end())
             return KlucDvakrat(*Dva);
+        for (std::size_t J = 0; J < Dlzka; ++J)
+            Kluce[J] = static_cast<int32_t>(CisloZoznamu(Retaz, J));
         Spolu += Kluce.size();
         O.NajdlhsiZoznam = std::max(O.NajdlhsiZoznam, static_cast<int32_t>(Kluce.size()));
     }

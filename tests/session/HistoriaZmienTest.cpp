@@ -120,6 +120,33 @@ TEST(HistoriaZmien, everyStepFromEveryOtherEqualsTheChangesBuildingIt) {
     }
 }
 
+// The content at any step, computed on the side from wherever the history stands, as a
+// long history's save folds it: the history and its table are left where they were.
+TEST(HistoriaZmien, theContentAtAnyStepIsComputedOnTheSide) {
+    std::mt19937 Gen(31);
+    for (const TKonfiguracia& K : VsetkyKonfiguracie()) {
+        SCOPED_TRACE(Nazov(K));
+        TMessageRecorder Spravy;
+        TPriamo T(K);
+        for (int I = 0; I < 120; ++I)
+            T.Prikaz(NahodnaZmena(Gen, K.Velkost));
+        THesovanie Bokom(K.Otvorene, K.Velkost, T.Tabulka.Funkcia, K.Kolizie);
+        for (const std::size_t Stoji : {T.Kroky.size(), T.Kroky.size() / 3, std::size_t{0}}) {
+            ASSERT_NO_FATAL_FAILURE(T.Chod(Stoji));
+            const TObsahTabulky Tam = ObsahTabulky(T.Tabulka);
+            for (std::size_t Bod = 0; Bod <= T.Kroky.size(); ++Bod) {
+                Bokom.NastavObsah(T.Historia.ObsahPo(Bod));
+                ASSERT_EQ(ObsahTabulky(Bokom), T.Stavy[Bod]) << "from " << Stoji << " to " << Bod;
+            }
+            EXPECT_EQ(T.Historia.Poloha(), Stoji);
+            EXPECT_EQ(ObsahTabulky(T.Tabulka), Tam);
+            // Still where it stood: the next step goes on from there.
+            ASSERT_NO_FATAL_FAILURE(T.Chod(std::min(Stoji + 1, T.Kroky.size())));
+        }
+        EXPECT_EQ(T.Historia.ObsahPo(0), T.Historia.Zaciatok());
+    }
+}
+
 TEST(HistoriaZmien, aNewChangeAfterUndoDropsTheStepsBeyond) {
     std::mt19937 Gen(99);
     for (const TKonfiguracia& K : VsetkyKonfiguracie()) {

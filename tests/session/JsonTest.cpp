@@ -131,6 +131,71 @@ TEST(JsonTestSuite, EveryParsingCaseHasTheVerdictItMust) {
     EXPECT_EQ(NajdeneNeurcite, Neurcite.size());
 }
 
+// A list kept as plain numbers (TVyber::LenCisla) checks its items as JSON all the same:
+// every case of the suite gets the same verdict as from the reader that keeps everything.
+TEST(JsonTestSuite, ListsKeptAsNumbersHaveTheSameVerdict) {
+    static TVyber LenCisla{{}, nullptr, std::numeric_limits<std::size_t>::max(), true};
+    std::size_t Pocet = 0;
+    for (const auto& S : std::filesystem::directory_iterator(Priecinok())) {
+        const std::string Text = Obsah(S.path());
+        const TPresnyBuffer B(Text);
+        TJson Vsetko, Cisla;
+        EXPECT_EQ(CitajJson(B.Text(), LenCisla, Cisla), Citaj(Text, Vsetko)) << S.path().filename();
+        ++Pocet;
+    }
+    EXPECT_GT(Pocet, 300u);
+}
+
+struct TCisla {
+    const char* Nazov;
+    std::string_view Text;
+    std::size_t Najviac;
+    bool Prijate;
+    std::vector<double> Cisla; // NaN: an item that is no number
+};
+
+class JsonNumbersList : public testing::TestWithParam<TCisla> {};
+
+TEST_P(JsonNumbersList, KeepsTheNumbersAndMarksTheRest) {
+    const TCisla& C = GetParam();
+    const TVyber V{{}, nullptr, C.Najviac, true};
+    const TPresnyBuffer B(C.Text);
+    TJson J;
+    ASSERT_EQ(CitajJson(B.Text(), V, J), C.Prijate);
+    if (!C.Prijate)
+        return;
+    EXPECT_TRUE(J.Prvky.empty());
+    ASSERT_EQ(J.Cisla.size(), C.Cisla.size());
+    for (std::size_t I = 0; I < C.Cisla.size(); ++I) {
+        if (std::isnan(C.Cisla[I]))
+            EXPECT_TRUE(std::isnan(J.Cisla[I])) << I;
+        else
+            EXPECT_EQ(J.Cisla[I], C.Cisla[I]) << I;
+    }
+}
+
+constexpr double Nic = std::numeric_limits<double>::quiet_NaN();
+constexpr std::size_t Vsetky = std::numeric_limits<std::size_t>::max();
+
+INSTANTIATE_TEST_SUITE_P(
+    Json, JsonNumbersList,
+    testing::Values(
+        TCisla{
+            "numbers", "[0,-2,7.5,-1e2,2147483647]", Vsetky, true, {0, -2, 7.5, -100, 2147483647}},
+        TCisla{"other_values_as_nan",
+               R"([1,"2",null,true,[3],{"a":4}])",
+               Vsetky,
+               true,
+               {1, Nic, Nic, Nic, Nic, Nic}},
+        TCisla{"empty", "[ ]", Vsetky, true, {}},
+        TCisla{"cut_at_its_bound", "[1,2,3,4]", 2, true, {1, 2}},
+        TCisla{"beyond_its_bound_still_checked", "[1,2,3,x]", 2, false, {}},
+        TCisla{"a_bad_number", "[1,01]", Vsetky, false, {}},
+        TCisla{"a_bad_nested_value", "[1,[2,]]", Vsetky, false, {}},
+        TCisla{"cut_after_a_number", std::string_view("[1,2]", 4), Vsetky, false, {}},
+        TCisla{"a_minus_alone", "[-]", Vsetky, false, {}}),
+    [](const testing::TestParamInfo<TCisla>& I) { return std::string(I.param.Nazov); });
+
 // What the accepted i_ cases are read as, not only that they are.
 struct TPrecitane {
     const char* Subor;
