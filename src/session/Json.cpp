@@ -32,7 +32,7 @@ TJson TJson::NovyZoznam() {
     return J;
 }
 
-const TJson* TJson::Clen(const std::string& Kluc) const {
+const TJson* TJson::Clen(std::string_view Kluc) const {
     if (Druh != Objekt)
         return nullptr;
     // The last of equal names wins, as in most readers of JSON.
@@ -113,8 +113,16 @@ private:
         if (Hlbka > NajvacsiaHlbka)
             return false;
         ++P_;
-        if (J)
+        if (J) {
             *J = TJson::NovyObjekt();
+            // It keeps at most the members asked for: room for them at once, so that a
+            // list of many small objects (a session's changes) costs two allocations per
+            // object, not one per member and more.
+            if (V && !V->Clenovia.empty()) {
+                J->Kluce.reserve(V->Clenovia.size());
+                J->Prvky.reserve(V->Clenovia.size());
+            }
+        }
         Medzery();
         if (Je('}'))
             return true;

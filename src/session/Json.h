@@ -26,7 +26,7 @@ struct TJson {
     static TJson NovyZoznam();
 
     // The member Kluc of an object, or nullptr (also when this is no object).
-    const TJson* Clen(const std::string& Kluc) const;
+    const TJson* Clen(std::string_view Kluc) const;
     TJson& Pridaj(const std::string& Kluc, TJson Hodnota); // to an object
     TJson& Pridaj(TJson Hodnota);                          // to a list
 };

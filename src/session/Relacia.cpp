@@ -468,9 +468,10 @@ TProblem CitajRelaciu(const TJson& Koren, TRelacia& Vysledok) {
     R.Zmeny.reserve(Zmeny->Prvky.size());
     for (std::size_t I = 0; I < Zmeny->Prvky.size(); ++I) {
         const TJson& J = Zmeny->Prvky[I];
-        const std::string Kde = "zmeny[" + std::to_string(I) + "]";
+        // Named only when it is refused: a long session is read without a text per change.
+        const auto Kde = [I] { return "zmeny[" + std::to_string(I) + "]"; };
         if (J.Druh != TJson::Objekt)
-            return ZlyTyp(Kde, "objekt");
+            return ZlyTyp(Kde(), "objekt");
         int32_t Operacia = 0;
         if (TProblem P = Volba(J, "operacia", Operacie, Operacia))
             return P;
@@ -478,7 +479,7 @@ TProblem CitajRelaciu(const TJson& Koren, TRelacia& Vysledok) {
         if (Z.Druh != TDruhZmeny::Vyprazdnenie) {
             const TJson* C = J.Clen("cislo");
             if (!C || C->Druh != TJson::Cislo)
-                return ZlyTyp(Kde + ".cislo", "číslo");
+                return ZlyTyp(Kde() + ".cislo", "číslo");
             int64_t K = 0;
             if (!CeleCislo(*C, 0, 2147483647.0, K))
                 return Problem(TChyba::NeplatneCislo,
