@@ -712,6 +712,46 @@ TEST(ComparisonKeyList, boundsItsNotes) {
         << Z.Poznamky[0].Text;
 }
 
+// Every key of the range comes out, both ends included, and a removal may take any key
+// still added, the newest and an older one alike.
+TEST(ComparisonKeyList, randomListsReachEveryChoice) {
+    const struct {
+        const char* Nazov;
+        int32_t Od, Do;
+    } Rozsahy[] = {{"one key", 0, 0},
+                   {"two keys", 0, 1},
+                   {"five keys", 5, 9},
+                   {"a range given backwards", 9, 5},
+                   {"the top of the keys", 2147483640, 2147483647}};
+    for (const auto& R : Rozsahy) {
+        SCOPED_TRACE(R.Nazov);
+        std::set<int32_t> Videne;
+        for (uint64_t Zrno = 1; Zrno <= 40; ++Zrno)
+            for (const TKrok& K : NahodnyZoznam({30, R.Od, R.Do, 0, Zrno}))
+                Videne.insert(K.Cislo);
+        std::set<int32_t> Vsetky;
+        for (int64_t K = std::min(R.Od, R.Do); K <= std::max(R.Od, R.Do); ++K)
+            Vsetky.insert(static_cast<int32_t>(K));
+        EXPECT_EQ(Videne, Vsetky);
+    }
+    bool Najnovsi = false, Starsi = false;
+    for (uint64_t Zrno = 1; Zrno <= 40; ++Zrno) {
+        std::vector<int32_t> Pridane;
+        for (const TKrok& K : NahodnyZoznam({20, 0, 1000, 50, Zrno})) {
+            if (K.Druh == TDruhKroku::Pridanie) {
+                Pridane.push_back(K.Cislo);
+                continue;
+            }
+            const auto Kde = std::find(Pridane.begin(), Pridane.end(), K.Cislo);
+            ASSERT_NE(Kde, Pridane.end());
+            (Kde + 1 == Pridane.end() ? Najnovsi : Starsi) = true;
+            Pridane.erase(Kde);
+        }
+    }
+    EXPECT_TRUE(Najnovsi) << "the key added last is never removed";
+    EXPECT_TRUE(Starsi) << "only the key added last is removed";
+}
+
 TEST(ComparisonKeyList, randomHistoryAndBackToText) {
     const TNastavenieNahody N{500, 10, 60, 30, 42};
     const std::vector<TKrok> A = NahodnyZoznam(N);
