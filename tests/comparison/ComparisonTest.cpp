@@ -742,10 +742,11 @@ TEST(ComparisonKeyList, randomListsReachEveryChoice) {
                 Pridane.push_back(K.Cislo);
                 continue;
             }
-            const auto Kde = std::find(Pridane.begin(), Pridane.end(), K.Cislo);
-            ASSERT_NE(Kde, Pridane.end());
-            (Kde + 1 == Pridane.end() ? Najnovsi : Starsi) = true;
-            Pridane.erase(Kde);
+            // The latest of equal keys, so a key drawn twice is never taken for an older one.
+            const auto Kde = std::find(Pridane.rbegin(), Pridane.rend(), K.Cislo);
+            ASSERT_NE(Kde, Pridane.rend());
+            (Kde == Pridane.rbegin() ? Najnovsi : Starsi) = true;
+            Pridane.erase(std::next(Kde).base());
         }
     }
     EXPECT_TRUE(Najnovsi) << "the key added last is never removed";
