@@ -11,6 +11,7 @@
 #include "hashing/Rozlozenie.h"
 #include "hashing/UnitHash.h"
 #include "ui/comparison/PanelStlpca.h"
+#include "ui/comparison/PlochaLab.h"
 #include "ui/comparison/UnitPorovnanie.h"
 #include "ui/picture/ImageView.h"
 
@@ -18,6 +19,7 @@
 #include <QScrollBar>
 #include <QtTest>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -115,6 +117,29 @@ std::unique_ptr<THesovanie> Tabulka(bool Otvorene, int32_t Velkost, std::vector<
     for (int32_t K : Zmazane)
         T->Odstran(K);
     return T;
+}
+
+// Contents of a lab lane: every kind of slot, a chain of each length, cuckoo's two tables.
+TObsahLab ObsahLab(int Druh, int32_t M) {
+    TObsahLab O;
+    O.Velkost = M;
+    if (Druh == 1) {
+        O.Otvorene = true;
+        O.Zoznamy.resize(static_cast<std::size_t>(M));
+        for (int32_t I = 0; I < M; ++I)
+            for (int32_t K = 0; K < I % 4; ++K)
+                O.Zoznamy[static_cast<std::size_t>(I)].push_back(I + K * M);
+        return O;
+    }
+    O.Pole.assign(static_cast<std::size_t>(M), Prazdne);
+    for (int32_t I = 0; I < M; ++I)
+        O.Pole[static_cast<std::size_t>(I)] = I % 3 == 0 ? I : I % 3 == 1 ? Zmazane : Prazdne;
+    if (Druh == 2) {
+        O.Pole2.assign(static_cast<std::size_t>(M), Prazdne);
+        for (int32_t I = 0; I < M; I += 2)
+            O.Pole2[static_cast<std::size_t>(I)] = I + M;
+    }
+    return O;
 }
 
 } // namespace
@@ -216,6 +241,64 @@ private slots:
                          qPrintable(P->objectName() + QStringLiteral(" at %1 %").arg(Percenta)));
             }
         }
+    }
+
+    // A lane of another scheme draws its own table: every cell has an area; one in view
+    // lies inside the part of the lane shown, and the pointer over its middle finds
+    // it; one scrolled away says it is off the screen.
+    void aLabLanesCellsHaveAreaAndStayInView_data() {
+        QTest::addColumn<int>("druh"); // 0 closed, 1 chains, 2 cuckoo
+        QTest::addColumn<int>("velkost");
+        QTest::addColumn<double>("priblizenie");
+        QTest::addColumn<QPoint>("posun");
+        QTest::newRow("closed 13 at 100 %") << 0 << 13 << 1.0 << QPoint();
+        QTest::newRow("closed 150 at 200 %, scrolled half way")
+            << 0 << 150 << 2.0 << QPoint(500, 500);
+        QTest::newRow("chains 13 at 150 %, scrolled to the end")
+            << 1 << 13 << 1.5 << QPoint(1000, 1000);
+        QTest::newRow("cuckoo 20 at 100 %, scrolled half way") << 2 << 20 << 1.0 << QPoint(500, 0);
+    }
+    void aLabLanesCellsHaveAreaAndStayInView() {
+        QFETCH(int, druh);
+        QFETCH(int, velkost);
+        QFETCH(double, priblizenie);
+        QFETCH(QPoint, posun);
+        TPlochaLab P;
+        P.resize(320, 200);
+        P.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&P));
+        P.Ukaz(ObsahLab(druh, velkost), {}, std::nullopt);
+        P.NastavPriblizenie(priblizenie);
+        for (auto [Bar, Promile] :
+             {std::pair{P.horizontalScrollBar(), posun.x()}, {P.verticalScrollBar(), posun.y()}})
+            Bar->setValue(Bar->minimum() + (Bar->maximum() - Bar->minimum()) * Promile / 1000);
+        QAccessibleInterface* I = QAccessible::queryAccessibleInterface(&P);
+        QVERIFY(I && I->tableInterface());
+        QAccessibleTableInterface* T = I->tableInterface();
+        QCOMPARE(T->rowCount(), velkost * (druh == 2 ? 2 : 1));
+        const QRect Vidno = P.viewport()->geometry();
+        int VPohlade = 0;
+        for (int R = 0; R < T->rowCount(); ++R)
+            for (int S = 0; S < T->columnCount(); ++S) {
+                const QString Kde = QStringLiteral("row %1, column %2").arg(R).arg(S);
+                QAccessibleInterface* B = T->cellAt(R, S);
+                QVERIFY2(B, qPrintable(Kde));
+                const QRect G = B->rect();
+                const QRect Bunka(P.mapFromGlobal(G.topLeft()), G.size());
+                QVERIFY2(Bunka.width() > 0 && Bunka.height() > 0,
+                         qPrintable(Kde + QStringLiteral(": ") + Text(Bunka)));
+                const bool Skryta = B->state().offscreen || B->state().invisible;
+                if (!Vidno.intersects(Bunka)) {
+                    QVERIFY2(Skryta, qPrintable(Kde + QStringLiteral(" out of view is shown")));
+                    continue;
+                }
+                ++VPohlade;
+                QVERIFY2(!Skryta, qPrintable(Kde + QStringLiteral(" in view says it is not")));
+                QVERIFY2(Vidno.contains(Bunka),
+                         qPrintable(Kde + QStringLiteral(": ") + Text(Bunka) +
+                                    QStringLiteral(" beyond ") + Text(Vidno)));
+            }
+        QVERIFY(VPohlade > 0);
     }
 };
 
