@@ -38,7 +38,7 @@ std::string Prekryv(std::vector<TPrvok> P) {
               [](const TPrvok& A, const TPrvok& B) { return A.R.Left < B.R.Left; });
     for (std::size_t I = 0; I < P.size(); ++I)
         for (std::size_t J = I + 1; J < P.size() && P[J].R.Left < P[I].R.Right; ++J)
-            if (Pretina(P[I].R, P[J].R))
+            if (Pretina(P[I].R, P[J].R) && !(P[I].Co == "pruh" && P[J].Co == "pruh"))
                 return P[I].Co + " " + Text(P[I].R) + " a " + P[J].Co + " " + Text(P[J].R);
     return {};
 }
@@ -109,15 +109,10 @@ void SkontrolujRozlozenie(const TObsahLab& O, int Sirka, int Vyska) {
             ASSERT_LT(L.X(T, I) + L.KoniecRetazca(I), L.Stitok(T, I).Left) << I;
         }
     }
-    ASSERT_EQ(Prekryv(Prvky), "");
+    // The lanes meet their neighbours' (only one label shows at a time), nothing else.
     for (const TRect& P : Pruhy)
         Prvky.push_back({P, "pruh"});
-    // The lanes against everything else (each lane meets its neighbours' only).
-    std::vector<TPrvok> Ine(Prvky.begin(), Prvky.end() - static_cast<std::ptrdiff_t>(Pruhy.size()));
-    for (const TRect& P : Pruhy)
-        for (const TPrvok& E : Ine)
-            if (Pretina(P, E.R))
-                FAIL() << "pruh " << Text(P) << " a " << E.Co << " " << Text(E.R);
+    ASSERT_EQ(Prekryv(Prvky), "");
 }
 
 } // namespace
@@ -128,6 +123,10 @@ struct TPripadRozlozenia {
     const char* Nazov;
     TObsahLab (*Obsah)(int32_t);
 };
+
+void PrintTo(const TPripadRozlozenia& P, std::ostream* O) {
+    *O << P.Nazov;
+}
 
 class RozlozenieLab : public ::testing::TestWithParam<std::tuple<TPripadRozlozenia, int32_t>> {};
 
