@@ -146,3 +146,41 @@ TEST(GrafCien, HraniceAPopisSlovami) {
         EXPECT_LT(G.X.Od, G.X.Do) << P.Nazov;
     }
 }
+
+namespace {
+
+// DejaVu Sans's average advance, a little generous, and its line height.
+struct TMeranie : TMeranieTextu {
+    double Sirka(const std::string& Text, double Pismo) const override {
+        std::size_t Znaky = 0;
+        for (unsigned char C : Text)
+            Znaky += (C & 0xC0) != 0x80;
+        return 0.62 * Pismo * static_cast<double>(Znaky) + 1;
+    }
+    double Vyska(double Pismo) const override { return std::ceil(1.17 * Pismo); }
+};
+
+} // namespace
+
+// A lane's strip (420 x 160 at 100 %): the short words keep the legend beside the plot
+// and leave the plot its height; the full words would push the legend under it.
+TEST(GrafCien, KratkeSlovaNechajuVPaseMiestoGrafu) {
+    const std::vector<int64_t> Ceny{1, 1, 1, 5, 1, 1, 1, 1, 10, 1, 1, 1};
+    const TMeranie M;
+    const TMiestoGrafu Pas{0, 0, 420, 160};
+    const TRozlozenieGrafu Kratky = RozlozGraf(GrafCien(Ceny, {3, 8}, true), Pas, 100, M);
+    const TRozlozenieGrafu Plny = RozlozGraf(GrafCien(Ceny, {3, 8}), Pas, 100, M);
+    EXPECT_GE(Kratky.Plocha.H, 60);
+    ASSERT_FALSE(Kratky.Vzorky.empty());
+    EXPECT_GT(Kratky.Vzorky.front().X, Kratky.Plocha.Right());
+    EXPECT_LT(Plny.Plocha.H, Kratky.Plocha.H / 2);
+    // The same series and points, only the words differ.
+    const TGraf A = GrafCien(Ceny, {3, 8}, true), B = GrafCien(Ceny, {3, 8});
+    ASSERT_EQ(A.Rady.size(), B.Rady.size());
+    for (std::size_t I = 0; I < A.Rady.size(); ++I)
+        EXPECT_EQ(A.Rady[I].Body.size(), B.Rady[I].Body.size());
+    EXPECT_TRUE(A.Titul.empty());
+    EXPECT_EQ(A.Y.Titul, "cena");
+    // The highest bar's dot stays inside the plot.
+    EXPECT_GT(A.Y.Do, 10);
+}

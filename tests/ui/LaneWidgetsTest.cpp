@@ -299,7 +299,13 @@ void TestLaneWidgets::GrafCienKresliAHovori() {
              QStringLiteral("12 operácií, posledná stála 1, amortizovaná cena 2,08, 2 prehešovania "
                             "(operácie 4 a 9)"));
     QCOMPARE(G.Graf().Rady.size(), std::size_t{3});
+    // A lane's strip takes the short words, a larger chart the full ones, both ways.
+    G.show();
+    G.resize(420, 160);
+    QTRY_COMPARE(G.Graf().Y.Titul, std::string("cena"));
     G.resize(640, 400);
+    QTRY_COMPARE(G.Graf().Y.Titul, std::string("cena (preskúmané miesta)"));
+    QCOMPARE(G.Graf().Titul, std::string("Cena operácií"));
     const QImage Obraz = Vykresli(G);
     // The bars' blue and the rebuilds' vermilion dots are on the chart.
     int Modra = 0, Cervena = 0;
