@@ -7,6 +7,7 @@
 #include "picture/Kontrast.h"
 #include "picture/ObrazLab.h"
 #include "picture/Priblizenie.h"
+#include "picture/ZnackaZmazanych.h"
 #include "platform/qt/CanvasUnits.h"
 #include "ui/comparison/GrafCien.h"
 #include "ui/comparison/PlochaLab.h"
@@ -66,6 +67,7 @@ private slots:
     void PriblizenieKresliOstroVMierke_data();
     void PriblizenieKresliOstroVMierke();
     void VelkaTabulkaSaPosuva();
+    void ZmazaneMiestoAKontrastneFarby();
     void TextyVojduDoMiestaKtoreImKresbaDava();
     void GrafCienKresliAHovori();
 };
@@ -252,6 +254,26 @@ void TestLaneWidgets::VelkaTabulkaSaPosuva() {
     // A saved picture holds the whole table at 100 %.
     const QImage S = P.Snimka();
     QCOMPARE(S.size(), QSize(L2.PotrebnaSirka(), L2.PotrebnaVyska()));
+}
+
+void TestLaneWidgets::ZmazaneMiestoAKontrastneFarby() {
+    TPlochaLab P;
+    P.setFrameShape(QFrame::NoFrame);
+    P.resize(700, 300);
+    P.Ukaz(Kukucka(), Slovo, std::nullopt);
+    const TRozlozenieLab L(P.Obsah(), P.SirkaRozlozenia(), P.VyskaRozlozenia());
+    // A removed slot: its cross in the mark's blue from the box's corner, on white.
+    const TRect Z = L.Policko(0, 3);
+    QImage S = P.Snimka();
+    QCOMPARE(QColor(S.pixel(Z.Left + 2, Z.Top + 2)), ToQColor(FarbaZnackyZmazaneho));
+    QCOMPARE(QColor(S.pixel(Z.Left + 30, Z.Top + 1)), QColor(Qt::white));
+    // An occupied slot's grey, and with the contrast colours the contrast palette's.
+    const TRect O = L.Policko(0, 9);
+    QCOMPARE(QColor(Vykresli(*P.viewport()).pixel(O.Right - 3, O.Top + 2)), ToQColor(clSvetloSiva));
+    NastavKontrastneFarby(true);
+    const QImage K = Vykresli(*P.viewport());
+    NastavKontrastneFarby(false);
+    QCOMPARE(QColor(K.pixel(O.Right - 3, O.Top + 2)), ToQColor(PaletaObrazka(true).Obsadene));
 }
 
 void TestLaneWidgets::TextyVojduDoMiestaKtoreImKresbaDava() {
