@@ -251,9 +251,28 @@ void TestLaneWidgets::VelkaTabulkaSaPosuva() {
     P.setFocus();
     QTest::keyClick(&P, Qt::Key_Right);
     QVERIFY(H->value() > 0);
-    // A saved picture holds the whole table at 100 %.
+    // A step is scrolled into view, its slot and its label, both ways, at 200 % and
+    // at 100 %.
+    for (const int32_t Slot : {997, 3, 512, -1, 998, 0}) {
+        if (Slot < 0) {
+            P.NastavPriblizenie(1.0);
+            continue;
+        }
+        P.Ukaz(P.Obsah(), {}, TKrokLab{0, 0, Slot, Prazdne, 5, TAkciaLab::Ulozene, 5, -1, 1000});
+        const TRozlozenieLab Lk(P.Obsah(), P.SirkaRozlozenia(), P.VyskaRozlozenia());
+        const QRect V = P.viewport()->geometry();
+        QVERIFY2(V.contains(P.NaWidgete(Lk.Policko(0, Slot))), qPrintable(QString::number(Slot)));
+        // Its label too, where the lane is wide enough for both.
+        const QRect Cele = P.NaWidgete(Lk.Cislo(0, Slot)).united(P.NaWidgete(Lk.Stitok(0, Slot)));
+        if (Cele.width() + 12 <= V.width()) {
+            QVERIFY2(V.contains(P.NaWidgete(Lk.Stitok(0, Slot))),
+                     qPrintable(QString::number(Slot)));
+        }
+    }
+    // A saved picture holds the whole table at 100 %, in the rows shown.
+    const TRozlozenieLab L1(P.Obsah(), P.SirkaRozlozenia(), P.VyskaRozlozenia());
     const QImage S = P.Snimka();
-    QCOMPARE(S.size(), QSize(L2.PotrebnaSirka(), L2.PotrebnaVyska()));
+    QCOMPARE(S.size(), QSize(L1.PotrebnaSirka(), L1.PotrebnaVyska()));
 }
 
 void TestLaneWidgets::ZmazaneMiestoAKontrastneFarby() {

@@ -327,6 +327,8 @@ void TPlochaLab::Ukaz(const TObsahLab& Obsah, TTextKluca TextKluca, std::optiona
     Riadky_ = RiadkyLab(Obsah_, TextKluca_);
     Stlpce_ = StlpceLab(Obsah_);
     Prepocitaj();
+    if (Krok_)
+        UkazMiestoKroku();
     viewport()->update();
 
     // A screen reader hears that the table changed and, with a step, where and what.
@@ -403,6 +405,27 @@ void TPlochaLab::Prepocitaj() {
     verticalScrollBar()->setRange(0, std::max(0, Vyska - viewport()->height()));
     verticalScrollBar()->setPageStep(std::max(1, viewport()->height()));
     verticalScrollBar()->setSingleStep(std::max(1, M.NaZariadenie(TRozlozenieLab::Riadok)));
+}
+
+void TPlochaLab::UkazMiestoKroku() {
+    const TRozlozenieLab L(Obsah_, SirkaRozlozenia(), VyskaRozlozenia());
+    const TRect B = L.Policko(Krok_->Tabulka, Krok_->Pozicia);
+    if (B.Right <= B.Left)
+        return;
+    // The slot with its number and its label, scrolled into view as little as it takes;
+    // where the lane is narrower than that, the number and the box first.
+    const TRect C = L.Cislo(Krok_->Tabulka, Krok_->Pozicia);
+    const TRect S = L.Stitok(Krok_->Tabulka, Krok_->Pozicia);
+    const double Z = Percenta() / 100.0;
+    const auto Posun = [](QScrollBar* Bar, double Od, double Do, int Vidno) {
+        const int Zac = static_cast<int>(std::floor(Od)), Kon = static_cast<int>(std::ceil(Do));
+        if (Kon > Bar->value() + Vidno)
+            Bar->setValue(Kon - Vidno);
+        if (Zac < Bar->value())
+            Bar->setValue(Zac);
+    };
+    Posun(horizontalScrollBar(), (C.Left - 4) * Z, (S.Right + 2) * Z, viewport()->width());
+    Posun(verticalScrollBar(), (S.Top - 2) * Z, (S.Bottom + 2) * Z, viewport()->height());
 }
 
 QRect TPlochaLab::NaWidgete(const TRect& R) const {
