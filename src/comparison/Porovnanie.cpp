@@ -14,6 +14,12 @@ int32_t TPorovnanie::Vylosuj() {
     return static_cast<int32_t>(Zamiesaj(Zrno_ ^ Zamiesaj(Losovania_++)) % 4);
 }
 
+TNastavenieStlpca TPorovnanie::SRodinou(TNastavenieStlpca N) {
+    if (N.Funkcia == FunkciaRodina && !N.Rodina)
+        N.Rodina = NahodnaRodina(Zamiesaj(Zrno_ ^ 0x9E3779B97F4A7C15ULL) ^ Zamiesaj(Losovania_++));
+    return N;
+}
+
 std::unique_ptr<TStlpec> TPorovnanie::NovyStlpec(const TNastavenieStlpca& N,
                                                  int32_t Univerzalna) const {
     auto S = std::make_unique<TStlpec>(N, N.Velkost > 0 ? N.Velkost : Velkost_, Univerzalna);
@@ -22,13 +28,17 @@ std::unique_ptr<TStlpec> TPorovnanie::NovyStlpec(const TNastavenieStlpca& N,
 }
 
 bool TPorovnanie::PridajStlpec() {
-    return PridajStlpec(Stlpce_.back()->Nastavenie());
+    // A copy of the last lane, but a lane made anew draws its own a and b.
+    TNastavenieStlpca N = Stlpce_.back()->Nastavenie();
+    N.Rodina.reset();
+    return PridajStlpec(N);
 }
 
 bool TPorovnanie::PridajStlpec(const TNastavenieStlpca& N) {
     if (Stlpce_.size() >= NajviacStlpcov)
         return false;
-    Stlpce_.push_back(NovyStlpec(N, Vylosuj()));
+    const int32_t Univerzalna = Vylosuj();
+    Stlpce_.push_back(NovyStlpec(SRodinou(N), Univerzalna));
     return true;
 }
 
@@ -40,7 +50,15 @@ bool TPorovnanie::OdoberStlpec(std::size_t I) {
 }
 
 void TPorovnanie::NastavStlpec(std::size_t I, const TNastavenieStlpca& N) {
-    Stlpce_.at(I) = NovyStlpec(N, Vylosuj());
+    const int32_t Univerzalna = Vylosuj();
+    Stlpce_.at(I) = NovyStlpec(SRodinou(N), Univerzalna);
+}
+
+void TPorovnanie::NoveAB(std::size_t I) {
+    TNastavenieStlpca N = Stlpce_.at(I)->Nastavenie();
+    N.Rodina.reset();
+    // The lane keeps its universal draw; only a and b are new.
+    Stlpce_.at(I) = NovyStlpec(SRodinou(N), std::max(Stlpce_.at(I)->Univerzalna(), 0));
 }
 
 void TPorovnanie::NastavVelkost(int32_t Velkost) {

@@ -282,7 +282,7 @@ TEST(ComparisonNumbers, tableTextAndCsv) {
     P.NaKoniec();
     const TTabulkaCisel T = P.TabulkaCisel();
     ASSERT_EQ(T.Hlavicky.size(), 3u);
-    ASSERT_EQ(T.Riadky.size(), 10u);
+    ASSERT_EQ(T.Riadky.size(), 22u);
     for (const TRiadokCisel& R : T.Riadky)
         for (const TBunkaCisel& B : R.Bunky)
             EXPECT_FALSE(B.Popis.empty()) << R.Nazov;
@@ -293,7 +293,7 @@ TEST(ComparisonNumbers, tableTextAndCsv) {
     EXPECT_EQ(T.Riadky[3].Bunky[2].Text, "4") << "the chain of slot 5";
 
     const std::string Tsv = TextTabulky(T);
-    EXPECT_EQ(std::count(Tsv.begin(), Tsv.end(), '\n'), 11);
+    EXPECT_EQ(std::count(Tsv.begin(), Tsv.end(), '\n'), 23);
     EXPECT_EQ(Tsv.substr(0, Tsv.find('\n')),
               "Ukazovateľ\t" + T.Hlavicky[0] + "\t" + T.Hlavicky[1] + "\t" + T.Hlavicky[2]);
     EXPECT_NE(Tsv.find("Faktor naplnenia α\t0,31\t0,31\t0,31\n"), std::string::npos) << Tsv;
@@ -495,7 +495,17 @@ TEST(ComparisonKeyList, readsTypedText) {
          {{D::Pridanie, 31}, {D::Odstranenie, 16}, {D::Pridanie, 2147483647}},
          {}},
         {"nothing", "  \n", {}, {}},
-        {"a word", "5 abc 7", {{D::Pridanie, 5}, {D::Pridanie, 7}}, {{"abc", 2, 2}}},
+        {"a word is a word step", "5 abc 7",
+         {{D::Pridanie, 5}, {D::Pridanie, 0, "abc"}, {D::Pridanie, 7}}, {}},
+        {"Slovak words with operations", "+hešovanie -čaj ?Ťava 5x",
+         {{D::Pridanie, 0, "hešovanie"},
+          {D::Odstranenie, 0, "čaj"},
+          {D::Hladanie, 0, "Ťava"},
+          {D::Pridanie, 0, "5x"}},
+         {}},
+        {"punctuation is no word", "a.b c_d e-f",
+         {},
+         {{"a.b", 1, 0}, {"c_d", 2, 4}, {"e-f", 3, 8}}},
         {"operation without a key", "+ 3 ?", {{D::Pridanie, 3}}, {{"+", 1, 0}, {"?", 3, 4}}},
         {"two signs", "+-5 --5", {}, {{"+-5", 1, 0}, {"--5", 2, 4}}},
         {"negative or too large",
@@ -503,7 +513,7 @@ TEST(ComparisonKeyList, readsTypedText) {
          {},
          {{"$FFFFFFFF", 1, 0}, {"2147483648", 2, 10}}},
         {"decimals and glued tokens", "5.5 3+4", {}, {{"5.5", 1, 0}, {"3+4", 2, 4}}},
-        {"places in characters", "čí 7 ž", {{D::Pridanie, 7}}, {{"čí", 1, 0}, {"ž", 3, 5}}},
+        {"places in characters", "čí# 7 ž!", {{D::Pridanie, 7}}, {{"čí#", 1, 0}, {"ž!", 3, 6}}},
     };
     TMessageRecorder Spravy;
     for (const TRiadokZoznamu& R : Riadky) {
@@ -522,7 +532,7 @@ TEST(ComparisonKeyList, readsTypedText) {
         }
     }
     EXPECT_TRUE(Spravy.Take().empty()) << "notes, never a message box";
-    EXPECT_EQ(RozoberZoznam("čí 7").Poznamky.at(0).Dlzka, 2u);
+    EXPECT_EQ(RozoberZoznam("čí# 7").Poznamky.at(0).Dlzka, 3u);
 
     std::string Dlhy;
     for (std::size_t I = 0; I < NajviacKrokov + 3; ++I)
@@ -551,7 +561,7 @@ TEST(ComparisonKeyList, boundsItsNotes) {
         SCOPED_TRACE(R.Nazov);
         std::string Text = "7 ";
         for (std::size_t I = 0; I < R.Zlych; ++I)
-            Text += "x ";
+            Text += "x# ";
         Text += "8";
         const TRozborZoznamu Z = RozoberZoznam(Text);
         EXPECT_EQ(Z.Kroky,
