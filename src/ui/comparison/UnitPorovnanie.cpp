@@ -196,11 +196,18 @@ TFormPorovnanie::TFormPorovnanie(QWidget* Parent, TZdrojZmien ZmenyHlavneho)
         Panely[I] = new TPanelStlpca(
             static_cast<int>(I) + 1,
             [this, I]() -> const THesovanie* {
-                return I < Porovnanie_.PocetStlpcov() ? &Porovnanie_.Stlpec(I).Tabulka() : nullptr;
+                // Only a lane of the program's rules has a table Vykresli draws.
+                return I < Porovnanie_.PocetStlpcov() && Porovnanie_.Stlpec(I).Povodny()
+                           ? &Porovnanie_.Stlpec(I).Tabulka()
+                           : nullptr;
             },
             this);
         connect(Panely[I], &TPanelStlpca::Zmenene, this, [this, I](TNastavenieStlpca N) {
             Porovnanie_.NastavStlpec(I, N);
+            ObnovVsetko();
+        });
+        connect(Panely[I], &TPanelStlpca::NoveAB, this, [this, I] {
+            Porovnanie_.NoveAB(I);
             ObnovVsetko();
         });
         connect(Panely[I], &TPanelStlpca::Odobrat, this, [this, I] {
@@ -495,8 +502,12 @@ void TFormPorovnanie::ObnovVsetko() {
 }
 
 void TFormPorovnanie::ObnovKrok() {
-    for (std::size_t I = 0; I < Porovnanie_.PocetStlpcov(); ++I)
-        Panely[I]->UkazKrok(KrokStlpca(Porovnanie_, I));
+    for (std::size_t I = 0; I < Porovnanie_.PocetStlpcov(); ++I) {
+        if (Porovnanie_.Stlpec(I).Povodny())
+            Panely[I]->UkazKrok(KrokStlpca(Porovnanie_, I));
+        else
+            Panely[I]->UkazLab(Porovnanie_.Stlpec(I), Porovnanie_.Kroky());
+    }
     Model_->Nastav(Porovnanie_.TabulkaCisel());
     // Every figure in sight, without a scroll bar: the lanes give up the room.
     const int Vyska = TableCisla->horizontalHeader()->sizeHint().height() +
