@@ -23,6 +23,11 @@ TKrokStlpca KrokStlpca(const TPorovnanie& Porovnanie, std::size_t I) {
     if (Porovnanie.Pozicia() == 0)
         return {{}, "Zatiaľ žiadny krok.", {}, false};
     const TKrok& Krok = Porovnanie.Kroky()[Porovnanie.Pozicia() - 1];
+    if (!Krok.Slovo.empty()) // a lane of the program's rules takes numbers only
+        return {TextKroku(Krok),
+                "„" + Krok.Slovo + "“ je slovo a tento stĺpec má kľúče čísla: krok odmieta.",
+                {},
+                true};
     if (!S.Priebeh())
         return {"Vyprázdniť pole", "Tabuľka je prázdna.", {}, false};
     const TPopisPriebehu D =

@@ -246,6 +246,9 @@ TNastavenieStlpca TPanelStlpca::ZOvladania() const {
     N.Kolizie = ComboBoxKolizie->currentIndex();
     N.Velkost = CheckBoxVlastneM->isChecked() ? SpinBoxM->value() : 0;
     N.Schema = Schemy[std::clamp(ComboBoxSchema->currentIndex(), 0, 4)];
+    // Robin Hood probes linearly whatever the lane had chosen before.
+    if (N.Schema == TSchema::RobinHood)
+        N.Kolizie = 0;
     return N;
 }
 

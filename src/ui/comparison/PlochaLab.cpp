@@ -247,7 +247,8 @@ QRect TBunkaLab::rect() const {
                   ? L.Cislo(T, Pozicia)
                   : L.Policko(T, Pozicia);
     if (O.Otvorene && Stlpec_ == 2) {
-        const auto Dlzka = static_cast<int32_t>(O.Zoznamy[static_cast<std::size_t>(Pozicia)].size());
+        const auto Dlzka =
+            static_cast<int32_t>(O.Zoznamy[static_cast<std::size_t>(Pozicia)].size());
         B = {L.Policko(0, Pozicia).Right, B.Top, L.X(0, Pozicia) + L.KoniecRetazca(Pozicia),
              B.Bottom};
         if (Dlzka > 0)
@@ -286,7 +287,10 @@ TTabulkaLab* Rozhranie(TPlochaLab& P) {
 
 TColor Kontrastne(TColor Farba) {
     const TPaleta& P = PaletaObrazka(true);
-    return Farba == clWhite ? P.Volne : Farba == clSvetloSiva ? P.Obsadene : Farba == clBlack ? P.Text : Farba;
+    return Farba == clWhite        ? P.Volne
+           : Farba == clSvetloSiva ? P.Obsadene
+           : Farba == clBlack      ? P.Text
+                                   : Farba;
 }
 
 } // namespace
@@ -358,7 +362,9 @@ std::string TPlochaLab::SlovaKroku() const {
     if (!Krok_)
         return {};
     const auto Text = [this](int32_t K) {
-        return K >= 0 ? TextKluca_(K) : K == Zmazane ? std::string("zmazané") : std::string("prázdne");
+        return K >= 0         ? TextKluca_(K)
+               : K == Zmazane ? std::string("zmazané")
+                              : std::string("prázdne");
     };
     return PopisKroku(*Krok_, Text(Krok_->Kluc), Text(Krok_->Obsah));
 }
@@ -391,7 +397,8 @@ void TPlochaLab::Prepocitaj() {
     const int Sirka = M.NaZariadenie(L.PotrebnaSirka()), Vyska = M.NaZariadenie(L.PotrebnaVyska());
     horizontalScrollBar()->setRange(0, std::max(0, Sirka - viewport()->width()));
     horizontalScrollBar()->setPageStep(std::max(1, viewport()->width()));
-    horizontalScrollBar()->setSingleStep(std::max(1, M.NaZariadenie(TRozlozenieLab::SirkaBunky / 3)));
+    horizontalScrollBar()->setSingleStep(
+        std::max(1, M.NaZariadenie(TRozlozenieLab::SirkaBunky / 3)));
     verticalScrollBar()->setRange(0, std::max(0, Vyska - viewport()->height()));
     verticalScrollBar()->setPageStep(std::max(1, viewport()->height()));
     verticalScrollBar()->setSingleStep(std::max(1, M.NaZariadenie(TRozlozenieLab::Riadok)));
@@ -401,8 +408,10 @@ QRect TPlochaLab::NaWidgete(const TRect& R) const {
     const double Z = Percenta() / 100.0;
     const QPoint Posun(horizontalScrollBar()->value(), verticalScrollBar()->value());
     const QPoint Vieport = viewport()->geometry().topLeft();
-    const int L = static_cast<int>(std::floor(R.Left * Z)), T = static_cast<int>(std::floor(R.Top * Z));
-    const int P = static_cast<int>(std::ceil(R.Right * Z)), D = static_cast<int>(std::ceil(R.Bottom * Z));
+    const int L = static_cast<int>(std::floor(R.Left * Z)),
+              T = static_cast<int>(std::floor(R.Top * Z));
+    const int P = static_cast<int>(std::ceil(R.Right * Z)),
+              D = static_cast<int>(std::ceil(R.Bottom * Z));
     return QRect(QPoint(L, T) - Posun + Vieport, QSize(P - L, D - T));
 }
 
