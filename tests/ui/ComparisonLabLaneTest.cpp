@@ -17,6 +17,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -57,8 +58,11 @@ class TestComparisonLabLane : public TWindowTest {
     }
     static void Snimka(QWidget* W, const char* Meno) {
         const QString Priecinok = qEnvironmentVariable("HES_SNIMKY");
-        if (!Priecinok.isEmpty())
-            W->grab().save(QDir(Priecinok).filePath(QString::fromLatin1(Meno)));
+        if (Priecinok.isEmpty())
+            return;
+        // The whole content, the numbers table included, not only what the window shows.
+        QWidget* Obsah = W->window()->findChild<QWidget*>(QStringLiteral("ObsahPorovnania"));
+        (Obsah ? Obsah : W)->grab().save(QDir(Priecinok).filePath(QString::fromLatin1(Meno)));
     }
 
 private slots:
@@ -191,6 +195,7 @@ private slots:
         QVERIFY(O);
         Schema(*O->Panely[0], 1);
         Schema(*O->Panely[1], 2);
+        Klikni(O->Panely[2]->ButtonOdobrat); // two lanes side by side
         O->PouziZoznam(QStringLiteral("0 1 13 26 2 39 14 27 5 18"));
         O->ChodNa(O->Porovnanie().Koniec());
         const TTabulkaCisel T = O->Porovnanie().TabulkaCisel();

@@ -167,7 +167,7 @@ TPanelStlpca::TPanelStlpca(int Cislo, std::function<const THesovanie*()> Zdroj, 
     TextPriebeh->setAccessibleName(QStringLiteral("Priebeh operácie") + Kde);
     TextPriebeh->setTabChangesFocus(true);
     TextPriebeh->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    TextPriebeh->setFixedHeight(TextPriebeh->fontMetrics().lineSpacing() * 5 + 10);
+    TextPriebeh->setFixedHeight(TextPriebeh->fontMetrics().lineSpacing() * 4 + 10);
     CheckBoxGraf = new QCheckBox(QStringLiteral("Graf cien"), this);
     CheckBoxGraf->setObjectName(Cislom("CheckBoxGraf", Cislo));
     CheckBoxGraf->setAccessibleName(QStringLiteral("Graf cien") + Kde);
@@ -175,6 +175,9 @@ TPanelStlpca::TPanelStlpca(int Cislo, std::function<const THesovanie*()> Zdroj, 
     Graf = new TGrafCien(this);
     Graf->setObjectName(Cislom("Graf", Cislo));
     Graf->setAccessibleName(QStringLiteral("Graf cien operácií") + Kde);
+    // A lane's chart is a strip under its table, not a full experiment chart.
+    Graf->setMinimumSize(200, 130);
+    Graf->setMaximumHeight(160);
     Graf->hide();
 
     auto* Velkost = new QHBoxLayout;

@@ -292,6 +292,9 @@ TFormPorovnanie::TFormPorovnanie(QWidget* Parent, TZdrojZmien ZmenyHlavneho)
     Okno->setContentsMargins(0, 0, 0, 0);
     Okno->addWidget(Posuvanie);
     auto* Rozlozenie = new QVBoxLayout(Obsah);
+    // Never squeezed below what its lanes need (a lab lane's picture, steps, trace and
+    // chart): the scroll area scrolls instead, and no control is laid over another.
+    Rozlozenie->setSizeConstraint(QLayout::SetMinimumSize);
     Rozlozenie->addLayout(Nastavenia);
     Rozlozenie->addWidget(LabelRozneM);
     Rozlozenie->addLayout(Zoznam);
