@@ -57,6 +57,21 @@
 // chaining examines the whole chain of the home slot, n / m on average. TextTabulky
 // gives the table as tab-separated text, CsvTabulky as CSV.
 //
+// Lab lanes: a lane whose configuration names a scheme other than TSchema::Povodna
+// (JeLab) is played through the lab's tables (lab/Laboratorium.h) with the lane's
+// growth, cleanup, deletion, quadratic constants, the family's a and b (drawn from the
+// comparison's seed when the lane is made, NoveAB draws anew) and words as keys. Such a
+// lane has Lab() and PriebehLab() (the step's trace, with the table before it, so each
+// swap, eviction, move back and re-insertion can be shown by StavPoKroku), Ceny() and
+// Prehesovania() for the cost chart, and PopisLab gives the step in words. It moves
+// forward by the steps between and back from the nearest checkpoint (a copy of its
+// table every 256 steps or more), never by replaying the list from the start.
+// ChybaStlpca names a configuration that cannot be (the lane then has no table, says
+// the sentence and shows "—"); Povodny() is true only for the program's own lanes,
+// which work exactly as described above. A word step (TKrok::Slovo) is refused by a
+// lane of numbers and counted as refused; a word lane takes a number as the word of
+// its digits.
+//
 // Standard C++ only, and single-threaded: a lane keeps caches that its const numbers
 // fill in.
 #pragma once

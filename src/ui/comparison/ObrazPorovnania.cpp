@@ -24,7 +24,10 @@ TKrokStlpca KrokStlpca(const TPorovnanie& Porovnanie, std::size_t I) {
         return {{}, "Zatiaľ žiadny krok.", {}, false};
     const TKrok& Krok = Porovnanie.Kroky()[Porovnanie.Pozicia() - 1];
     if (!Krok.Slovo.empty()) // a lane of the program's rules takes numbers only
-        return {TextKroku(Krok),
+        return {std::string(Krok.Druh == TDruhKroku::Odstranenie ? "Odstrániť "
+                            : Krok.Druh == TDruhKroku::Hladanie  ? "Nájsť "
+                                                                 : "Pridať ") +
+                    Krok.Slovo,
                 "„" + Krok.Slovo + "“ je slovo a tento stĺpec má kľúče čísla: krok odmieta.",
                 {},
                 true};

@@ -4,6 +4,7 @@
 #include "ui/comparison/ModelCisel.h"
 #include "ui/comparison/ObrazPorovnania.h"
 #include "ui/comparison/PanelStlpca.h"
+#include "ui/comparison/PlochaLab.h"
 #include "ui/comparison/StalyPopis.h"
 #include "ui/picture/ImageView.h"
 #include "ui/widgets/NoveTlacidlo.h"
@@ -340,6 +341,9 @@ TFormPorovnanie::TFormPorovnanie(QWidget* Parent, TZdrojZmien ZmenyHlavneho)
                     else
                         Iny->Obraz->NastavPriblizenie(P->Obraz->Priblizenie());
                 }
+            // The lab lanes' pictures take the same zoom.
+            for (TPanelStlpca* Iny : Panely)
+                Iny->Plocha->NastavPriblizenie(P->Obraz->Priblizenie() / 100.0);
             ZoomSa_ = false;
         });
 
