@@ -81,8 +81,19 @@ void TPorovnanie::RychlaVolbaMetod() {
     const int32_t Funkcia = Prvy.Nastavenie().Funkcia;
     const int32_t Univerzalna = Funkcia == 2 ? Prvy.Univerzalna() : 0;
     std::vector<std::unique_ptr<TStlpec>> Nove;
-    for (int32_t Kolizie = 0; Kolizie < 3; ++Kolizie)
-        Nove.push_back(NovyStlpec({false, Funkcia, Kolizie, 0}, Univerzalna));
+    for (int32_t Kolizie = 0; Kolizie < 3; ++Kolizie) {
+        TNastavenieStlpca N{false, Funkcia, Kolizie, 0};
+        if (JeLab(Prvy.Nastavenie())) {
+            // A lab lane first: its options stay, as closed lab lanes of each method.
+            N = Prvy.Nastavenie();
+            N.Schema = TSchema::Uzavreta;
+            N.Kolizie = Kolizie;
+            N.Velkost = 0;
+            if (Kolizie != 0)
+                N.Odstranovanie = TOdstranovanie::ZmazaneMiesta; // backward shift is linear
+        }
+        Nove.push_back(NovyStlpec(N, Univerzalna));
+    }
     Stlpce_ = std::move(Nove);
 }
 
@@ -91,8 +102,15 @@ void TPorovnanie::RychlaVolbaFunkcii() {
     const TNastavenieStlpca& N = Prvy.Nastavenie();
     const int32_t Univerzalna = N.Funkcia == 2 ? Prvy.Univerzalna() : Vylosuj();
     std::vector<std::unique_ptr<TStlpec>> Nove;
-    for (int32_t Funkcia = 0; Funkcia < 3; ++Funkcia)
-        Nove.push_back(NovyStlpec({N.Otvorene, Funkcia, N.Kolizie, 0}, Univerzalna));
+    for (int32_t Funkcia = 0; Funkcia < 3; ++Funkcia) {
+        TNastavenieStlpca Novy{N.Otvorene, Funkcia, N.Kolizie, 0};
+        if (JeLab(N)) {
+            Novy = N; // a lab lane first keeps its scheme and options
+            Novy.Funkcia = Funkcia;
+            Novy.Velkost = 0;
+        }
+        Nove.push_back(NovyStlpec(Novy, Univerzalna));
+    }
     Stlpce_ = std::move(Nove);
 }
 

@@ -381,3 +381,26 @@ TEST(LabLane, familyDrawsFromTheSeed) {
     ASSERT_TRUE(A.Stlpec(3).Nastavenie().Rodina);
     EXPECT_NE(*A.Stlpec(3).Nastavenie().Rodina, *A.Stlpec(2).Nastavenie().Rodina);
 }
+
+// The quick choices keep a lab lane's options when the first lane is one.
+TEST(LabLane, quickChoicesKeepTheLabOptions) {
+    TPorovnanie P(1);
+    TNastavenieStlpca N = Lab(TSchema::RobinHood, 0);
+    N.Rast = TPredvolbaRastu::Java;
+    N.Funkcia = FunkciaRodina;
+    P.NastavStlpec(0, N);
+    P.RychlaVolbaMetod();
+    ASSERT_EQ(P.PocetStlpcov(), 3u);
+    for (std::size_t I = 0; I < 3; ++I) {
+        EXPECT_EQ(P.Stlpec(I).Nastavenie().Schema, TSchema::Uzavreta);
+        EXPECT_EQ(P.Stlpec(I).Nastavenie().Kolizie, static_cast<int32_t>(I));
+        EXPECT_EQ(P.Stlpec(I).Nastavenie().Rast, TPredvolbaRastu::Java);
+        EXPECT_FALSE(P.Stlpec(I).Chyba());
+    }
+    P.RychlaVolbaFunkcii();
+    for (std::size_t I = 0; I < 3; ++I) {
+        EXPECT_EQ(P.Stlpec(I).Nastavenie().Funkcia, static_cast<int32_t>(I));
+        EXPECT_TRUE(JeLab(P.Stlpec(I).Nastavenie()));
+        EXPECT_FALSE(P.Stlpec(I).Chyba());
+    }
+}
