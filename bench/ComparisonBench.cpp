@@ -182,6 +182,32 @@ void LabKrok(benchmark::State& State) {
     }
 }
 
+// One lab lane alone (beside two of the program's lanes of 13): which scheme costs what.
+void LabKrokJeden(benchmark::State& State) {
+    static const TSchema Schemy[] = {TSchema::Uzavreta, TSchema::RobinHood, TSchema::Retazce,
+                                     TSchema::Kukucka};
+    TPorovnanie P(1);
+    TNastavenieStlpca N;
+    N.Schema = Schemy[State.range(0)];
+    N.Velkost = 1000;
+    N.Rast = N.Schema == TSchema::Uzavreta  ? TPredvolbaRastu::Java
+             : N.Schema == TSchema::Retazce ? TPredvolbaRastu::Cpp
+                                            : TPredvolbaRastu::BezRastu;
+    P.NastavStlpec(0, N);
+    P.NastavKroky(LabZoznam());
+    P.ChodNa(50000);
+    for (auto _ : State) {
+        if (P.Pozicia() >= 60000) {
+            State.PauseTiming();
+            P.ChodNa(50000);
+            State.ResumeTiming();
+        }
+        P.Dopredu();
+        benchmark::DoNotOptimize(P.TabulkaCisel());
+        benchmark::DoNotOptimize(PopisLab(P.Stlpec(0), P.Kroky()));
+    }
+}
+
 void LabKrokSpat(benchmark::State& State) {
     TPorovnanie P(1);
     LabStlpce(P);
@@ -199,6 +225,7 @@ void LabKrokSpat(benchmark::State& State) {
 } // namespace
 
 BENCHMARK(LabKrok)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(LabKrokJeden)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(LabKrokSpat)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

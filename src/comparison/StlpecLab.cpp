@@ -323,16 +323,20 @@ TCislaStlpca TStlpec::CislaLab() const {
     } else if (O.Otvorene) {
         C.Neuspesne = C.Alfa;
     } else if (Nastavenie_.Schema == TSchema::Uzavreta && Nastavenie_.Kolizie == 0) {
+        // From home h the search examines the slots up to the first never-used one:
+        // walked backwards from a never-used slot, one pass over the array.
         const int32_t M = O.Velkost;
-        int64_t Sucet = 0;
-        for (int32_t H = 0; H < M; ++H) {
-            int32_t Cena = M + 1;
-            for (int32_t I = 0; I < M; ++I)
-                if (O.Pole[static_cast<std::size_t>((H + I) % M)] == Prazdne) {
-                    Cena = I + 1;
-                    break;
-                }
-            Sucet += Cena;
+        const auto Prazdne_ = std::find(O.Pole.begin(), O.Pole.end(), Prazdne);
+        int64_t Sucet = static_cast<int64_t>(M) * (M + 1); // none: every search m + 1
+        if (Prazdne_ != O.Pole.end()) {
+            Sucet = 0;
+            const auto E = static_cast<int32_t>(Prazdne_ - O.Pole.begin());
+            int64_t Vzdialenost = 0;
+            for (int32_t K = 0; K < M; ++K) {
+                const int32_t H = ((E - K) % M + M) % M;
+                Vzdialenost = O.Pole[static_cast<std::size_t>(H)] == Prazdne ? 0 : Vzdialenost + 1;
+                Sucet += Vzdialenost + 1;
+            }
         }
         C.Neuspesne = static_cast<double>(Sucet) / M;
     } else {

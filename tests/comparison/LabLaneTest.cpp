@@ -404,3 +404,23 @@ TEST(LabLane, quickChoicesKeepTheLabOptions) {
         EXPECT_FALSE(P.Stlpec(I).Chyba());
     }
 }
+
+// A closed linear lab lane counts the unsuccessful search as the program's lane does,
+// removed slots, wrapping runs and a full table included.
+TEST(LabLane, unsuccessfulSearchAsTheProgramCountsIt) {
+    TPorovnanie P(1);
+    P.NastavStlpec(0, Lab(TSchema::Uzavreta, 13));
+    P.NastavStlpec(1, {false, 0, 0, 13});
+    P.NastavKroky(RozoberZoznam("12 25 38 0 1 -25 14 27 3 4 5 6 7 8 9 10 11 40 -40 ! 51 64").Kroky);
+    for (std::size_t I = 0; I <= P.Koniec(); ++I) {
+        SCOPED_TRACE(I);
+        P.ChodNa(I);
+        const TCislaStlpca A = P.Stlpec(0).Cisla(), B = P.Stlpec(1).Cisla();
+        EXPECT_DOUBLE_EQ(A.Neuspesne, B.Neuspesne);
+        EXPECT_DOUBLE_EQ(A.Uspesne, B.Uspesne);
+        EXPECT_EQ(A.NajviacSkusok, B.NajviacSkusok);
+        EXPECT_EQ(A.NajdlhsiUsek, B.NajdlhsiUsek);
+        EXPECT_EQ(A.Statistika.Hodnota, B.Statistika.Hodnota) << "collisions";
+        EXPECT_EQ(A.Cisla.Zmazane, B.Cisla.Zmazane);
+    }
+}
