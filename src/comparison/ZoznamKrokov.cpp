@@ -76,7 +76,7 @@ std::optional<TKrok> Krok(const std::string& Polozka, std::string& Dovod) {
         Dovod = " je dlhšia ako " + std::to_string(NajdlhsieSlovo) + " znakov.";
         return std::nullopt;
     }
-    Dovod = LenCifry ? " je číslo väčšie ako 2 147 483 647."
+    Dovod = LenCifry ? " má číslo väčšie ako 2 147 483 647."
                      : " nie je nezáporné celé číslo ani slovo z písmen a číslic.";
     return std::nullopt;
 }

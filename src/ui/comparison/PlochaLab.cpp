@@ -254,7 +254,11 @@ QRect TBunkaLab::rect() const {
         if (Dlzka > 0)
             B.Left = L.Uzol(Pozicia, 1).Left;
     }
-    const QRect Lokalne = P->NaWidgete(B);
+    // What is shown of the cell; one scrolled out of view keeps its true place and says
+    // it is off the screen (state()).
+    const QRect Cely = P->NaWidgete(B);
+    const QRect Ukazany = Cely.intersected(P->viewport()->geometry());
+    const QRect Lokalne = Ukazany.isEmpty() ? Cely : Ukazany;
     return QRect(P->mapToGlobal(Lokalne.topLeft()), Lokalne.size());
 }
 
@@ -264,6 +268,11 @@ QAccessible::State TBunkaLab::state() const {
     const TPlochaLab* P = Tabulka_.Plocha();
     S.focused = P && P->hasFocus() && Fokus();
     S.readOnly = true;
+    if (P && isValid()) {
+        const QRect Vidno(P->mapToGlobal(P->viewport()->geometry().topLeft()),
+                          P->viewport()->size());
+        S.offscreen = S.invisible = !Vidno.intersects(rect());
+    }
     return S;
 }
 
