@@ -131,3 +131,28 @@ TGraf GrafVelkostiRastu(const TVysledokRastu* V) {
     G.Y = PeknaOs("Veľkosť poľa m", 0, std::ceil(MaxY * 1.05), 0);
     return G;
 }
+
+TGraf GrafKolizie(const TVysledokKolizie* V) {
+    TGraf G;
+    double MaxY = 1, MaxX = 1;
+    if (V && !V->Priebeh.empty()) {
+        TRadGrafu Podiel = Rad("Podiel kolízií (%)", TStylCiary::Plna, FarbaCeny, true);
+        for (const auto& [Pokusy, P] : V->Priebeh) {
+            Podiel.Body.push_back({static_cast<double>(Pokusy), 100 * P});
+            MaxY = std::max(MaxY, 100 * P);
+        }
+        MaxX = static_cast<double>(V->Pokusy);
+        TRadGrafu Presne =
+            Rad("Presne cez všetky (a, b) (%)", TStylCiary::Ciarkovana, FarbaAmortizovanej);
+        Presne.Body = {{0, 100 * V->Presne}, {MaxX, 100 * V->Presne}};
+        TRadGrafu Hranica = Rad("Hranica 1/m (%)", TStylCiary::CiarkaBodka, FarbaVzorca);
+        Hranica.Body = {{0, 100 * V->Hranica}, {MaxX, 100 * V->Hranica}};
+        MaxY = std::max({MaxY, 100 * V->Presne, 100 * V->Hranica});
+        G.Rady = {std::move(Podiel), std::move(Presne), std::move(Hranica)};
+        G.Titul = "Kolízia kľúčov " + std::to_string(V->Kluc1) + " a " + std::to_string(V->Kluc2) +
+                  " v univerzálnej rodine, m = " + std::to_string(V->Velkost);
+    }
+    G.X = PeknaOs("Počet vyžrebovaných funkcií (a, b)", 0, MaxX, 0);
+    G.Y = PeknaOs("Podiel kolízií (%)", 0, MaxY * 1.2, MaxY < 5 ? 2 : 1);
+    return G;
+}

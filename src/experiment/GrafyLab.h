@@ -15,5 +15,7 @@ TGraf GrafOdstranovania(const TVysledokOdstranovania* Vysledok, bool Neuspesne);
 TGraf GrafRastu(const TVysledokRastu* Vysledok);
 // The table's size m after each insertion.
 TGraf GrafVelkostiRastu(const TVysledokRastu* Vysledok);
+// The running share of colliding draws, with the exact share and the bound 1/m.
+TGraf GrafKolizie(const TVysledokKolizie* Vysledok);
 // "0,50", with the decimal comma.
 std::string CisloGrafu(double X, int Miesta);

@@ -11,12 +11,16 @@ TVysledokKolizie ZmerajKolizie(int64_t K1, int64_t K2, int32_t M, int64_t Pokusy
     if (M < 1)
         return V;
     TNahoda G(Zrno);
+    const int64_t Krok = V.Pokusy / 100 > 0 ? V.Pokusy / 100 : 1;
     for (int64_t I = 0; I < V.Pokusy; ++I) {
         TRodina R;
         R.A = 1 + static_cast<int64_t>(G.Pod(PrvocisloRodiny - 1));
         R.B = static_cast<int64_t>(G.Pod(PrvocisloRodiny));
         if (FunkciaRodiny(R, K1, M) == FunkciaRodiny(R, K2, M))
             ++V.Kolizie;
+        if ((I + 1) % Krok == 0 || I + 1 == V.Pokusy)
+            V.Priebeh.emplace_back(I + 1,
+                                   static_cast<double>(V.Kolizie) / static_cast<double>(I + 1));
     }
     V.Podiel = V.Pokusy ? static_cast<double>(V.Kolizie) / static_cast<double>(V.Pokusy) : 0.0;
     V.Presne = PresnaPravdepodobnostKolizie(K1, K2, M);

@@ -26,6 +26,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // The experiment's function choice (0 division, 1 multiplication, 2 universal hashing,
@@ -124,6 +125,8 @@ struct TVysledokKolizie {
     double Podiel = 0;  // Kolizie / Pokusy
     double Presne = 0;  // the exact share over every (a, b)
     double Hranica = 0; // 1 / m
+    // The share after every hundredth of the draws: (draws so far, share).
+    std::vector<std::pair<int64_t, double>> Priebeh;
 };
 
 // Pokusy draws of a in 1 … p − 1 and b in 0 … p − 1 (lab/Rodina.h), from Zrno.
