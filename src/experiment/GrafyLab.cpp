@@ -65,9 +65,8 @@ TGraf GrafOdstranovania(const TVysledokOdstranovania* V, bool Neuspesne) {
             G.Rady.push_back(std::move(R));
         }
         MaxX = std::max(1, N.Kola);
-        std::string Model_ = NazovModelu(Model);
-        G.Titul = Co + " hľadanie pri odstraňovaní a pridávaní: " + Model_ +
-                  ", m = " + std::to_string(N.Velkost) + ", n = " + std::to_string(V->Pocet);
+        G.Titul = Co + " hľadanie: " + NazovModelu(Model) + ", m = " + std::to_string(N.Velkost) +
+                  ", n = " + std::to_string(V->Pocet);
     }
     G.X = PeknaOs("Kolá (odstránenie a vloženie)", 0, MaxX, 0);
     G.Y = PeknaOs("Priemerný počet prezretých miest", 0, std::ceil(MaxY * 1.1), 1);

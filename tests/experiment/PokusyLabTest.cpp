@@ -305,3 +305,85 @@ TEST(CollisionShare, MeasuredWithinFourSigmaOfExact) {
 }
 
 } // namespace
+
+// ---- Robin Hood and cuckoo hashing beside the program's methods
+
+namespace {
+
+TBodExperimentu OnePoint(bool Open, int32_t Collisions, int32_t M, double Alpha, int32_t Tables,
+                         uint64_t Seed = 17) {
+    TNastaveniaExperimentu N;
+    N.Otvorene = Open;
+    N.Kolizie = Collisions;
+    N.Velkost = M;
+    N.TabuliekNaBod = Tables;
+    N.Naplnenia = {Alpha};
+    N.Zrno = Seed;
+    const auto V = VykonajExperiment(N);
+    EXPECT_TRUE(V && V->Body.size() == 1);
+    return V && !V->Body.empty() ? V->Body[0] : TBodExperimentu{};
+}
+
+} // namespace
+
+// Robin Hood keeps linear probing's mean (the same sum of displacements) and shrinks
+// its variance; its misses stop early, so they cost less.
+TEST(MethodsBeside, RobinHoodSameMeanSmallerVariance) {
+    const TBodExperimentu L = OnePoint(false, 0, 101, 0.8, 400);
+    const TBodExperimentu R = OnePoint(false, 3, 101, 0.8, 400);
+    ASSERT_EQ(R.Pocet, 81);
+    EXPECT_NEAR(R.Uspesne.Priemer, PresneUspesne(TModel::RobinHood, 101, 81), 6 * R.Uspesne.Chyba);
+    EXPECT_NEAR(R.Uspesne.Priemer, L.Uspesne.Priemer, 6 * (R.Uspesne.Chyba + L.Uspesne.Chyba));
+    EXPECT_LT(R.UspesneRozptyl, L.UspesneRozptyl / 2);
+    EXPECT_LT(R.Neuspesne.Priemer, L.Neuspesne.Priemer);
+    EXPECT_EQ(R.Odmietnute.Priemer, 0);
+}
+
+// A cuckoo miss looks at both slots, always; a hit at one or two.
+TEST(MethodsBeside, CuckooMissesCostTwoHitsAtMostTwo) {
+    const TBodExperimentu C = OnePoint(false, 4, 101, 0.4, 100);
+    EXPECT_EQ(C.Neuspesne.Priemer, 2);
+    EXPECT_EQ(C.NeuspesneRozptyl, 0);
+    EXPECT_GT(C.Uspesne.Priemer, 1);
+    EXPECT_LT(C.Uspesne.Horny, 2 + 1e-12);
+    EXPECT_GT(C.UspesneRozptyl, 0);
+    EXPECT_EQ(C.Odmietnute.Priemer, 0);
+    EXPECT_EQ(AsymptotickyNeuspesne(TModel::Kukucka, 0.4),
+              PresneNeuspesne(TModel::Kukucka, 101, 40));
+    EXPECT_TRUE(std::isnan(AsymptotickyUspesne(TModel::Kukucka, 0.4)));
+    EXPECT_EQ(NazovModelu(ModelMetody(false, 4)), "kukučie hešovanie");
+}
+
+// The measured variance of one search beside the formulas that have one.
+struct TVarianceCase {
+    const char* Name;
+    bool Open;
+    int32_t Collisions;
+    double Alpha;
+    bool Successful;
+    int32_t M, Tables;
+    double Tolerance; // relative
+};
+
+class VarianceAgainstFormula : public testing::TestWithParam<TVarianceCase> {};
+
+TEST_P(VarianceAgainstFormula, WithinTolerance) {
+    const TVarianceCase& C = GetParam();
+    // The formulas are for large tables: a small one cuts the long tail of linear
+    // probing short (m = 149 at α = 0,5 gives 1,39, the formula 1,58).
+    const TBodExperimentu B = OnePoint(C.Open, C.Collisions, C.M, C.Alpha, C.Tables);
+    const TModel Model = ModelMetody(C.Open, C.Collisions);
+    const double A = B.Naplnenie;
+    const double Formula = C.Successful ? RozptylUspesne(Model, A) : RozptylNeuspesne(Model, A);
+    const double Measured = C.Successful ? B.UspesneRozptyl : B.NeuspesneRozptyl;
+    ASSERT_TRUE(std::isfinite(Formula));
+    EXPECT_NEAR(Measured, Formula, C.Tolerance * Formula);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formulas, VarianceAgainstFormula,
+    testing::Values(TVarianceCase{"LinearHits", false, 0, 0.5, true, 4001, 100, 0.1},
+                    TVarianceCase{"LinearHitsFuller", false, 0, 0.7, true, 4001, 200, 0.12},
+                    TVarianceCase{"ChainMisses", true, 0, 1.0, false, 149, 2000, 0.05},
+                    TVarianceCase{"ChainHits", true, 0, 2.0, true, 149, 2000, 0.05}),
+    [](const testing::TestParamInfo<TVarianceCase>& I) { return std::string(I.param.Name); });

@@ -106,40 +106,32 @@ QString VysvetleniePokusu(TPokus P) {
     switch (P) {
     case TPokus::Odstranovanie:
         return QStringLiteral(
-            "<p><b>Pridávanie a odstraňovanie:</b> tabuľka sa naplní na n = α · m náhodných "
-            "kľúčov; v každom kole sa odstráni náhodný uložený kľúč a vloží nový, n sa nemení. "
-            "Po každých k kolách sa zmeria úspešné hľadanie (každý uložený kľúč) a neúspešné "
-            "(m kľúčov, ktoré v tabuľke nie sú). Všetky tri druhy dostanú tie isté kľúče.</p>"
-            "<p><b>Zmazané miesta:</b> odstránený kľúč nechá značku, hľadanie cez ňu prechádza, "
-            "preto s počtom zmazaných d neúspešné hľadanie drahne. <b>Posun späť</b> (len "
-            "lineárne skúšanie; Knuth, algoritmus R): nasledujúce kľúče sa posunú späť, značka "
-            "nezostane. <b>Čistenie:</b> keď (n + d) / m prekročí hranicu, tabuľka sa prehešuje "
-            "na tú istú veľkosť bez zmazaných.</p>"
-            "<p>Vodorovná čiara je vzorec pre veľké m pri α = n / m: lineárne skúšanie "
-            "½(1 + 1/(1 − α)) a ½(1 + 1/(1 − α)²) (Knuth, TAOCP 3, § 6.4); kvadratické ako "
-            "sekundárne zhlukovanie (Knuth, tamže); dvojité ako rovnomerné hešovanie "
-            "(1/α)·ln(1/(1 − α)) a 1/(1 − α) (CLRS, 3. vyd., vety 11.8 a 11.6).</p>");
+            "<p><b>Pridávanie a odstraňovanie:</b> tabuľka sa naplní na n = α · m kľúčov, potom "
+            "sa v každom kole odstráni náhodný uložený kľúč a vloží nový. Po každých k kolách sa "
+            "zmeria úspešné a neúspešné hľadanie; tri druhy dostanú tie isté kľúče.</p>"
+            "<p><b>Zmazané miesta</b> zostanú ako značky, hľadanie cez ne prechádza; <b>posun "
+            "späť</b> (len lineárne; Knuth, algoritmus R) značky nenechá; <b>čistenie</b> "
+            "prehešuje tabuľku, keď (n + d) / m prekročí hranicu.</p>"
+            "<p>Vzorec pri α: lineárne a kvadratické skúšanie podľa Knutha (TAOCP 3, § 6.4), "
+            "dvojité ako rovnomerné hešovanie (CLRS, 3. vyd., vety 11.6 a 11.8).</p>");
     case TPokus::Rast:
         return QStringLiteral(
-            "<p><b>Rastúca tabuľka:</b> do tabuľky s počiatočnou veľkosťou m sa vloží N "
-            "náhodných kľúčov. Keď po vložení n / m prekročí hranicu predvoľby, tabuľka sa "
-            "prehešuje na novú veľkosť a každý kľúč sa vloží znova; cena toho vloženia obsahuje "
-            "všetky preloženia, preto graf vyskočí.</p>"
-            "<p><b>Amortizovaná cena</b> po i vloženiach je súčet ich cien deleno i. Pri "
-            "lineárnom skúšaní a raste aspoň na 2m je jej očakávaná hodnota najviac "
-            "U(a) + 2·U(a/2): a je horná hranica α, U(α) = ½(1 + 1/(1 − α)²) je cena vloženia "
-            "pri naplnení α (Knuth, TAOCP 3, § 6.4) a 2 je najviac preložení na jedno vloženie "
-            "pri zdvojnásobovaní (CLRS, 3. vyd., kap. 17.4). Pre iné skúšanie a pre reťazce "
-            "taký vzorec neuvádzame (—).</p>");
+            "<p><b>Rastúca tabuľka:</b> vloží sa N náhodných kľúčov; keď n / m prekročí hranicu "
+            "predvoľby, tabuľka sa prehešuje na novú veľkosť. Cena vloženia obsahuje aj "
+            "preloženia, preto graf pri prehešovaní vyskočí. Amortizovaná cena po i vloženiach "
+            "je súčet ich cien deleno i.</p>"
+            "<p><b>Hranica</b> (lineárne skúšanie, rast aspoň na 2m): U(a) + 2·U(a/2), a je "
+            "horná hranica α, U(α) = ½(1 + 1/(1 − α)²) je cena vloženia (Knuth, TAOCP 3, "
+            "§ 6.4), 2 sú preloženia na vloženie pri zdvojnásobovaní (CLRS, 3. vyd., kap. "
+            "17.4). Pre iné skúšanie a reťazce vzorec neuvádzame (—).</p>");
     case TPokus::Kolizia:
         return QStringLiteral(
-            "<p><b>Pravdepodobnosť kolízie:</b> 100 000-krát sa vyžrebuje funkcia "
-            "h(k) = ((a·k + b) mod p) mod m univerzálnej rodiny, p = 2 147 483 647, a od 1 po "
-            "p − 1, b od 0 po p − 1, a spočíta sa, pri koľkých majú kľúče x a y to isté "
-            "miesto.</p>"
-            "<p>Pre rôzne kľúče je pravdepodobnosť najviac 1/m (CLRS, 3. vyd., veta 11.5). "
-            "Presná hodnota: dvojica (a, b) prejde na dvojicu miest (r, s), r ≠ s, jedna k jednej, "
-            "takže je to počet dvojíc r ≠ s s rovnakým zvyškom mod m deleno p(p − 1).</p>");
+            "<p><b>Pravdepodobnosť kolízie:</b> 100 000-krát sa vyžrebuje h(k) = ((a·k + b) mod "
+            "p) mod m, p = 2 147 483 647, a od 1 po p − 1, b od 0 po p − 1, a spočíta sa, pri "
+            "koľkých majú kľúče x a y to isté miesto.</p>"
+            "<p>Pre rôzne kľúče je to najviac 1/m (CLRS, 3. vyd., veta 11.5). Presne: (a, b) "
+            "prejde na miesta (r, s), r ≠ s, jedna k jednej, teda počet dvojíc r ≠ s s rovnakým "
+            "zvyškom mod m deleno p(p − 1).</p>");
     case TPokus::Pridavanie:
         break;
     }
@@ -235,13 +227,13 @@ TFormExperiment::TFormExperiment(QWidget* Parent) : QWidget(Parent, Qt::Window) 
                           QStringLiteral("Kolo: odstráni sa náhodný uložený kľúč a vloží nový"));
     SpinBoxKola->setRange(1, 1000000);
     SpinBoxKola->setSingleStep(500);
-    SpinBoxKola->setValue(3000);
+    SpinBoxKola->setValue(1000);
     SpinBoxBlok =
         Nazvany(new QSpinBox(this), "SpinBoxBlok", QStringLiteral("Merať po každých k kolách"),
                 QStringLiteral("Po koľkých kolách sa zmeria cena hľadania"));
     SpinBoxBlok->setRange(1, 1000000);
     SpinBoxBlok->setSingleStep(50);
-    SpinBoxBlok->setValue(100);
+    SpinBoxBlok->setValue(25);
     EditCistenie = Nazvany(new QLineEdit(QStringLiteral("0,7"), this), "EditCistenie",
                            QStringLiteral("Čistiť pri (n + d) / m väčšom ako"),
                            QStringLiteral("Zlomok ako 7/10 alebo desatinné číslo 0,7; najviac 1"));
