@@ -10,6 +10,7 @@
 #include <QProgressBar>
 #include <QScreen>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -252,7 +253,9 @@ private slots:
         QCOMPARE(T->model()->rowCount(), Csv.size() - 1);
         int Prazdne = 0;
         for (int R = 0; R + 1 < Csv.size(); ++R) {
-            const QStringList Polia = Csv[R + 1].split(QLatin1Char(','));
+            // The row's CR LF ends the last field; the CR is no part of it.
+            const QStringList Polia =
+                QString(Csv[R + 1]).remove(QLatin1Char('\r')).split(QLatin1Char(','));
             QCOMPARE(T->model()->columnCount(), Polia.size());
             for (int S = 0; S < Polia.size(); ++S) {
                 const QString Text = T->model()->index(R, S).data().toString();
@@ -357,6 +360,7 @@ private slots:
                 Predosly = C;
             }
         }
+        QVERIFY(Predosly->nextInFocusChain() != nullptr);
         // The earlier controls keep their order: Nové zrno is still followed by Spustiť.
         QCOMPARE(Okno->ButtonNoveZrno->nextInFocusChain(),
                  static_cast<QWidget*>(Okno->ButtonSpustit));
@@ -433,6 +437,35 @@ private slots:
         Klikni(Okno->ButtonSpustit);
         QVERIFY(!Okno->Bezi());
         QVERIFY(Okno->LabelStav->text().contains(QStringLiteral("najviac 1")));
+    }
+
+    // Robin Hood and cuckoo hashing run beside the program's methods when filling tables;
+    // the values table has the variance of one search; the workloads over time offer
+    // only the program's three probe rules.
+    void robinHoodAndCuckooBesideTheProgramsMethods() {
+        TFormExperiment* Okno = Otvor();
+        QCOMPARE(Okno->ComboBoxKolizie->count(), 5);
+        QCOMPARE(Okno->ComboBoxKolizie->itemText(3), QStringLiteral("Robin Hood"));
+        QCOMPARE(Okno->ComboBoxKolizie->itemText(4), QStringLiteral("Kukučie hešovanie"));
+        Okno->ComboBoxKolizie->setCurrentIndex(4);
+        QVERIFY(Zmeraj(Okno, 5));
+        QVERIFY(Recorder->Messages.empty());
+        QCOMPARE(Okno->Vysledok()->Body.front().Neuspesne.Priemer, 2.0);
+        auto* T = W->Find<QTableView>(Okno, "TableHodnoty");
+        QStringList Nadpisy;
+        for (int S = 0; S < T->model()->columnCount(); ++S)
+            Nadpisy << T->model()->headerData(S, Qt::Horizontal).toString();
+        QVERIFY(Nadpisy.contains(QStringLiteral("Úspešné: rozptyl")));
+        QVERIFY(Nadpisy.contains(QStringLiteral("Neúspešné: rozptyl podľa vzorca")));
+        QVERIFY(Okno->ChartViewNaklady->Graf().Titul.rfind("Kukučie hešovanie", 0) == 0);
+        // The removal rounds have no such tables: the choice falls back to linear probing.
+        Okno->ComboBoxPokus->setCurrentIndex(1);
+        QCOMPARE(Okno->ComboBoxKolizie->currentIndex(), 0);
+        auto* Model = qobject_cast<QStandardItemModel*>(Okno->ComboBoxKolizie->model());
+        QVERIFY(Model);
+        QVERIFY(!Model->item(3)->isEnabled());
+        Okno->ComboBoxPokus->setCurrentIndex(0);
+        QVERIFY(Model->item(4)->isEnabled());
     }
 
     void cancelKeepsNothing() {

@@ -29,6 +29,10 @@ QString Nadpis(const QString& Stlpec) {
         {"neuspesne_asymptoticky", "Neúspešné podľa vzorca"},
         {"uspesne_presne", "Úspešné presne"},
         {"neuspesne_presne", "Neúspešné presne"},
+        {"uspesne_rozptyl", "Úspešné: rozptyl"},
+        {"neuspesne_rozptyl", "Neúspešné: rozptyl"},
+        {"uspesne_rozptyl_vzorec", "Úspešné: rozptyl podľa vzorca"},
+        {"neuspesne_rozptyl_vzorec", "Neúspešné: rozptyl podľa vzorca"},
         {"kolo", "Kolo"},
         {"uspesne_zmazane", "Úspešné: zmazané miesta"},
         {"neuspesne_zmazane", "Neúspešné: zmazané miesta"},
@@ -75,7 +79,9 @@ void TModelHodnot::NastavCsv(const std::string& Text, const QString& Predpona, i
     if (!Text.empty()) {
         // The data file's text itself, split: the very numbers a saved CSV holds.
         const QString Csv = QString::fromStdString(Text);
-        const QStringList Riadky = Csv.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        // Rows end in CR LF: the CR belongs to no field.
+        const QStringList Riadky =
+            QString(Csv).remove(QLatin1Char('\r')).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         if (!Riadky.isEmpty()) {
             Stlpce_ = Riadky.front().split(QLatin1Char(','));
             for (qsizetype I = 1; I < Riadky.size(); ++I)

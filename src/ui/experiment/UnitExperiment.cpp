@@ -30,7 +30,9 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QSvgGenerator>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -148,7 +150,14 @@ QString VysvetleniePokusu(TPokus P) {
         "miesto; také číslo sa preskočí.</p>"
         "<p>Každý bod je priemer z nových tabuliek naplnených n = α · m číslami v náhodnom "
         "poradí; pás ukazuje 10. až 90. percentil tabuliek. Počty sú tie isté, aké ukazuje okno "
-        "Priebeh operácie.</p>");
+        "Priebeh operácie.</p>"
+        "<p><b>Rozptyl</b> jedného hľadania je v tabuľke Hodnoty, pri ňom vzorec, kde je "
+        "známy: úspešné lineárne 1/(3(1 − α)³) − 1/(4(1 − α)²) − 1/12 (Knuth, TAOCP 3, "
+        "§ 6.4), neúspešné dvojité α/(1 − α)² (rovnomerné hešovanie, geometrické rozdelenie), "
+        "zreťazenie α/2 + α²/12 a α (Poissonovo rozdelenie); inde —. <b>Robin Hood</b> "
+        "(Celis, 1986) má priemer úspešného ako lineárne skúšanie, iný vzorec —. "
+        "<b>Kukučie</b> (Pagh a Rodler, 2001), m miest v každej z dvoch tabuliek: neúspešné "
+        "vždy 2, úspešné najviac 2, vzorec —.</p>");
 }
 
 } // namespace
@@ -170,7 +179,8 @@ TFormExperiment::TFormExperiment(QWidget* Parent) : QWidget(Parent, Qt::Window) 
                                                "zvlášť vyžrebuje jedna zo štyroch funkcií."));
     ComboBoxKolizie = Zoznam(this, "ComboBoxKolizie", QStringLiteral("Riešenie kolízií"),
                              {QStringLiteral("Lineárne"), QStringLiteral("Kvadratické"),
-                              QStringLiteral("Dvojité hešovanie")});
+                              QStringLiteral("Dvojité hešovanie"), QStringLiteral("Robin Hood"),
+                              QStringLiteral("Kukučie hešovanie")});
     SpinBoxVelkost = Nazvany(new QSpinBox(this), "SpinBoxVelkost", QStringLiteral("Veľkosť poľa m"),
                              QStringLiteral("Počet miest tabuľky, 1 až 150"));
     SpinBoxVelkost->setRange(1, 150);
@@ -294,7 +304,17 @@ TFormExperiment::TFormExperiment(QWidget* Parent) : QWidget(Parent, Qt::Window) 
     Lavy->addLayout(Spustenie);
     Lavy->addWidget(ProgressBarPostup);
     Lavy->addWidget(LabelStav);
-    Lavy->addWidget(LabelVysvetlenie, 1);
+    // The explanation scrolls where the column is too short for it; it is the last Tab
+    // stop of the window, and the arrow keys scroll it.
+    auto* Posuv =
+        Nazvany(new QScrollArea(this), "ScrollAreaVysvetlenie", QStringLiteral("Vysvetlenie"));
+    Posuv->setWidgetResizable(true);
+    Posuv->setFrameShape(QFrame::NoFrame);
+    Posuv->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    Posuv->setFocusPolicy(Qt::StrongFocus);
+    Posuv->setWidget(LabelVysvetlenie);
+    Posuv->viewport()->setBackgroundRole(QPalette::Window);
+    Lavy->addWidget(Posuv, 1);
     Lavy->addLayout(VolbyPokusu);
 
     // ---- Charts
@@ -332,12 +352,31 @@ TFormExperiment::TFormExperiment(QWidget* Parent) : QWidget(Parent, Qt::Window) 
     Hlavne->addWidget(LavyStlpec, 0);
     Hlavne->addLayout(Pravy, 1);
 
-    QWidget* Poradie[] = {ComboBoxForma,       ComboBoxFunkcia, ComboBoxKolizie, SpinBoxVelkost,
-                          ComboBoxKluce,       SpinBoxTabulky,  EditZrno,        ButtonNoveZrno,
-                          ButtonSpustit,       ButtonZrusit,    TabGrafy,        ButtonUlozitGraf,
-                          ButtonUlozitUdaje,   ButtonZavriet,   ComboBoxPokus,   SpinBoxNaplnenie,
-                          SpinBoxKola,         SpinBoxBlok,     EditCistenie,    ComboBoxRast,
-                          ComboBoxNovaVelkost, SpinBoxVlozenia, EditKluc1,       EditKluc2};
+    QWidget* Poradie[] = {ComboBoxForma,
+                          ComboBoxFunkcia,
+                          ComboBoxKolizie,
+                          SpinBoxVelkost,
+                          ComboBoxKluce,
+                          SpinBoxTabulky,
+                          EditZrno,
+                          ButtonNoveZrno,
+                          ButtonSpustit,
+                          ButtonZrusit,
+                          TabGrafy,
+                          ButtonUlozitGraf,
+                          ButtonUlozitUdaje,
+                          ButtonZavriet,
+                          ComboBoxPokus,
+                          SpinBoxNaplnenie,
+                          SpinBoxKola,
+                          SpinBoxBlok,
+                          EditCistenie,
+                          ComboBoxRast,
+                          ComboBoxNovaVelkost,
+                          SpinBoxVlozenia,
+                          EditKluc1,
+                          EditKluc2,
+                          Posuv};
     for (std::size_t I = 1; I < std::size(Poradie); ++I)
         setTabOrder(Poradie[I - 1], Poradie[I]);
 
@@ -491,6 +530,13 @@ void TFormExperiment::ComboBoxPokusChange(QObject*) {
         Riadok(W, P == TPokus::Rast);
     for (QWidget* W : std::initializer_list<QWidget*>{EditKluc1, EditKluc2})
         Riadok(W, P == TPokus::Kolizia);
+    // Robin Hood and cuckoo hashing are measured only filling tables.
+    if (auto* Model = qobject_cast<QStandardItemModel*>(ComboBoxKolizie->model())) {
+        for (int I = 3; I < Model->rowCount(); ++I)
+            Model->item(I)->setEnabled(P == TPokus::Pridavanie);
+        if (P != TPokus::Pridavanie && ComboBoxKolizie->currentIndex() >= 3)
+            ComboBoxKolizie->setCurrentIndex(0);
+    }
     // The program's own tables hold at most 150 slots; the lab's more.
     SpinBoxVelkost->setMaximum(P == TPokus::Pridavanie ? 150
                                : P == TPokus::Kolizia  ? 1000000
