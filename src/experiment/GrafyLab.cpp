@@ -81,9 +81,8 @@ TGraf GrafRastu(const TVysledokRastu* V) {
         const TNastaveniaRastu& N = V->Nastavenia;
         TRadGrafu Cena = Rad("Cena vloženia (s preložením)", TStylCiary::Plna, FarbaCeny);
         TRadGrafu Amortizovana =
-            Rad("Amortizovaná cena (pravá os)", TStylCiary::Ciarkovana, FarbaAmortizovanej, true);
+            Rad("Amortizovaná cena (pravá os)", TStylCiary::Ciarkovana, FarbaAmortizovanej);
         Amortizovana.PravaOs = true;
-        // Marks on a few points only, so the dashes stay readable.
         for (const TBodRastu& B : V->Body) {
             Cena.Body.push_back({static_cast<double>(B.Vlozenie), B.Cena});
             Amortizovana.Body.push_back({static_cast<double>(B.Vlozenie), B.Amortizovana});

@@ -294,6 +294,7 @@ TFormExperiment::TFormExperiment(QWidget* Parent) : QWidget(Parent, Qt::Window) 
 
     LabelVysvetlenie = NovyPopis(this, "LabelVysvetlenie", QStringLiteral("Čo sa počíta"));
     LabelVysvetlenie->setWordWrap(true);
+    LabelVysvetlenie->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabelVysvetlenie->setText(VysvetleniePokusu(TPokus::Pridavanie));
 
     auto* Lavy = new QVBoxLayout;
