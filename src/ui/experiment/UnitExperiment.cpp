@@ -484,7 +484,10 @@ TNastaveniaExperimentu TFormExperiment::Nastavenia() const {
     TNastaveniaExperimentu N;
     N.Otvorene = ComboBoxForma->currentIndex() == 1;
     N.Funkcia = ComboBoxFunkcia->currentIndex();
+    // Robin Hood and cuckoo hashing are closed hashing: with chains they mean nothing.
     N.Kolizie = ComboBoxKolizie->currentIndex();
+    if (N.Otvorene && N.Kolizie >= 3)
+        N.Kolizie = 0;
     N.Velkost = SpinBoxVelkost->value();
     N.Kluce = static_cast<TKluce>(ComboBoxKluce->currentIndex());
     N.TabuliekNaBod = SpinBoxTabulky->value();
@@ -655,9 +658,8 @@ void TFormExperiment::NastavBeh(bool Bezi) {
     ComboBoxKolizie->setEnabled(!Bezi && P != TPokus::Kolizia &&
                                 ComboBoxForma->currentIndex() == 0);
     ButtonZrusit->setEnabled(Bezi);
-    const bool Je = !CsvZobrazeneho().empty();
-    ButtonUlozitGraf->setEnabled(!Bezi && Je);
-    ButtonUlozitUdaje->setEnabled(!Bezi && Je);
+    ButtonUlozitGraf->setEnabled(!Bezi && MaVysledok());
+    ButtonUlozitUdaje->setEnabled(!Bezi && MaVysledok());
 }
 
 const TVysledokOdstranovania* TFormExperiment::VysledokOdstranovania() const {
@@ -669,6 +671,20 @@ const TVysledokRastu* TFormExperiment::VysledokRastu() const {
 }
 const TVysledokKolizie* TFormExperiment::VysledokKolizie() const {
     return Kolizia_ && Kolizia_->Kolizia ? &*Kolizia_->Kolizia : nullptr;
+}
+
+bool TFormExperiment::MaVysledok() const {
+    switch (Pokus()) {
+    case TPokus::Pridavanie:
+        return Vysledok_ != nullptr;
+    case TPokus::Odstranovanie:
+        return VysledokOdstranovania() != nullptr;
+    case TPokus::Rast:
+        return VysledokRastu() != nullptr;
+    case TPokus::Kolizia:
+        return VysledokKolizie() != nullptr;
+    }
+    return false;
 }
 
 std::string TFormExperiment::CsvZobrazeneho() const {
@@ -708,9 +724,8 @@ void TFormExperiment::ZobrazVysledok() {
         ModelHodnot_->NastavCsv(CsvZobrazeneho(), QStringLiteral("m = "), 2);
         break;
     }
-    const bool Je = !CsvZobrazeneho().empty();
-    ButtonUlozitGraf->setEnabled(!Bezi() && Je);
-    ButtonUlozitUdaje->setEnabled(!Bezi() && Je);
+    ButtonUlozitGraf->setEnabled(!Bezi() && MaVysledok());
+    ButtonUlozitUdaje->setEnabled(!Bezi() && MaVysledok());
 }
 
 std::optional<TNastaveniaOdstranovania>

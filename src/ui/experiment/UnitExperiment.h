@@ -136,6 +136,7 @@ private:
     void NaplnPredvolbyRastu();
     QString TextVysledkuPokusu() const;
     std::string CsvZobrazeneho() const;
+    bool MaVysledok() const; // of the workload chosen
     void ZastavVypocet();
     void NastavBeh(bool Bezi);
     void ZobrazVysledok();
