@@ -1,8 +1,9 @@
 // The experiment: fill many fresh tables of one configuration to a series of load
 // factors and measure what searches cost in them, next to the textbook formulas.
 //
-// Every table is a real THesovanie with the program's own hash functions, filled in
-// random order from a generator seeded for that table alone, so the same seed gives
+// Every table is a real THesovanie with the program's own hash functions (Robin Hood and
+// cuckoo hashing: the lab's table, lab/Laboratorium.h, searched through its own trace),
+// filled in random order from a generator seeded for that table alone, so the same seed gives
 // the same numbers whatever the number of threads. Insertions are predicted with the
 // read-only probe trace (ZistiPriebeh) before they are made: one the table would
 // refuse is skipped and counted, so no message box is ever asked for, and that makes
@@ -18,7 +19,11 @@
 //                       open: the longest chain;
 //   refused             the share of the n insertions the table refused.
 // The point for n reports the mean of these over the tables, its standard error and
-// the 10th and 90th percentile.
+// the 10th and 90th percentile, and the variance of the cost of one search over every
+// search of every table.
+//
+// The workloads over time (removal rounds, a growing table, collisions of the
+// universal family) are in PokusyLab.h.
 //
 // Standard C++ only: the window runs VykonajExperiment on a thread of its own.
 #pragma once
