@@ -122,6 +122,7 @@ std::string PopisGrafuCien(const std::vector<int64_t>& Ceny,
         T += std::to_string(P[I] + 1);
     }
     if (P.size() > Vypisat)
-        T += " a " + std::to_string(P.size() - Vypisat) + " " + Tvar(P.size() - Vypisat, "ďalšia", "ďalšie", "ďalších");
+        T += " a " + std::to_string(P.size() - Vypisat) + " " +
+             Tvar(P.size() - Vypisat, "ďalšia", "ďalšie", "ďalších");
     return T + ")";
 }

@@ -4,6 +4,7 @@
 #include "lab/NovaTabulka.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <unordered_set>
@@ -79,7 +80,8 @@ bool VlozNovy(TTabulkaLab& T, TUlozene& Ulozene, TNahoda& G) {
 
 // The run of one kind on table Index: the same seed, the same keys for every kind.
 TMeranieDruhu JednaTabulka(const TNastaveniaOdstranovania& N, int32_t Pocet,
-                           TDruhOdstranovania Druh, uint64_t Zrno) {
+                           TDruhOdstranovania Druh, uint64_t Zrno,
+                           const std::atomic<bool>* Zrusit) {
     TNahoda G(Zrno);
     const uint64_t Funkcia = G();
     const uint64_t ZrnoHladania = G();
@@ -97,6 +99,9 @@ TMeranieDruhu JednaTabulka(const TNastaveniaOdstranovania& N, int32_t Pocet,
         if (Kolo % Blok == 0 || Kolo == N.Kola)
             Zmeraj(*T, Ulozene, ZrnoHladania ^ static_cast<uint64_t>(Kolo), N.Velkost, V);
         if (Kolo == N.Kola)
+            break;
+        // Cancelled: the run is thrown away, so it may stop short.
+        if (Zrusit && Kolo % 64 == 0 && Zrusit->load(std::memory_order_relaxed))
             break;
         if (!Ulozene.Zoznam.empty()) {
             const auto I = static_cast<std::size_t>(G.Pod(Ulozene.Zoznam.size()));
@@ -163,7 +168,7 @@ std::optional<TVysledokOdstranovania> VykonajOdstranovanie(const TNastaveniaOdst
         for (std::size_t D = 0; D < DruhovOdstranovania; ++D) {
             const auto Druh = static_cast<TDruhOdstranovania>(D);
             if (DruhPlati(N, Druh))
-                Merania[I][D] = JednaTabulka(N, Pocet, Druh, Zrno);
+                Merania[I][D] = JednaTabulka(N, Pocet, Druh, Zrno, R.Zrusit);
         }
     });
     if (!Hotovo)

@@ -4,6 +4,7 @@
 #include "lab/NovaTabulka.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <limits>
 #include <unordered_set>
@@ -12,8 +13,11 @@ namespace {
 
 constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
 
-// Large enough for any N the window allows: a table is never stopped by the cap.
-constexpr int32_t NajvacsiaRastucej = 1 << 24;
+// Far above what N keys need at any preset's threshold (at least α > 1/2, so m < 4N + the
+// start), yet a bound where rebuilds keep failing (quadratic probes in a power of two).
+int32_t NajvacsiaRastucej(const TNastaveniaRastu& N) {
+    return std::max(16 * N.Pocet, 4 * N.Velkost) + 1000;
+}
 
 struct TMeranieRastu {
     std::vector<int64_t> Ceny;
@@ -21,12 +25,14 @@ struct TMeranieRastu {
     int32_t Prehesovania = 0, Odmietnute = 0;
 };
 
-TMeranieRastu JednaTabulka(const TNastaveniaRastu& N, uint64_t Zrno) {
+// Cancelled (Zrusit set) part-way, the measurement is incomplete and thrown away.
+TMeranieRastu JednaTabulka(const TNastaveniaRastu& N, uint64_t Zrno,
+                           const std::atomic<bool>* Zrusit) {
     TNahoda G(Zrno);
     TNastavenieLab L;
     L.Schema = N.Otvorene ? TSchema::Retazce : TSchema::Uzavreta;
     L.Velkost = N.Velkost;
-    L.NajvacsiaVelkost = NajvacsiaRastucej;
+    L.NajvacsiaVelkost = NajvacsiaRastucej(N);
     NastavFunkciuLab(L, N.Funkcia, G());
     L.Skusanie = static_cast<TSkusanie>(std::clamp(N.Kolizie, 0, 2));
     L.Rast = RastPredvolby(N.Predvolba);
@@ -40,6 +46,8 @@ TMeranieRastu JednaTabulka(const TNastaveniaRastu& N, uint64_t Zrno) {
     V.Velkosti.reserve(static_cast<std::size_t>(N.Pocet));
     std::unordered_set<int32_t> Pouzite;
     for (int32_t I = 0; I < N.Pocet; ++I) {
+        if (Zrusit && Zrusit->load(std::memory_order_relaxed))
+            break;
         int32_t K = G.Kluc();
         while (!Pouzite.insert(K).second)
             K = G.Kluc(); // a key already used: the insertion would be a duplicate
@@ -119,8 +127,9 @@ std::optional<TVysledokRastu> VykonajRast(const TNastaveniaRastu& N,
         return std::nullopt;
     const auto Tabuliek = static_cast<std::size_t>(N.Tabulky);
     std::vector<TMeranieRastu> Merania(Tabuliek);
-    if (!PreKazdy(Tabuliek, R.Vlakna, R.Zrusit, R.Postup,
-                  [&](std::size_t I) { Merania[I] = JednaTabulka(N, ZrnoTabulky(N.Zrno, 0, I)); }))
+    if (!PreKazdy(Tabuliek, R.Vlakna, R.Zrusit, R.Postup, [&](std::size_t I) {
+            Merania[I] = JednaTabulka(N, ZrnoTabulky(N.Zrno, 0, I), R.Zrusit);
+        }))
         return std::nullopt;
     TVysledokRastu V{N, {}, 0, 0};
     const auto T = static_cast<double>(Tabuliek);

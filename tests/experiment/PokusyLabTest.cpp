@@ -245,6 +245,21 @@ TEST(GrowingTableBound, TwoMGivesPowersOfTwoTimesTheStart) {
     EXPECT_EQ(Csv.rfind("vlozenie,cena,amortizovana,m,hranica\r\n1,", 0), 0u);
 }
 
+// The program's quadratic offsets reach one slot of 16: rebuilds into powers of two keep
+// failing, and the table stops at its cap instead of growing without end.
+TEST(GrowingTableBound, FailingRebuildsStopAtACap) {
+    TNastaveniaRastu N = Growth(TPredvolbaRastu::Java, false, 50);
+    N.Velkost = 16;
+    N.Kolizie = 1;
+    N.NovaVelkost = TNovaVelkost::Dvojnasobok;
+    N.Tabulky = 2;
+    const auto V = VykonajRast(N);
+    ASSERT_TRUE(V);
+    EXPECT_GT(V->Odmietnute, 0);
+    for (const TBodRastu& B : V->Body)
+        EXPECT_LE(B.Velkost, 16 * 50 + 1000);
+}
+
 TEST(GrowingTableChart, SpikesLeftAmortisedRight) {
     const auto V = VykonajRast(Growth(TPredvolbaRastu::Java, false, 300));
     ASSERT_TRUE(V);

@@ -468,6 +468,25 @@ private slots:
         QVERIFY(Model->item(4)->isEnabled());
     }
 
+    // A long run of removal rounds stops at once when cancelled and keeps nothing.
+    void cancelledRoundsKeepNothing() {
+        TFormExperiment* Okno = Otvor();
+        Okno->ComboBoxPokus->setCurrentIndex(1);
+        Okno->SpinBoxVelkost->setValue(1000);
+        Okno->SpinBoxTabulky->setValue(10000);
+        Okno->SpinBoxKola->setValue(1000000);
+        Klikni(Okno->ButtonSpustit);
+        QVERIFY(Okno->Bezi());
+        QVERIFY(!Okno->ComboBoxPokus->isEnabled());
+        QTest::qWait(50);
+        Klikni(Okno->ButtonZrusit);
+        QVERIFY(!Okno->Bezi());
+        QTest::qWait(50);
+        QVERIFY(!Okno->VysledokOdstranovania());
+        QVERIFY(Okno->ChartViewNaklady->Graf().Rady.empty());
+        QVERIFY(Okno->ComboBoxPokus->isEnabled());
+    }
+
     void cancelKeepsNothing() {
         TFormExperiment* Okno = Otvor();
         Okno->SpinBoxVelkost->setValue(150);
