@@ -38,6 +38,18 @@ TRozpatie Rozpatie(std::vector<double> Hodnoty) {
     return R;
 }
 
+// The variance of one search over every search of every table (each table the same
+// weight): the mean of the squares less the square of the mean.
+double Rozptyl(const std::vector<double>& Priemery, const std::vector<double>& Stvorce) {
+    double P = 0, S = 0;
+    for (std::size_t I = 0; I < Priemery.size(); ++I) {
+        P += Priemery[I];
+        S += Stvorce[I];
+    }
+    const auto N = static_cast<double>(std::max<std::size_t>(Priemery.size(), 1));
+    return std::max(0.0, S / N - (P / N) * (P / N));
+}
+
 } // namespace
 
 std::vector<double> PredvoleneNaplnenia(bool Otvorene) {
@@ -75,7 +87,7 @@ std::optional<TVysledokExperimentu> VykonajExperiment(const TNastaveniaExperimen
 
     TVysledokExperimentu V{N, {}};
     std::vector<double> Uspesne(Tabulky), Neuspesne(Tabulky), Najdlhsi(Tabulky),
-        Odmietnute(Tabulky);
+        Odmietnute(Tabulky), UspesneStvorce(Tabulky), NeuspesneStvorce(Tabulky);
     std::atomic<int64_t> Hotove{0};
     int64_t Hlasene = -1; // the last progress reported, in thousandths
 
@@ -96,6 +108,8 @@ std::optional<TVysledokExperimentu> VykonajExperiment(const TNastaveniaExperimen
                     Neuspesne[I] = M.Neuspesne;
                     Najdlhsi[I] = M.Najdlhsi;
                     Odmietnute[I] = static_cast<double>(M.Odmietnute) / Pocet;
+                    UspesneStvorce[I] = M.UspesneStvorce;
+                    NeuspesneStvorce[I] = M.NeuspesneStvorce;
                 }
                 const int64_t Spolu =
                     Hotove.fetch_add(static_cast<int64_t>(Do - Od)) + static_cast<int64_t>(Do - Od);
@@ -113,8 +127,15 @@ std::optional<TVysledokExperimentu> VykonajExperiment(const TNastaveniaExperimen
             P.join();
         if (Zrusene())
             return std::nullopt;
-        V.Body.push_back({Pocet, static_cast<double>(Pocet) / N.Velkost, Rozpatie(Uspesne),
-                          Rozpatie(Neuspesne), Rozpatie(Najdlhsi), Rozpatie(Odmietnute)});
+        TBodExperimentu B{Pocet,
+                          static_cast<double>(Pocet) / N.Velkost,
+                          Rozpatie(Uspesne),
+                          Rozpatie(Neuspesne),
+                          Rozpatie(Najdlhsi),
+                          Rozpatie(Odmietnute)};
+        B.UspesneRozptyl = Rozptyl(Uspesne, UspesneStvorce);
+        B.NeuspesneRozptyl = Rozptyl(Neuspesne, NeuspesneStvorce);
+        V.Body.push_back(B);
     }
     if (R.Postup && Hlasene != 1000)
         R.Postup(Celkom, Celkom);

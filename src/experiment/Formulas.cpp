@@ -25,6 +25,10 @@ TModel ModelMetody(bool Otvorene, int32_t Kolizie) {
         return TModel::Kvadraticke;
     case 2:
         return TModel::Rovnomerne;
+    case 3:
+        return TModel::RobinHood;
+    case 4:
+        return TModel::Kukucka;
     default:
         return TModel::Linearne;
     }
@@ -38,6 +42,10 @@ std::string NazovModelu(TModel Model) {
         return "sekundárne zhlukovanie";
     case TModel::Rovnomerne:
         return "rovnomerné hešovanie";
+    case TModel::RobinHood:
+        return "Robin Hood";
+    case TModel::Kukucka:
+        return "kukučie hešovanie";
     default:
         return "zreťazenie";
     }
@@ -46,6 +54,12 @@ std::string NazovModelu(TModel Model) {
 double AsymptotickyUspesne(TModel Model, double A) {
     if (Model == TModel::Zretazenie)
         return 1 + A / 2;
+    // Robin Hood only reorders a run: the sum of the displacements, so the mean, is
+    // linear probing's (Celis). Cuckoo hashing has no such formula here.
+    if (Model == TModel::RobinHood)
+        Model = TModel::Linearne;
+    if (Model == TModel::Kukucka)
+        return NaN;
     if (A <= 0 || A >= 1)
         return A == 0 ? 1.0 : NaN;
     switch (Model) {
@@ -61,6 +75,11 @@ double AsymptotickyUspesne(TModel Model, double A) {
 double AsymptotickyNeuspesne(TModel Model, double A) {
     if (Model == TModel::Zretazenie)
         return A;
+    // A miss looks at both of its slots (Pagh and Rodler).
+    if (Model == TModel::Kukucka)
+        return A >= 0 ? 2.0 : NaN;
+    if (Model == TModel::RobinHood)
+        return NaN;
     if (A < 0 || A >= 1)
         return NaN;
     switch (Model) {
@@ -86,6 +105,8 @@ double KnuthQ(int R, int32_t M, int32_t N) {
 double PresneUspesne(TModel Model, int32_t M, int32_t N) {
     if (N < 1 || M < 1)
         return NaN;
+    if (Model == TModel::RobinHood)
+        Model = TModel::Linearne; // the same sum of displacements
     switch (Model) {
     case TModel::Zretazenie:
         return 1 + (N - 1) / (2.0 * M);
@@ -101,6 +122,8 @@ double PresneUspesne(TModel Model, int32_t M, int32_t N) {
 double PresneNeuspesne(TModel Model, int32_t M, int32_t N) {
     if (N < 0 || M < 1)
         return NaN;
+    if (Model == TModel::Kukucka)
+        return 2;
     switch (Model) {
     case TModel::Zretazenie:
         return static_cast<double>(N) / M;
@@ -108,6 +131,36 @@ double PresneNeuspesne(TModel Model, int32_t M, int32_t N) {
         return N < M ? 0.5 * (1 + KnuthQ(1, M, N)) : NaN;
     case TModel::Rovnomerne:
         return N < M ? (M + 1.0) / (M - N + 1) : NaN;
+    default:
+        return NaN;
+    }
+}
+
+double RozptylUspesne(TModel Model, double A) {
+    if (!(A >= 0))
+        return NaN;
+    switch (Model) {
+    case TModel::Linearne:
+        return A < 1 ? 1 / (3 * std::pow(1 - A, 3)) - 1 / (4 * (1 - A) * (1 - A)) - 1.0 / 12 : NaN;
+    case TModel::Zretazenie:
+        // The place of a random key in its chain: 1 + the keys before it, Poisson(α·u)
+        // for its insertion at the share u of the keys.
+        return A / 2 + A * A / 12;
+    default:
+        return NaN;
+    }
+}
+
+double RozptylNeuspesne(TModel Model, double A) {
+    if (!(A >= 0))
+        return NaN;
+    switch (Model) {
+    case TModel::Rovnomerne:
+        return A < 1 ? A / ((1 - A) * (1 - A)) : NaN; // geometric, success 1 − α
+    case TModel::Zretazenie:
+        return A; // a chain's length, Poisson(α)
+    case TModel::Kukucka:
+        return 0; // always two probes
     default:
         return NaN;
     }

@@ -1,6 +1,8 @@
 #include "experiment/Experiment.h"
 #include "experiment/Nahoda.h"
+#include "experiment/PokusyLab.h"
 #include "hashing/Priebeh.h"
+#include "lab/NovaTabulka.h"
 
 #include <algorithm>
 #include <cmath>
@@ -38,6 +40,10 @@ uint64_t ZrnoTabulky(uint64_t Zrno, std::size_t Bod, std::size_t Index) {
 }
 
 TPokusnaTabulka::TPokusnaTabulka(const TNastaveniaExperimentu& N, int32_t Pocet, uint64_t Zrno) {
+    if (!N.Otvorene && N.Kolizie >= 3) {
+        VyplnLaboratornu(N, Pocet, Zrno);
+        return;
+    }
     TNahoda G(Zrno);
     const int32_t M = N.Velkost;
     Tabulka_ =
@@ -79,14 +85,115 @@ TPokusnaTabulka::TPokusnaTabulka(const TNastaveniaExperimentu& N, int32_t Pocet,
         if (P.Vysledok == TVysledok::Najdene)
             continue;
         Chybajuce_.push_back(K);
-        Neuspesne_ += static_cast<int64_t>(P.Kroky.size());
+        const auto C = static_cast<int64_t>(P.Kroky.size());
+        Neuspesne_ += C;
+        NeuspesneStvorce_ += C * C;
     }
 }
 
+void TPokusnaTabulka::VyplnLaboratornu(const TNastaveniaExperimentu& N, int32_t Pocet,
+                                       uint64_t Zrno) {
+    TNahoda G(Zrno);
+    const int32_t M = N.Velkost;
+    TNastavenieLab L;
+    L.Schema = N.Kolizie == 3 ? TSchema::RobinHood : TSchema::Kukucka;
+    L.Velkost = M;
+    NastavFunkciuLab(L, N.Funkcia, G());
+    // Cuckoo hashing grows at a cycle; nothing else may stop it.
+    L.NajvacsiaVelkost = 1 << 22;
+    L.Krokovanie = false;
+    std::unique_ptr<TTabulkaLab> T = VytvorTabulku(L);
+    TMeranieTabulky V{0, 0, 0, 0};
+    if (!T) {
+        MeranieLab_ = V;
+        return;
+    }
+    std::vector<int32_t> Kluce(static_cast<std::size_t>(Pocet));
+    if (N.Kluce == TKluce::Nahodne) {
+        for (int32_t& K : Kluce)
+            K = G.Kluc();
+    } else {
+        for (int32_t J = 0; J < Pocet; ++J)
+            Kluce[static_cast<std::size_t>(J)] = KlucRady(N.Kluce, J + 1, M);
+        Zamiesaj(Kluce, G);
+    }
+    std::vector<int32_t> Ulozene;
+    for (int32_t K : Kluce) {
+        for (;;) {
+            const TVysledok R = T->Pridaj(K).Vysledok;
+            if (R == TVysledok::Ulozene) {
+                Ulozene.push_back(K);
+            } else if (R == TVysledok::Duplikat && N.Kluce == TKluce::Nahodne) {
+                K = G.Kluc();
+                continue;
+            } else {
+                ++V.Odmietnute;
+            }
+            break;
+        }
+    }
+    double S = 0, S2 = 0;
+    for (const int32_t K : Ulozene) {
+        const auto C = static_cast<double>(T->Najdi(K).Kroky.size());
+        S += C;
+        S2 += C * C;
+    }
+    if (!Ulozene.empty()) {
+        V.Uspesne = S / static_cast<double>(Ulozene.size());
+        V.UspesneStvorce = S2 / static_cast<double>(Ulozene.size());
+    }
+    std::sort(Ulozene.begin(), Ulozene.end());
+    S = S2 = 0;
+    for (int32_t J = 1; static_cast<int32_t>(Chybajuce_.size()) < M; ++J) {
+        const int32_t K = N.Kluce == TKluce::Nahodne ? G.Kluc() : KlucRady(N.Kluce, Pocet + J, M);
+        if (std::binary_search(Ulozene.begin(), Ulozene.end(), K))
+            continue;
+        Chybajuce_.push_back(K);
+        const auto C = static_cast<double>(T->Najdi(K).Kroky.size());
+        S += C;
+        S2 += C * C;
+    }
+    V.Neuspesne = S / M;
+    V.NeuspesneStvorce = S2 / M;
+    // The longest run of occupied slots, of either table for cuckoo hashing.
+    const TObsahLab O = T->Obsah();
+    for (const std::vector<int32_t>* Pole : {&O.Pole, &O.Pole2}) {
+        if (Pole->empty())
+            continue;
+        V.Najdlhsi = std::max(V.Najdlhsi, NajdlhsiBeh(*Pole));
+    }
+    Odmietnute_ = V.Odmietnute;
+    MeranieLab_ = V;
+}
+
 TMeranieTabulky TPokusnaTabulka::Zmeraj() const {
-    return {PriemerUspesnehoHladania(*Tabulka_),
-            Chybajuce_.empty() ? 0.0 : static_cast<double>(Neuspesne_) / Chybajuce_.size(),
-            NajdlhsiUsek(*Tabulka_), Odmietnute_};
+    if (MeranieLab_)
+        return *MeranieLab_;
+    TMeranieTabulky V{PriemerUspesnehoHladania(*Tabulka_),
+                      Chybajuce_.empty() ? 0.0
+                                         : static_cast<double>(Neuspesne_) / Chybajuce_.size(),
+                      NajdlhsiUsek(*Tabulka_), Odmietnute_};
+    V.NeuspesneStvorce =
+        Chybajuce_.empty() ? 0.0 : static_cast<double>(NeuspesneStvorce_) / Chybajuce_.size();
+    // The square of each stored key's cost: its place in its chain, or the slots its
+    // search examines.
+    const THesovanie& T = *Tabulka_;
+    double S2 = 0;
+    if (T.Otvorene) {
+        for (const TZoznam* Hlava : T.Zoznamy) {
+            int64_t J = 0;
+            for (const TZoznam* U = Hlava; U; U = U->Dalsi, ++J)
+                S2 += static_cast<double>((J + 1) * (J + 1));
+        }
+    } else {
+        for (const int32_t K : T.Pole)
+            if (K >= 0) {
+                const double C = PreskumaneHladanim(T, K);
+                S2 += C * C;
+            }
+    }
+    V.UspesneStvorce = T.Pocet ? S2 / T.Pocet : 0.0;
+    return V;
 }
 
 int32_t PreskumaneHladanim(const THesovanie& Tabulka, int32_t Cislo) {
@@ -109,9 +216,10 @@ double PriemerUspesnehoHladania(const THesovanie& T) {
 }
 
 int32_t NajdlhsiUsek(const THesovanie& T) {
-    if (T.Otvorene)
-        return T.NajdlhsiZoznam;
-    const std::vector<int32_t>& P = T.Pole;
+    return T.Otvorene ? T.NajdlhsiZoznam : NajdlhsiBeh(T.Pole);
+}
+
+int32_t NajdlhsiBeh(const std::vector<int32_t>& P) {
     const std::size_t M = P.size();
     std::size_t Volne = 0;
     while (Volne < M && P[Volne] >= 0)

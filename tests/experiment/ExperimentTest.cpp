@@ -316,12 +316,16 @@ TEST(Experiment, DataFileColumnsOfAPointWithDifferingNumbers) {
                       {2.5, 0.375, 1.75, 4.25},
                       {3.5, 0.625, 2, 6},
                       {0.125, 0.0625, 0.03125, 0.375}});
+    V.Body[0].UspesneRozptyl = 0.875;
+    V.Body[0].NeuspesneRozptyl = 4.5;
     const std::string Csv = CsvVysledku(V);
     EXPECT_EQ(
         Csv.substr(Csv.find('\n') + 1),
         // alfa, n; successful: mean, error, p10, p90; unsuccessful the same; longest:
-        // mean, p10, p90; refused; the large-table and the exact formulas.
-        "0.5,4,1.5,0.25,1.125,2.75,2.5,0.375,1.75,4.25,3.5,2,6,0.125,1.25,0.5,1.1875,0.5\r\n");
+        // mean, p10, p90; refused; the large-table and the exact formulas; the variances
+        // measured and by formula (a chain's: α/2 + α²/12 and α).
+        "0.5,4,1.5,0.25,1.125,2.75,2.5,0.375,1.75,4.25,3.5,2,6,0.125,1.25,0.5,1.1875,0.5,0.875,"
+        "4.5,0.2708333333333333,0.5\r\n");
 }
 
 TEST(Experiment, DataFile) {
@@ -330,12 +334,18 @@ TEST(Experiment, DataFile) {
     EXPECT_EQ(CsvVysledku(V),
               "alfa,n,uspesne,uspesne_chyba,uspesne_p10,uspesne_p90,neuspesne,neuspesne_chyba,"
               "neuspesne_p10,neuspesne_p90,najdlhsi,najdlhsi_p10,najdlhsi_p90,odmietnute,"
-              "uspesne_asymptoticky,neuspesne_asymptoticky,uspesne_presne,neuspesne_presne\r\n"
-              "0.2,1,1,0,1,1,1.2,0,1.2,1.2,1,1,1,0,1.125,1.28125,1,1.2\r\n"
+              "uspesne_asymptoticky,neuspesne_asymptoticky,uspesne_presne,neuspesne_presne,"
+              "uspesne_rozptyl,neuspesne_rozptyl,uspesne_rozptyl_vzorec,"
+              "neuspesne_rozptyl_vzorec\r\n"
+              // Misses of n = 1 cost 1, 1, 1, 1, 2: variance 1,6 − 1,2² = 0,16; linear
+              // probing has Knuth's variance of a hit and none of a miss.
+              "0.2,1,1,0,1,1,1.2,0,1.2,1.2,1,1,1,0,1.125,1.28125,1,1.2,0,0.16000000000000036,"
+              "0.17708333333333326,\r\n"
+              // Misses of n = 2 cost 1, 1, 1, 3, 2: 3,2 − 1,6² = 0,64.
               "0.4,2,1,0,1,1,1.6,0,1.6,1.6,2,2,2,0,1.3333333333333335,1.8888888888888888,1.1,"
-              "1.52\r\n"
+              "1.52,0,0.6399999999999997,0.7654320987654323,\r\n"
               // A full table: every search runs all m + 1 probes; no formula for a miss.
-              "1,5,1,0,1,1,6,0,6,6,5,5,5,0,,,1.7552000000000003,\r\n");
+              "1,5,1,0,1,1,6,0,6,6,5,5,5,0,,,1.7552000000000003,,0,0,,\r\n");
 }
 
 } // namespace

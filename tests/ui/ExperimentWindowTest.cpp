@@ -4,9 +4,13 @@
 #include "ui/experiment/ExperimentChart.h"
 #include "ui/experiment/UnitExperiment.h"
 
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QFormLayout>
 #include <QProgressBar>
+#include <QScreen>
 #include <QSpinBox>
+#include <QStandardItemModel>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
@@ -249,7 +253,9 @@ private slots:
         QCOMPARE(T->model()->rowCount(), Csv.size() - 1);
         int Prazdne = 0;
         for (int R = 0; R + 1 < Csv.size(); ++R) {
-            const QStringList Polia = Csv[R + 1].split(QLatin1Char(','));
+            // The row's CR LF ends the last field; the CR is no part of it.
+            const QStringList Polia =
+                QString(Csv[R + 1]).remove(QLatin1Char('\r')).split(QLatin1Char(','));
             QCOMPARE(T->model()->columnCount(), Polia.size());
             for (int S = 0; S < Polia.size(); ++S) {
                 const QString Text = T->model()->index(R, S).data().toString();
@@ -307,6 +313,178 @@ private slots:
                                     "existuje, či doň môžete zapisovať a či je na disku miesto."));
         QCOMPARE(Okno->Vysledok(), Pred);
         QVERIFY(!QFileInfo::exists(Dir.filePath("chyba")));
+    }
+
+    // The workload choice and the options that only a workload uses: each with its
+    // accessible name and its caption as buddy, after every earlier control in the tab
+    // order, shown only for its workload.
+    void workloadControlsNamedAndShownForTheirWorkload_data() {
+        QTest::addColumn<int>("Pokus");
+        QTest::addColumn<QStringList>("Ukazane");
+        QTest::newRow("len pridávanie") << 0 << QStringList{};
+        QTest::newRow("pridávanie a odstraňovanie")
+            << 1 << QStringList{"SpinBoxNaplnenie", "SpinBoxKola", "SpinBoxBlok", "EditCistenie"};
+        QTest::newRow("rastúca tabuľka")
+            << 2 << QStringList{"ComboBoxRast", "ComboBoxNovaVelkost", "SpinBoxVlozenia"};
+        QTest::newRow("pravdepodobnosť kolízie") << 3 << QStringList{"EditKluc1", "EditKluc2"};
+    }
+    void workloadControlsNamedAndShownForTheirWorkload() {
+        QFETCH(int, Pokus);
+        QFETCH(QStringList, Ukazane);
+        TFormExperiment* Okno = Otvor();
+        QVERIFY(QTest::qWaitForWindowExposed(Okno));
+        QCOMPARE(Okno->ComboBoxPokus->count(), 4);
+        QCOMPARE(Okno->ComboBoxPokus->itemText(1), QStringLiteral("pridávanie a odstraňovanie"));
+        Okno->ComboBoxPokus->setCurrentIndex(Pokus);
+        const QStringList Vsetky{
+            "ComboBoxPokus", "SpinBoxNaplnenie", "SpinBoxKola",         "SpinBoxBlok",
+            "EditCistenie",  "ComboBoxRast",     "ComboBoxNovaVelkost", "SpinBoxVlozenia",
+            "EditKluc1",     "EditKluc2"};
+        QWidget* Predosly = Okno->ButtonZavriet;
+        for (const QString& Meno : Vsetky) {
+            QWidget* C = W->Find<QWidget>(Okno, Meno.toLatin1().constData());
+            QVERIFY2(!C->accessibleName().isEmpty(), qPrintable(Meno));
+            // Its caption is its buddy.
+            bool Popis = false;
+            for (QLabel* L : Okno->findChildren<QLabel*>())
+                Popis = Popis || L->buddy() == C;
+            QVERIFY2(Popis, qPrintable(Meno));
+            const bool Ukazany = Meno == "ComboBoxPokus" || Ukazane.contains(Meno);
+            QCOMPARE(C->isVisible(), Ukazany);
+            // After everything the window had before, in their column's order.
+            if (Ukazany) {
+                QWidget* Dalsi = Predosly->nextInFocusChain();
+                while (Dalsi != C && (!Dalsi->isVisible() || Predosly->isAncestorOf(Dalsi)))
+                    Dalsi = Dalsi->nextInFocusChain();
+                QVERIFY2(Dalsi == C || Predosly == Okno->ButtonZavriet, qPrintable(Meno));
+                Predosly = C;
+            }
+        }
+        QVERIFY(Predosly->nextInFocusChain() != nullptr);
+        // The earlier controls keep their order: Nové zrno is still followed by Spustiť.
+        QCOMPARE(Okno->ButtonNoveZrno->nextInFocusChain(),
+                 static_cast<QWidget*>(Okno->ButtonSpustit));
+        // Wholly on a 1280 × 720 screen whatever the workload.
+        QVERIFY(Okno->minimumSizeHint().height() <= 680);
+        QVERIFY(Okno->minimumSizeHint().width() <= 1260);
+        // Removal rounds are closed hashing only; the values table names rows its way.
+        if (Pokus == 1)
+            QCOMPARE(Okno->ComboBoxForma->currentIndex(), 0);
+        QCOMPARE(Okno->ComboBoxKluce->isEnabled(), Pokus == 0);
+    }
+
+    // A tiny run of each workload finishes, draws its chart, fills the values table and
+    // saves exactly its data file; nothing asks for a message box.
+    void tinyRunOfEachWorkload_data() {
+        QTest::addColumn<int>("Pokus");
+        QTest::addColumn<QString>("Rad");
+        QTest::addColumn<QString>("Riadok");
+        QTest::newRow("pridávanie a odstraňovanie") << 1 << "Neúspešné: posun späť"
+                                                    << "kolo 0";
+        QTest::newRow("rastúca tabuľka") << 2 << "Amortizovaná cena (pravá os)"
+                                         << "vloženie 1";
+        QTest::newRow("pravdepodobnosť kolízie") << 3 << "Hranica 1/m (%)"
+                                                 << "m = 13";
+    }
+    void tinyRunOfEachWorkload() {
+        QFETCH(int, Pokus);
+        QFETCH(QString, Rad);
+        QFETCH(QString, Riadok);
+        TFormExperiment* Okno = Otvor();
+        Okno->ComboBoxPokus->setCurrentIndex(Pokus);
+        Okno->SpinBoxVelkost->setValue(13);
+        Okno->SpinBoxTabulky->setValue(3);
+        Okno->SpinBoxKola->setValue(40);
+        Okno->SpinBoxBlok->setValue(10);
+        Okno->SpinBoxVlozenia->setValue(60);
+        Klikni(Okno->ButtonSpustit);
+        QTRY_VERIFY_WITH_TIMEOUT(!Okno->Bezi() && Okno->ButtonUlozitUdaje->isEnabled(), 60000);
+        QVERIFY(Recorder->Messages.empty());
+        QCOMPARE(Okno->VysledokOdstranovania() != nullptr, Pokus == 1);
+        QCOMPARE(Okno->VysledokRastu() != nullptr, Pokus == 2);
+        QCOMPARE(Okno->VysledokKolizie() != nullptr, Pokus == 3);
+        QStringList Mena;
+        for (const TRadGrafu& X : Okno->ChartViewNaklady->Graf().Rady)
+            Mena << QString::fromStdString(X.Nazov);
+        QVERIFY2(Mena.contains(Rad), qPrintable(Mena.join(" | ")));
+        QVERIFY(!Okno->LabelStav->text().isEmpty());
+        auto* T = W->Find<QTableView>(Okno, "TableHodnoty");
+        QVERIFY(T->model()->rowCount() > 0);
+        QCOMPARE(T->model()->headerData(0, Qt::Vertical).toString(), Riadok);
+        QTemporaryDir Dir;
+        QVERIFY(Okno->UlozUdaje(Dir.filePath("u.csv")));
+        QFile F(Dir.filePath("u.csv"));
+        QVERIFY(F.open(QIODevice::ReadOnly));
+        const QByteArray Obsah = F.readAll();
+        QCOMPARE(Obsah.count('\n'), T->model()->rowCount() + 1);
+        QVERIFY(Okno->UlozGraf(Dir.filePath("g.png")));
+        // Back to the first workload: its own (here none) result is shown.
+        Okno->ComboBoxPokus->setCurrentIndex(0);
+        QVERIFY(!Okno->ButtonUlozitUdaje->isEnabled());
+        QVERIFY(Okno->ChartViewNaklady->Graf().Rady.empty());
+    }
+
+    // A threshold that is no fraction is said in the state line, and nothing runs.
+    void unreadableCleanupThresholdIsSaid() {
+        TFormExperiment* Okno = Otvor();
+        Okno->ComboBoxPokus->setCurrentIndex(1);
+        Okno->EditCistenie->setText(QStringLiteral("veľa"));
+        Klikni(Okno->ButtonSpustit);
+        QVERIFY(!Okno->Bezi());
+        QVERIFY(Recorder->Messages.empty());
+        QVERIFY(Okno->LabelStav->text().contains(QStringLiteral("Hranica čistenia")));
+        Okno->EditCistenie->setText(QStringLiteral("3/2"));
+        Klikni(Okno->ButtonSpustit);
+        QVERIFY(!Okno->Bezi());
+        QVERIFY(Okno->LabelStav->text().contains(QStringLiteral("najviac 1")));
+    }
+
+    // Robin Hood and cuckoo hashing run beside the program's methods when filling tables;
+    // the values table has the variance of one search; the workloads over time offer
+    // only the program's three probe rules.
+    void robinHoodAndCuckooBesideTheProgramsMethods() {
+        TFormExperiment* Okno = Otvor();
+        QCOMPARE(Okno->ComboBoxKolizie->count(), 5);
+        QCOMPARE(Okno->ComboBoxKolizie->itemText(3), QStringLiteral("Robin Hood"));
+        QCOMPARE(Okno->ComboBoxKolizie->itemText(4), QStringLiteral("Kukučie hešovanie"));
+        Okno->ComboBoxKolizie->setCurrentIndex(4);
+        QVERIFY(Zmeraj(Okno, 5));
+        QVERIFY(Recorder->Messages.empty());
+        QCOMPARE(Okno->Vysledok()->Body.front().Neuspesne.Priemer, 2.0);
+        auto* T = W->Find<QTableView>(Okno, "TableHodnoty");
+        QStringList Nadpisy;
+        for (int S = 0; S < T->model()->columnCount(); ++S)
+            Nadpisy << T->model()->headerData(S, Qt::Horizontal).toString();
+        QVERIFY(Nadpisy.contains(QStringLiteral("Úspešné: rozptyl")));
+        QVERIFY(Nadpisy.contains(QStringLiteral("Neúspešné: rozptyl podľa vzorca")));
+        QVERIFY(Okno->ChartViewNaklady->Graf().Titul.rfind("Kukučie hešovanie", 0) == 0);
+        // The removal rounds have no such tables: the choice falls back to linear probing.
+        Okno->ComboBoxPokus->setCurrentIndex(1);
+        QCOMPARE(Okno->ComboBoxKolizie->currentIndex(), 0);
+        auto* Model = qobject_cast<QStandardItemModel*>(Okno->ComboBoxKolizie->model());
+        QVERIFY(Model);
+        QVERIFY(!Model->item(3)->isEnabled());
+        Okno->ComboBoxPokus->setCurrentIndex(0);
+        QVERIFY(Model->item(4)->isEnabled());
+    }
+
+    // A long run of removal rounds stops at once when cancelled and keeps nothing.
+    void cancelledRoundsKeepNothing() {
+        TFormExperiment* Okno = Otvor();
+        Okno->ComboBoxPokus->setCurrentIndex(1);
+        Okno->SpinBoxVelkost->setValue(1000);
+        Okno->SpinBoxTabulky->setValue(10000);
+        Okno->SpinBoxKola->setValue(1000000);
+        Klikni(Okno->ButtonSpustit);
+        QVERIFY(Okno->Bezi());
+        QVERIFY(!Okno->ComboBoxPokus->isEnabled());
+        QTest::qWait(50);
+        Klikni(Okno->ButtonZrusit);
+        QVERIFY(!Okno->Bezi());
+        QTest::qWait(50);
+        QVERIFY(!Okno->VysledokOdstranovania());
+        QVERIFY(Okno->ChartViewNaklady->Graf().Rady.empty());
+        QVERIFY(Okno->ComboBoxPokus->isEnabled());
     }
 
     void cancelKeepsNothing() {

@@ -29,6 +29,34 @@ QString Nadpis(const QString& Stlpec) {
         {"neuspesne_asymptoticky", "Neúspešné podľa vzorca"},
         {"uspesne_presne", "Úspešné presne"},
         {"neuspesne_presne", "Neúspešné presne"},
+        {"uspesne_rozptyl", "Úspešné: rozptyl"},
+        {"neuspesne_rozptyl", "Neúspešné: rozptyl"},
+        {"uspesne_rozptyl_vzorec", "Úspešné: rozptyl podľa vzorca"},
+        {"neuspesne_rozptyl_vzorec", "Neúspešné: rozptyl podľa vzorca"},
+        {"kolo", "Kolo"},
+        {"uspesne_zmazane", "Úspešné: zmazané miesta"},
+        {"neuspesne_zmazane", "Neúspešné: zmazané miesta"},
+        {"d_zmazane", "d: zmazané miesta"},
+        {"uspesne_posun", "Úspešné: posun späť"},
+        {"neuspesne_posun", "Neúspešné: posun späť"},
+        {"d_posun", "d: posun späť"},
+        {"uspesne_cistenie", "Úspešné: čistenie"},
+        {"neuspesne_cistenie", "Neúspešné: čistenie"},
+        {"d_cistenie", "d: čistenie"},
+        {"cistenia", "Čistenia"},
+        {"uspesne_vzorec", "Úspešné podľa vzorca"},
+        {"neuspesne_vzorec", "Neúspešné podľa vzorca"},
+        {"vlozenie", "Vloženie"},
+        {"cena", "Cena vloženia"},
+        {"amortizovana", "Amortizovaná cena"},
+        {"m", "m"},
+        {"hranica", "Horná hranica"},
+        {"kluc1", "Kľúč x"},
+        {"kluc2", "Kľúč y"},
+        {"pokusy", "Funkcie (a, b)"},
+        {"kolizie", "Kolízie"},
+        {"podiel", "Podiel"},
+        {"presne", "Presne"},
     };
     for (const auto& N : Nadpisy)
         if (Stlpec == QLatin1String(N.Pole))
@@ -39,13 +67,21 @@ QString Nadpis(const QString& Stlpec) {
 } // namespace
 
 void TModelHodnot::Nastav(const TVysledokExperimentu* Vysledok) {
+    NastavCsv(Vysledok ? CsvVysledku(*Vysledok) : std::string(), QStringLiteral("α = "), 0);
+}
+
+void TModelHodnot::NastavCsv(const std::string& Text, const QString& Predpona, int Stlpec) {
     beginResetModel();
     Stlpce_.clear();
     Riadky_.clear();
-    if (Vysledok) {
+    Predpona_ = Predpona;
+    StlpecRiadku_ = Stlpec;
+    if (!Text.empty()) {
         // The data file's text itself, split: the very numbers a saved CSV holds.
-        const QString Csv = QString::fromStdString(CsvVysledku(*Vysledok));
-        const QStringList Riadky = Csv.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        const QString Csv = QString::fromStdString(Text);
+        // Rows end in CR LF: the CR belongs to no field.
+        const QStringList Riadky =
+            QString(Csv).remove(QLatin1Char('\r')).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
         if (!Riadky.isEmpty()) {
             Stlpce_ = Riadky.front().split(QLatin1Char(','));
             for (qsizetype I = 1; I < Riadky.size(); ++I)
@@ -94,9 +130,11 @@ QVariant TModelHodnot::headerData(int Section, Qt::Orientation Orientation, int 
         return {};
     if (Orientation == Qt::Horizontal)
         return Section < Stlpce_.size() ? Nadpis(Stlpce_[Section]) : QVariant();
-    // A row is named by its load factor, as the charts' axis names a point.
+    // A row is named by its load factor (or round, insertion), as the charts' axis names
+    // a point.
     return static_cast<std::size_t>(Section) < Riadky_.size()
-               ? QStringLiteral("α = %1").arg(data(index(Section, 0), Qt::DisplayRole).toString())
+               ? Predpona_ +
+                     data(index(Section, StlpecRiadku_), Qt::DisplayRole).toString().trimmed()
                : QVariant();
 }
 

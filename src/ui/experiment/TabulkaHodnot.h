@@ -10,6 +10,7 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 #include <QTableView>
+#include <string>
 #include <vector>
 
 class TModelHodnot : public QAbstractTableModel {
@@ -19,6 +20,9 @@ public:
 
     // The values of Vysledok, or none (nullptr).
     void Nastav(const TVysledokExperimentu* Vysledok);
+    // The values of another data file (a workload over time), its rows named by
+    // Predpona and the field of column Stlpec ("kolo 300"); none for an empty text.
+    void NastavCsv(const std::string& Csv, const QString& Predpona, int Stlpec = 0);
     // The field of the data file behind a cell, with its decimal point ("" for none).
     QString Pole(int Riadok, int Stlpec) const;
 
@@ -30,6 +34,8 @@ public:
 private:
     QStringList Stlpce_;              // the data file's column names
     std::vector<QStringList> Riadky_; // its fields, a row per point
+    QString Predpona_ = QStringLiteral("α = ");
+    int StlpecRiadku_ = 0;
 };
 
 // The table view for the model: read-only, one cell at a time, Tab leaving it.
