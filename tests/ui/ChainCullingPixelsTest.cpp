@@ -67,33 +67,35 @@ class TestChainCullingPixels : public QObject {
 
 private slots:
     void cullingChangesNoPixel_data() {
-        QTest::addColumn<int>("Velkost");   // slots; the keys go into slot 0's chain
-        QTest::addColumn<int>("Dlzka");     // nodes of that chain
-        QTest::addColumn<int>("Zaklad");    // the keys are Zaklad + Velkost * k
+        QTest::addColumn<int>("Velkost");   // slots
+        QTest::addColumn<int>("Dlzka");     // nodes of slot 0's chain, the longest
+        QTest::addColumn<int>("Zaklad");    // slot S holds Zaklad + S + Velkost * k
         QTest::addColumn<int>("Percenta");  // zoom
         QTest::addColumn<double>("Pomer");  // device pixel ratio
         QTest::addColumn<QSize>("Obraz");   // the image, in device pixels
         QTest::addColumn<int>("Pas");       // the band above the table, device pixels
         QTest::addColumn<int>("Uzol");      // node (from 0) cut by the image's right edge
+        QTest::addColumn<int>("Rez");       // where: from its arrow's base a (shaft from a - 5)
         QTest::addColumn<int>("PosunDole"); // scrolled down, in device pixels
         QTest::addColumn<bool>("Menej");    // fewer calls than drawing every node
 
         QTest::newRow("1 slot at 100 %, a box cut at the right edge")
-            << 1 << 60 << 0 << 100 << 1.0 << QSize(800, 120) << 0 << 20 << 0 << true;
+            << 1 << 60 << 0 << 100 << 1.0 << QSize(800, 120) << 0 << 20 << 60 << 0 << true;
         QTest::newRow("1 slot at 150 %, an arrow cut at the right edge")
-            << 1 << 60 << 0 << 150 << 1.0 << QSize(1920, 200) << 0 << 30 << 0 << true;
-        QTest::newRow("1 slot at 250 % on a 1.5 screen, odd size")
-            << 1 << 200 << 0 << 250 << 1.5 << QSize(333, 97) << 0 << 150 << 0 << true;
+            << 1 << 60 << 0 << 150 << 1.0 << QSize(1920, 200) << 0 << 30 << 10 << 0 << true;
+        QTest::newRow("1 slot at 250 % on a 1.5 screen, only a shaft's first pixel")
+            << 1 << 200 << 0 << 250 << 1.5 << QSize(333, 97) << 0 << 150 << -4 << 0 << true;
         QTest::newRow("1 slot at 750 %, a projector with its band, node 5000 at the edge")
-            << 1 << 10000 << 0 << 750 << 1.0 << QSize(1920, 1080) << 150 << 5000 << 0 << true;
+            << 1 << 10000 << 0 << 750 << 1.0 << QSize(1920, 1080) << 150 << 5000 << 60 << 0 << true;
         QTest::newRow("1 slot, ten-digit keys cut at both edges")
-            << 1 << 300 << 1000000000 << 200 << 1.0 << QSize(640, 90) << 0 << 100 << 0 << true;
-        QTest::newRow("1 slot, nothing scrolled: the first nodes")
-            << 1 << 100 << 0 << 400 << 1.0 << QSize(1280, 720) << 60 << 2 << 0 << true;
-        QTest::newRow("150 slots at 200 %, scrolled down and right")
-            << 150 << 120 << 0 << 200 << 1.0 << QSize(1000, 500) << 0 << 60 << 700 << true;
+            << 1 << 300 << 1000000000 << 200 << 1.0 << QSize(640, 90) << 0 << 100 << 40 << 0
+            << true;
+        QTest::newRow("1 slot at 400 %, scrolled to the third node")
+            << 1 << 100 << 0 << 400 << 1.0 << QSize(1280, 720) << 60 << 2 << 60 << 0 << true;
+        QTest::newRow("150 slots at 200 %, scrolled down and right, an arrow head cut")
+            << 150 << 120 << 0 << 200 << 1.0 << QSize(1000, 500) << 0 << 60 << 22 << 700 << true;
         QTest::newRow("150 slots at 300 % on a 2 screen, rows cut at top and bottom")
-            << 150 << 100 << 7 << 300 << 2.0 << QSize(1500, 333) << 40 << 40 << 1111 << true;
+            << 150 << 100 << 7 << 300 << 2.0 << QSize(1500, 333) << 40 << 40 << -3 << 1111 << true;
     }
     void cullingChangesNoPixel() {
         QFETCH(int, Velkost);
@@ -104,6 +106,7 @@ private slots:
         QFETCH(QSize, Obraz);
         QFETCH(int, Pas);
         QFETCH(int, Uzol);
+        QFETCH(int, Rez);
         QFETCH(int, PosunDole);
         QFETCH(bool, Menej);
 
@@ -114,14 +117,15 @@ private slots:
                 T.Pridaj(Zaklad + S + Velkost * K);
 
         // Laid out as the view does for a long chain: wide enough for all of it, one
-        // column; scrolled so that node Uzol's box is cut through its middle.
+        // column; scrolled so that the image's right edge falls Rez pixels right of
+        // node Uzol's arrow base (the pixels left of that point show).
         const TMierka M(Percenta, Pomer);
         const int Sirka = TRozlozenie::Uzol0Koniec + TRozlozenie::RozostupUzlov * Dlzka + 50;
         const int Vyska = (Velkost + 4) * TRozlozenie::Riadok + 6; // rows: Height / 12 - 4
         const TRozlozenie L(T, Sirka, Vyska);
         QCOMPARE(L.PocetRiadkov(), Velkost);
-        const TRect Box = L.Uzol(0, Uzol + 1);
-        const int PosunVpravo = M.NaZariadenie((Box.Left + Box.Right) / 2) - Obraz.width();
+        const int A = L.Uzol(0, Uzol + 1).Left - 25;
+        const int PosunVpravo = M.NaZariadenie(A + Rez) - Obraz.width();
         const QRect Vidno(0, Pas, Obraz.width(), Obraz.height() - Pas);
 
         const auto Nakresli = [&](bool PovedzKlip, int& Volania) {
