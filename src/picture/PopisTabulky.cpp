@@ -17,6 +17,25 @@ const TZoznam* Retazec(const THesovanie& T, int32_t Pozicia) {
 
 } // namespace
 
+TRect MiestoBunky(const THesovanie& Tabulka, const TRozlozenie& L, int32_t Riadok, int32_t Stlpec) {
+    if (!Vnutri(Tabulka, Riadok) || Stlpec < 0 || Stlpec >= PocetStlpcov(Tabulka))
+        return {};
+    const int32_t X = L.X(Riadok), Y = L.Y(Riadok);
+    switch (Stlpec) {
+    case 0: // the number, written from x + 26 up to the box
+        return {X + 26, Y, X + 50, Y + TRozlozenie::Riadok};
+    case 1:
+        return L.Policko(Riadok);
+    default:
+        if (const int32_t Dlzka = DlzkaRetazca(Tabulka, Riadok); Dlzka > 0)
+            return {L.Uzol(Riadok, 1).Left, Y, L.Uzol(Riadok, Dlzka).Right,
+                    Y + TRozlozenie::Riadok};
+        // The nil mark: the stub and its two bars right of the box.
+        return {TRozlozenie::PolickoKoniec + X + 1, Y, TRozlozenie::PolickoKoniec + X + 25,
+                Y + TRozlozenie::Riadok};
+    }
+}
+
 std::string NazovTabulky(const THesovanie& Tabulka) {
     return std::string(Tabulka.Otvorene ? "Otvorené" : "Zatvorené") + " hešovanie, " +
            PocetSlovom(Tabulka.Velkost, "miesto", "miesta", "miest") + ", " +

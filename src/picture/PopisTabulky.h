@@ -3,6 +3,7 @@
 // in order. The picture's accessible table only hands these words on.
 #pragma once
 
+#include "hashing/Rozlozenie.h"
 #include "hashing/UnitHash.h"
 #include "picture/PopisPriebehu.h"
 #include "platform/Sklonovanie.h"
@@ -23,6 +24,10 @@ std::string TextBunky(const THesovanie& Tabulka, int32_t Riadok, int32_t Stlpec)
 // Open hashing: the key of node Uzol (from 1) of slot Pozicia's chain, or "prázdny"
 // beyond its end; closed hashing or a node 0: the slot's content.
 std::string TextMiesta(const THesovanie& Tabulka, int32_t Pozicia, int32_t Uzol);
+// Where the drawing puts what cell (Riadok, Stlpec) reads, in the layout's pixels, a
+// row high: the slot number, the slot's box, the chain from its first node to its
+// last, or an empty chain's nil mark. Empty for a cell outside the table.
+TRect MiestoBunky(const THesovanie& Tabulka, const TRozlozenie& L, int32_t Riadok, int32_t Stlpec);
 
 // One step of a trace as a sentence for the cell it points at: each column's title
 // with its text, "Skúška: 1; Výpočet: …; Obsah: 12; Akcia: …" (empty columns left out).

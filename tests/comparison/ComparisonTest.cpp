@@ -275,6 +275,86 @@ TEST(ComparisonNumbers, textbookValuesAtAFewLoadFactors) {
     }
 }
 
+// The numbers' tooltips name the quantities of their own lane, as whole sentences, in
+// lanes where n and m differ (and from one lane to the next): α is n over this lane's m.
+TEST(ComparisonNumbers, tooltipsNameTheirOwnQuantities) {
+    struct {
+        const char* Nazov;
+        TNastavenieStlpca Nastavenie;
+        int32_t Velkost;
+        int32_t Pocet; // keys 0, 1, 2, ... added
+        const char *Alfa, *AlfaPopis, *Uspesne, *Neuspesne, *Kolizie;
+    } const Riadky[] = {
+        {"linear, 4 of 13",
+         {false, 0, 0, 0},
+         13,
+         4,
+         "0,31",
+         "α = n / m = 4 / 13.",
+         "Učebnicová hodnota pre veľkú tabuľku pri tomto α (lineárne skúšanie): ½ (1 + 1 / (1 − "
+         "α)).",
+         "Učebnicová hodnota pre veľkú tabuľku pri tomto α (lineárne skúšanie): ½ (1 + 1 / (1 − "
+         "α)²).",
+         "Počet kolízií: súčet čísel skúšok uložených kľúčov, teda koľko obsadených miest ich "
+         "vkladanie preskočilo, ako ho ukazuje stavový riadok."},
+        {"quadratic, 6 of 7",
+         {false, 0, 1, 0},
+         7,
+         6,
+         "0,86",
+         "α = n / m = 6 / 7.",
+         "Učebnicová hodnota pre veľkú tabuľku pri tomto α (sekundárne zhlukovanie): 1 − ln(1 − "
+         "α) − α / 2.",
+         "Učebnicová hodnota pre veľkú tabuľku pri tomto α (sekundárne zhlukovanie): 1 / (1 − α) "
+         "− α − ln(1 − α).",
+         nullptr},
+        {"double hashing, full: no formula",
+         {false, 0, 2, 0},
+         5,
+         5,
+         "1,00",
+         "α = n / m = 5 / 5.",
+         "Učebnicová hodnota pre veľkú tabuľku pri tomto α (rovnomerné hešovanie): (1 / α) · "
+         "ln(1 / (1 − α)). Pre α ≥ 1 nemá vzorec hodnotu.",
+         "Učebnicová hodnota pre veľkú tabuľku pri tomto α (rovnomerné hešovanie): 1 / (1 − α). "
+         "Pre α ≥ 1 nemá vzorec hodnotu.",
+         nullptr},
+        {"chaining, 20 of 13: α above 1 still has a formula",
+         {true, 0, 0, 0},
+         13,
+         20,
+         "1,54",
+         "α = n / m = 20 / 13.",
+         "Učebnicová hodnota pre veľkú tabuľku pri tomto α (zreťazenie): 1 + α / 2.",
+         "Učebnicová hodnota pre veľkú tabuľku pri tomto α (zreťazenie): α.",
+         "Najdlhší zoznam: počet uzlov najdlhšieho zoznamu, ako ho ukazuje stavový riadok."},
+    };
+    std::vector<TCislaStlpca> Stlpce;
+    for (const auto& R : Riadky) {
+        std::vector<TKrok> Kroky;
+        for (int32_t K = 0; K < R.Pocet; ++K)
+            Kroky.push_back({TDruhKroku::Pridanie, K});
+        TStlpec Stlpec(R.Nastavenie, R.Velkost, 0);
+        Stlpec.ChodNa(Kroky, Kroky.size());
+        Stlpce.push_back(Stlpec.Cisla());
+    }
+    // All lanes side by side, so no lane's words come from another.
+    const TTabulkaCisel T = TabulkaCisel(Stlpce, {"a", "b", "c", "d"});
+    ASSERT_EQ(T.Riadky.size(), 10u);
+    for (std::size_t I = 0; I < std::size(Riadky); ++I) {
+        const auto& R = Riadky[I];
+        SCOPED_TRACE(R.Nazov);
+        EXPECT_EQ(T.Riadky[0].Bunky[I].Text, std::to_string(R.Pocet));
+        EXPECT_EQ(T.Riadky[1].Bunky[I].Text, R.Alfa);
+        EXPECT_EQ(T.Riadky[1].Bunky[I].Popis, R.AlfaPopis);
+        EXPECT_EQ(T.Riadky[7].Bunky[I].Popis, R.Uspesne);
+        EXPECT_EQ(T.Riadky[9].Bunky[I].Popis, R.Neuspesne);
+        if (R.Kolizie) {
+            EXPECT_EQ(T.Riadky[2].Bunky[I].Popis, R.Kolizie);
+        }
+    }
+}
+
 TEST(ComparisonNumbers, tableTextAndCsv) {
     TPorovnanie P(5);
     P.NastavStlpec(2, {true, 0, 0, 0}); // chaining beside linear and quadratic
@@ -504,6 +584,45 @@ TEST(ComparisonKeyList, readsTypedText) {
          {{"$FFFFFFFF", 1, 0}, {"2147483648", 2, 10}}},
         {"decimals and glued tokens", "5.5 3+4", {}, {{"5.5", 1, 0}, {"3+4", 2, 4}}},
         {"places in characters", "čí 7 ž", {{D::Pridanie, 7}}, {{"čí", 1, 0}, {"ž", 3, 5}}},
+        {"doubled signs of every kind",
+         "++5 -+5 ?+5 ?-5 +?5 ??5 -?5 !5 !! +! ?!",
+         {},
+         {{"++5", 1, 0},
+          {"-+5", 2, 4},
+          {"?+5", 3, 8},
+          {"?-5", 4, 12},
+          {"+?5", 5, 16},
+          {"??5", 6, 20},
+          {"-?5", 7, 24},
+          {"!5", 8, 28},
+          {"!!", 9, 31},
+          {"+!", 10, 34},
+          {"?!", 11, 37}}},
+        {"leading zeros and the program's hexadecimal forms",
+         "007 -007 x10 -$10 0",
+         {{D::Pridanie, 7},
+          {D::Odstranenie, 7},
+          {D::Pridanie, 16},
+          {D::Odstranenie, 16},
+          {D::Pridanie, 0}},
+         {}},
+        {"an exponent, a point, a hexadecimal sign bit",
+         "1e3 5.0 $80000000 0x 1_000",
+         {},
+         {{"1e3", 1, 0}, {"5.0", 2, 4}, {"$80000000", 3, 8}, {"0x", 4, 18}, {"1_000", 5, 21}}},
+        {"control characters are no separators",
+         "5\x01 \v7 8\x7F \f9 3",
+         {{D::Pridanie, 3}},
+         {{"5\x01", 1, 0}, {"\v7", 2, 3}, {"8\x7F", 3, 6}, {"\f9", 4, 9}}},
+        {"digits of other scripts and a no-break space",
+         "\xEF\xBC\x95 \xD9\xA3 \xC2\xA0"
+         "5 6",
+         {{D::Pridanie, 6}},
+         {{"\xEF\xBC\x95", 1, 0},
+          {"\xD9\xA3", 2, 2},
+          {"\xC2\xA0"
+           "5",
+           3, 4}}},
     };
     TMessageRecorder Spravy;
     for (const TRiadokZoznamu& R : Riadky) {
@@ -532,6 +651,27 @@ TEST(ComparisonKeyList, readsTypedText) {
     ASSERT_EQ(Z.Poznamky.size(), 1u) << "one note for all that is left out";
     EXPECT_EQ(Z.Poznamky[0].Poradie, NajviacKrokov + 1);
     EXPECT_EQ(Z.DalsiePoznamky, 0u);
+}
+
+// Each refused token says why, in one whole sentence.
+TEST(ComparisonKeyList, eachRefusedTokenSaysWhy) {
+    const struct {
+        const char* Text;
+        const char* Poznamka;
+    } Riadky[] = {
+        {"++5", "Položka č. 1 „++5“ (od znaku 1) nie je nezáporné celé číslo."},
+        {"7 ?-5", "Položka č. 2 „?-5“ (od znaku 3) nie je nezáporné celé číslo."},
+        {"-", "Položka č. 1 „-“ (od znaku 1): za znakom „-“ chýba číslo."},
+        {"1 2 ?", "Položka č. 3 „?“ (od znaku 5): za znakom „?“ chýba číslo."},
+        {"!5", "Položka č. 1 „!5“ (od znaku 1) nie je nezáporné celé číslo."},
+        {"-2147483648", "Položka č. 1 „-2147483648“ (od znaku 1) nie je nezáporné celé číslo."},
+    };
+    for (const auto& R : Riadky) {
+        SCOPED_TRACE(R.Text);
+        const TRozborZoznamu Z = RozoberZoznam(R.Text);
+        ASSERT_EQ(Z.Poznamky.size(), 1u);
+        EXPECT_EQ(Z.Poznamky[0].Text, R.Poznamka);
+    }
 }
 
 // A text of bad tokens keeps the first notes only and counts the rest; a long token is
@@ -570,6 +710,47 @@ TEST(ComparisonKeyList, boundsItsNotes) {
     EXPECT_EQ(Z.Poznamky[0].Dlzka, 101u);
     EXPECT_NE(Z.Poznamky[0].Text.find("„č" + std::string(39, 'a') + "…“"), std::string::npos)
         << Z.Poznamky[0].Text;
+}
+
+// Every key of the range comes out, both ends included, and a removal may take any key
+// still added, the newest and an older one alike.
+TEST(ComparisonKeyList, randomListsReachEveryChoice) {
+    const struct {
+        const char* Nazov;
+        int32_t Od, Do;
+    } Rozsahy[] = {{"one key", 0, 0},
+                   {"two keys", 0, 1},
+                   {"five keys", 5, 9},
+                   {"a range given backwards", 9, 5},
+                   {"the top of the keys", 2147483640, 2147483647}};
+    for (const auto& R : Rozsahy) {
+        SCOPED_TRACE(R.Nazov);
+        std::set<int32_t> Videne;
+        for (uint64_t Zrno = 1; Zrno <= 40; ++Zrno)
+            for (const TKrok& K : NahodnyZoznam({30, R.Od, R.Do, 0, Zrno}))
+                Videne.insert(K.Cislo);
+        std::set<int32_t> Vsetky;
+        for (int64_t K = std::min(R.Od, R.Do); K <= std::max(R.Od, R.Do); ++K)
+            Vsetky.insert(static_cast<int32_t>(K));
+        EXPECT_EQ(Videne, Vsetky);
+    }
+    bool Najnovsi = false, Starsi = false;
+    for (uint64_t Zrno = 1; Zrno <= 40; ++Zrno) {
+        std::vector<int32_t> Pridane;
+        for (const TKrok& K : NahodnyZoznam({20, 0, 1000, 50, Zrno})) {
+            if (K.Druh == TDruhKroku::Pridanie) {
+                Pridane.push_back(K.Cislo);
+                continue;
+            }
+            // The latest of equal keys, so a key drawn twice is never taken for an older one.
+            const auto Kde = std::find(Pridane.rbegin(), Pridane.rend(), K.Cislo);
+            ASSERT_NE(Kde, Pridane.rend());
+            (Kde == Pridane.rbegin() ? Najnovsi : Starsi) = true;
+            Pridane.erase(std::next(Kde).base());
+        }
+    }
+    EXPECT_TRUE(Najnovsi) << "the key added last is never removed";
+    EXPECT_TRUE(Starsi) << "only the key added last is removed";
 }
 
 TEST(ComparisonKeyList, randomHistoryAndBackToText) {

@@ -2,8 +2,13 @@
 // decimal comma, and a scale that leaves nothing measured or exactly expected cut off.
 #include "experiment/Graf.h"
 
+#include "support/Wcag.h"
+
 #include <cstddef>
+#include <cstdint>
 #include <gtest/gtest.h>
+#include <ios>
+#include <optional>
 #include <set>
 #include <string>
 #include <utility>
@@ -206,3 +211,54 @@ INSTANTIATE_TEST_SUITE_P(Charts, PopisyGrafuTest,
                          [](const auto& Info) { return std::string(Info.param.Nazov); });
 
 } // namespace
+
+// ---- The series' colours ------------------------------------------------------------
+
+namespace {
+
+std::uint32_t Rgb(const TFarba& F) {
+    return (std::uint32_t{F.R} << 16) | (std::uint32_t{F.G} << 8) | F.B;
+}
+
+const TRadGrafu* Rad(const TGraf& G, const std::string& Nazov) {
+    for (const TRadGrafu& R : G.Rady)
+        if (R.Nazov == Nazov)
+            return &R;
+    return nullptr;
+}
+
+} // namespace
+
+// The formula and the exact curve are the measured colour darkened, the exact one
+// most: each step down moves the luminance down, keeps the hue's order of channels,
+// and every curve stands at least 3 : 1 on the chart's white (worked out in
+// tests/support/Wcag.h, not by the program).
+TEST(Graf, DerivedSeriesColoursAreDarkerAndStandOnWhite) {
+    TNastaveniaExperimentu N;
+    N.Velkost = 13;
+    N.TabuliekNaBod = 5;
+    N.Naplnenia = PredvoleneNaplnenia(false);
+    const std::optional<TVysledokExperimentu> V = VykonajExperiment(N);
+    ASSERT_TRUE(V);
+    const TGraf G = GrafNakladov(&*V);
+    for (const std::string Co : {"Úspešné", "Neúspešné"}) {
+        SCOPED_TRACE(Co);
+        const TRadGrafu* Namerane = Rad(G, Co + ": namerané");
+        const TRadGrafu* Vzorec = Rad(G, Co + ": vzorec pre veľké m");
+        const TRadGrafu* Presne = Rad(G, Co + ": presne pre m = 13");
+        ASSERT_TRUE(Namerane && Vzorec && Presne);
+        const std::uint32_t Z[] = {Rgb(Namerane->Farba), Rgb(Vzorec->Farba), Rgb(Presne->Farba)};
+        for (int I = 0; I < 3; ++I) {
+            EXPECT_GE(wcag::Ratio(Z[I], 0xFFFFFFu), 3.0) << std::hex << Z[I];
+            if (I == 0)
+                continue;
+            EXPECT_LT(wcag::Luminance(Z[I]), wcag::Luminance(Z[I - 1])) << std::hex << Z[I];
+            for (int P : {16, 8, 0}) {
+                const int Pred = (Z[I - 1] >> P) & 0xFF, Teraz = (Z[I] >> P) & 0xFF;
+                EXPECT_LE(Teraz, Pred) << "channel " << P << " of " << std::hex << Z[I];
+                // Darkened, not wiped out: a channel keeps at least half of itself.
+                EXPECT_GE(2 * Teraz, Pred - 1) << "channel " << P << " of " << std::hex << Z[I];
+            }
+        }
+    }
+}

@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -88,6 +89,41 @@ TEST(PopisTabulky, CellsOutsideTheTableAreEmpty) {
     EXPECT_EQ(TextBunky(O, 0, 3), "");
     EXPECT_EQ(NazovStlpca(Z, 2), "");
     EXPECT_EQ(TextMiesta(O, 7, 1), "");
+}
+
+// Where each cell is drawn, by hand for a table in two columns: the number, the box, the
+// chain from its first to its last node, an empty chain's nil mark; a row high, never
+// empty; nothing for a cell outside the table.
+TEST(PopisTabulky, EachCellLiesOnWhatIsDrawnForIt) {
+    // 400 x 100: 4 rows a column, 2 columns of 150 pixels (400 / (7 / 4 + 1) - 50).
+    const auto T = Tabulka(true, 7, {5, 12, 19, 3});
+    const TRozlozenie L(*T, 400, 100);
+    ASSERT_EQ(L.PocetRiadkov(), 4);
+    ASSERT_EQ(L.SirkaStlpca(), 150);
+    struct {
+        int32_t Riadok, Stlpec;
+        TRect Miesto;
+    } const Riadky[] = {
+        {0, 0, {26, 10, 50, 22}},   {0, 1, {50, 10, 140, 22}},  {0, 2, {141, 10, 165, 22}},
+        {3, 0, {26, 46, 50, 58}},   {3, 2, {165, 46, 255, 58}}, // a chain of one
+        {5, 0, {176, 22, 200, 34}}, {5, 1, {200, 22, 290, 34}}, // in the second column
+        {5, 2, {315, 22, 635, 34}},                             // a chain of three
+        {6, 2, {291, 34, 315, 46}},
+    };
+    for (const auto& R : Riadky) {
+        const TRect M = MiestoBunky(*T, L, R.Riadok, R.Stlpec);
+        EXPECT_EQ(M.Left, R.Miesto.Left) << R.Riadok << "/" << R.Stlpec;
+        EXPECT_EQ(M.Top, R.Miesto.Top) << R.Riadok << "/" << R.Stlpec;
+        EXPECT_EQ(M.Right, R.Miesto.Right) << R.Riadok << "/" << R.Stlpec;
+        EXPECT_EQ(M.Bottom, R.Miesto.Bottom) << R.Riadok << "/" << R.Stlpec;
+    }
+    const auto Z = Tabulka(false, 7, {5});
+    const TRozlozenie LZ(*Z, 400, 100);
+    for (auto [R, S] : {std::pair{-1, 0}, {7, 0}, {0, -1}, {0, 2}}) {
+        const TRect M = MiestoBunky(*Z, LZ, R, S);
+        EXPECT_EQ(M.Right - M.Left, 0) << R << "/" << S;
+        EXPECT_EQ(M.Bottom - M.Top, 0) << R << "/" << S;
+    }
 }
 
 TEST(KurzorTabulky, SlotKeysStayInsideTheTable) {

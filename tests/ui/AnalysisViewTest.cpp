@@ -287,6 +287,39 @@ private slots:
         }
     }
 
+    // Each box of the views' window says, as a whole sentence, what its own view does
+    // and which key turns it on: its tooltip is what a screen reader describes it by.
+    void windowBoxesDescribeTheirOwnView() {
+        Naplnena(0, 0, "20", {"3", "23"});
+        Pohlady()->AkciaOkna()->trigger();
+        TFormPohlady* Okno = Pohlady()->Okno();
+        QVERIFY(Okno);
+        const QString Ocakavane[] = {
+            QStringLiteral("Vyznačí súvislé úseky obsadených miest (pri otvorenom hešovaní dĺžky "
+                           "zoznamov) (Alt+1)"),
+            QStringLiteral("Očísluje miesta, na ktoré sa postupnosť skúšok čísla v poli (alebo "
+                           "kliknutej pozície) dostane, a vyšrafuje tie, na ktoré nikdy (Alt+2)"),
+            QStringLiteral("Pri každom kľúči ukáže jeho domovskú pozíciu a počet skúšok, ktoré "
+                           "jeho nájdenie stojí (Alt+3)"),
+            QStringLiteral("Pri každom voľnom mieste ukáže, aký podiel nových kľúčov by na ňom "
+                           "skončil (Alt+4)"),
+            QStringLiteral("Preškrtne miesta, z ktorých bol kľúč odstránený: obrázok ich kreslí "
+                           "ako prázdne, no hľadanie nimi prejde ďalej (Alt+5)"),
+        };
+        const QString Mena[] = {QStringLiteral("Zhluky"), QStringLiteral("Dosah postupnosti"),
+                                QStringLiteral("Posun kľúčov"),
+                                QStringLiteral("Kam padne ďalší kľúč"),
+                                QStringLiteral("Zmazané miesta")};
+        QCOMPARE(Okno->CheckBoxPohlad.size(), std::size(Ocakavane));
+        for (std::size_t I = 0; I < std::size(Ocakavane); ++I) {
+            QCheckBox* C = Okno->CheckBoxPohlad[I];
+            QCOMPARE(C->text(), Mena[I]);
+            QCOMPARE(C->accessibleName(), Mena[I]);
+            QCOMPARE(C->toolTip(), Ocakavane[I]);
+            QCOMPARE(C->accessibleDescription(), Ocakavane[I]);
+        }
+    }
+
     void shortcutsToggle_data() {
         QTest::addColumn<int>("Pohlad");
         QTest::addColumn<int>("Klaves");

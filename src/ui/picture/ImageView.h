@@ -135,7 +135,7 @@ public:
     TPruhy Pruhy() const;
     // The part of the widget the table is shown in (logical pixels): below the band,
     // left of the buttons and the scroll bars.
-    QRect Vidno() const;
+    QRect Vidno() const override;
     // The scrolled offset in logical pixels (0, 0 when everything fits).
     QPoint Posun() const;
 

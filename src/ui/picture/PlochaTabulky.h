@@ -40,6 +40,8 @@ public:
     virtual int VyskaRozlozenia() const = 0;
     // A rectangle of the layout on the widget, in its logical pixels, rounded outward.
     virtual QRect NaWidgete(const TRect& Rozlozenie) const = 0;
+    // The part of the widget the table is shown in (logical pixels).
+    virtual QRect Vidno() const = 0;
     // The layout pixel under a point of the widget.
     virtual QPoint DoRozlozenia(QPointF Bod) const = 0;
     // Logical pixels of the widget per pixel of the layout.

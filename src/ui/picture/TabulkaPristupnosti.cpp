@@ -60,6 +60,7 @@ public:
 
 private:
     bool Fokus() const;
+    QRect NaWidgete(bool& VPohlade) const;
 
     TTabulkaObrazka& Tabulka_;
     int Riadok_, Stlpec_;
@@ -116,17 +117,32 @@ public:
     }
     QAccessibleInterface* childAt(int X, int Y) const override {
         const THesovanie* T = Zobrazena();
-        if (!T)
+        if (!T || T->Velkost <= 0)
             return nullptr;
-        const QPoint Bod = Obraz()->DoRozlozenia(Obraz()->Widget().mapFromGlobal(QPointF(X, Y)));
+        const QPointF Lokalny = Obraz()->Widget().mapFromGlobal(QPointF(X, Y));
+        if (!Obraz()->Vidno().contains(Lokalny.toPoint()))
+            return nullptr;
+        const QPoint Bod = Obraz()->DoRozlozenia(Lokalny);
         const TRozlozenie R(*T, Obraz()->SirkaRozlozenia(), Obraz()->VyskaRozlozenia());
-        if (T->Otvorene) {
-            int32_t Pozicia = -1;
-            if (R.UzolNaBode(Bod.x(), Bod.y(), Pozicia) > 0)
-                return Bunka(Pozicia, 2);
+        if (Bod.y() < 10)
+            return nullptr;
+        const int32_t Rad = (Bod.y() - 10) / TRozlozenie::Riadok;
+        if (Rad >= R.PocetRiadkov())
+            return nullptr;
+        // The cells of the row under the point, later columns (drawn over earlier ones)
+        // first; a chain's cell spans its arrows too.
+        for (int32_t C = (T->Velkost - 1) / R.PocetRiadkov(); C >= 0; --C) {
+            const int32_t I = C * R.PocetRiadkov() + Rad;
+            if (I >= T->Velkost)
+                continue;
+            for (int S = Stlpce() - 1; S >= 0; --S) {
+                const TRect M = MiestoBunky(*T, R, I, S);
+                if (Bod.x() >= M.Left && Bod.x() < M.Right && Bod.y() >= M.Top &&
+                    Bod.y() < M.Bottom)
+                    return Bunka(I, S);
+            }
         }
-        const int32_t Pozicia = R.PolickoNaBode(Bod.x(), Bod.y());
-        return Pozicia >= 0 ? Bunka(Pozicia, 1) : nullptr;
+        return nullptr;
     }
     QAccessibleInterface* focusChild() const override {
         if (!Tabulka())
@@ -254,19 +270,28 @@ QString TBunkaObrazka::text(QAccessible::Text Druh) const {
     }
 }
 
-QRect TBunkaObrazka::rect() const {
+// Where the cell is drawn on the picture's widget, and whether any of it is in view.
+QRect TBunkaObrazka::NaWidgete(bool& VPohlade) const {
+    VPohlade = false;
     const THesovanie* T = Tabulka_.Zobrazena();
     const TPlochaTabulky* O = Tabulka_.Obraz();
     if (!T || !O || !isValid())
         return {};
     const TRozlozenie R(*T, O->SirkaRozlozenia(), O->VyskaRozlozenia());
-    TRect B = R.Policko(Riadok_);
-    if (Stlpec_ == 2) {
-        const TRect Posledny = R.Uzol(Riadok_, std::max(DlzkaRetazca(*T, Riadok_), 1));
-        B = {R.Uzol(Riadok_, 1).Left, B.Top, Posledny.Right, B.Bottom};
-    }
-    const QRect Lokalne = O->NaWidgete(B);
-    return QRect(O->Widget().mapToGlobal(Lokalne.topLeft()), Lokalne.size());
+    const QRect Cely = O->NaWidgete(MiestoBunky(*T, R, Riadok_, Stlpec_));
+    const QRect Ukazany = Cely.intersected(O->Vidno());
+    VPohlade = !Ukazany.isEmpty();
+    return VPohlade ? Ukazany : Cely;
+}
+
+QRect TBunkaObrazka::rect() const {
+    // What is shown of the cell; a cell scrolled out of view keeps its true place and
+    // says it is off the screen (as the cells of Qt's item views do).
+    bool VPohlade = false;
+    const QRect Lokalne = NaWidgete(VPohlade);
+    if (Lokalne.isEmpty())
+        return {};
+    return QRect(Tabulka_.Obraz()->Widget().mapToGlobal(Lokalne.topLeft()), Lokalne.size());
 }
 
 QAccessible::State TBunkaObrazka::state() const {
@@ -275,6 +300,9 @@ QAccessible::State TBunkaObrazka::state() const {
     const TPlochaTabulky* O = Tabulka_.Obraz();
     S.focused = O && O->Widget().hasFocus() && Fokus();
     S.readOnly = true;
+    bool VPohlade = false;
+    (void)NaWidgete(VPohlade);
+    S.offscreen = S.invisible = !VPohlade;
     return S;
 }
 
