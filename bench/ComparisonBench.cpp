@@ -139,6 +139,93 @@ BENCHMARK(DlhyKrokDopredu)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
+// Lab lanes of up to 1 000 slots: a growing linear lane (Java), Robin Hood, growing
+// chains and cuckoo, on 100 000 random changes. One step forward with the numbers and
+// the step's words (the lane's goal: at most 1 ms), and one step back from the end
+// (from the nearest checkpoint).
+void LabStlpce(TPorovnanie& P) {
+    TNastavenieStlpca N;
+    N.Schema = TSchema::Uzavreta;
+    N.Velkost = 1000;
+    N.Rast = TPredvolbaRastu::Java;
+    P.NastavStlpec(0, N);
+    N.Schema = TSchema::RobinHood;
+    N.Rast = TPredvolbaRastu::BezRastu;
+    P.NastavStlpec(1, N);
+    N.Schema = TSchema::Retazce;
+    N.Rast = TPredvolbaRastu::Cpp;
+    P.NastavStlpec(2, N);
+    N.Schema = TSchema::Kukucka;
+    N.Rast = TPredvolbaRastu::BezRastu;
+    P.PridajStlpec(N);
+}
+
+std::vector<TKrok> LabZoznam() {
+    return NahodnyZoznam({100000, 0, 999999, 25, 2024});
+}
+
+void LabKrok(benchmark::State& State) {
+    TPorovnanie P(1);
+    LabStlpce(P);
+    P.NastavKroky(LabZoznam());
+    P.ChodNa(50000);
+    for (auto _ : State) {
+        if (P.Pozicia() >= 60000) {
+            State.PauseTiming();
+            P.ChodNa(50000);
+            State.ResumeTiming();
+        }
+        P.Dopredu();
+        benchmark::DoNotOptimize(P.TabulkaCisel());
+        for (std::size_t I = 0; I < P.PocetStlpcov(); ++I)
+            benchmark::DoNotOptimize(PopisLab(P.Stlpec(I), P.Kroky()));
+    }
+}
+
+// One lab lane alone (beside two of the program's lanes of 13): which scheme costs what.
+void LabKrokJeden(benchmark::State& State) {
+    static const TSchema Schemy[] = {TSchema::Uzavreta, TSchema::RobinHood, TSchema::Retazce,
+                                     TSchema::Kukucka};
+    TPorovnanie P(1);
+    TNastavenieStlpca N;
+    N.Schema = Schemy[State.range(0)];
+    N.Velkost = 1000;
+    N.Rast = N.Schema == TSchema::Uzavreta  ? TPredvolbaRastu::Java
+             : N.Schema == TSchema::Retazce ? TPredvolbaRastu::Cpp
+                                            : TPredvolbaRastu::BezRastu;
+    P.NastavStlpec(0, N);
+    P.NastavKroky(LabZoznam());
+    P.ChodNa(50000);
+    for (auto _ : State) {
+        if (P.Pozicia() >= 60000) {
+            State.PauseTiming();
+            P.ChodNa(50000);
+            State.ResumeTiming();
+        }
+        P.Dopredu();
+        benchmark::DoNotOptimize(P.TabulkaCisel());
+        benchmark::DoNotOptimize(PopisLab(P.Stlpec(0), P.Kroky()));
+    }
+}
+
+void LabKrokSpat(benchmark::State& State) {
+    TPorovnanie P(1);
+    LabStlpce(P);
+    P.NastavKroky(LabZoznam());
+    P.NaKoniec();
+    for (auto _ : State) {
+        State.PauseTiming();
+        P.NaKoniec();
+        State.ResumeTiming();
+        P.Dozadu();
+        benchmark::DoNotOptimize(P.TabulkaCisel());
+    }
+}
+
 } // namespace
+
+BENCHMARK(LabKrok)->Unit(benchmark::kMicrosecond)->Repetitions(3)->ReportAggregatesOnly(true);
+BENCHMARK(LabKrokJeden)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LabKrokSpat)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 
 BENCHMARK_MAIN();

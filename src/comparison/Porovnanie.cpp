@@ -14,6 +14,12 @@ int32_t TPorovnanie::Vylosuj() {
     return static_cast<int32_t>(Zamiesaj(Zrno_ ^ Zamiesaj(Losovania_++)) % 4);
 }
 
+TNastavenieStlpca TPorovnanie::SRodinou(TNastavenieStlpca N) {
+    if (N.Funkcia == FunkciaRodina && !N.Rodina)
+        N.Rodina = NahodnaRodina(Zamiesaj(Zrno_ ^ 0x9E3779B97F4A7C15ULL) ^ Zamiesaj(Losovania_++));
+    return N;
+}
+
 std::unique_ptr<TStlpec> TPorovnanie::NovyStlpec(const TNastavenieStlpca& N,
                                                  int32_t Univerzalna) const {
     auto S = std::make_unique<TStlpec>(N, N.Velkost > 0 ? N.Velkost : Velkost_, Univerzalna);
@@ -22,13 +28,17 @@ std::unique_ptr<TStlpec> TPorovnanie::NovyStlpec(const TNastavenieStlpca& N,
 }
 
 bool TPorovnanie::PridajStlpec() {
-    return PridajStlpec(Stlpce_.back()->Nastavenie());
+    // A copy of the last lane, but a lane made anew draws its own a and b.
+    TNastavenieStlpca N = Stlpce_.back()->Nastavenie();
+    N.Rodina.reset();
+    return PridajStlpec(N);
 }
 
 bool TPorovnanie::PridajStlpec(const TNastavenieStlpca& N) {
     if (Stlpce_.size() >= NajviacStlpcov)
         return false;
-    Stlpce_.push_back(NovyStlpec(N, Vylosuj()));
+    const int32_t Univerzalna = Vylosuj();
+    Stlpce_.push_back(NovyStlpec(SRodinou(N), Univerzalna));
     return true;
 }
 
@@ -40,7 +50,15 @@ bool TPorovnanie::OdoberStlpec(std::size_t I) {
 }
 
 void TPorovnanie::NastavStlpec(std::size_t I, const TNastavenieStlpca& N) {
-    Stlpce_.at(I) = NovyStlpec(N, Vylosuj());
+    const int32_t Univerzalna = Vylosuj();
+    Stlpce_.at(I) = NovyStlpec(SRodinou(N), Univerzalna);
+}
+
+void TPorovnanie::NoveAB(std::size_t I) {
+    TNastavenieStlpca N = Stlpce_.at(I)->Nastavenie();
+    N.Rodina.reset();
+    // The lane keeps its universal draw; only a and b are new.
+    Stlpce_.at(I) = NovyStlpec(SRodinou(N), std::max(Stlpce_.at(I)->Univerzalna(), 0));
 }
 
 void TPorovnanie::NastavVelkost(int32_t Velkost) {
@@ -63,8 +81,19 @@ void TPorovnanie::RychlaVolbaMetod() {
     const int32_t Funkcia = Prvy.Nastavenie().Funkcia;
     const int32_t Univerzalna = Funkcia == 2 ? Prvy.Univerzalna() : 0;
     std::vector<std::unique_ptr<TStlpec>> Nove;
-    for (int32_t Kolizie = 0; Kolizie < 3; ++Kolizie)
-        Nove.push_back(NovyStlpec({false, Funkcia, Kolizie, 0}, Univerzalna));
+    for (int32_t Kolizie = 0; Kolizie < 3; ++Kolizie) {
+        TNastavenieStlpca N{false, Funkcia, Kolizie, 0};
+        if (JeLab(Prvy.Nastavenie())) {
+            // A lab lane first: its options stay, as closed lab lanes of each method.
+            N = Prvy.Nastavenie();
+            N.Schema = TSchema::Uzavreta;
+            N.Kolizie = Kolizie;
+            N.Velkost = 0;
+            if (Kolizie != 0)
+                N.Odstranovanie = TOdstranovanie::ZmazaneMiesta; // backward shift is linear
+        }
+        Nove.push_back(NovyStlpec(N, Univerzalna));
+    }
     Stlpce_ = std::move(Nove);
 }
 
@@ -73,8 +102,15 @@ void TPorovnanie::RychlaVolbaFunkcii() {
     const TNastavenieStlpca& N = Prvy.Nastavenie();
     const int32_t Univerzalna = N.Funkcia == 2 ? Prvy.Univerzalna() : Vylosuj();
     std::vector<std::unique_ptr<TStlpec>> Nove;
-    for (int32_t Funkcia = 0; Funkcia < 3; ++Funkcia)
-        Nove.push_back(NovyStlpec({N.Otvorene, Funkcia, N.Kolizie, 0}, Univerzalna));
+    for (int32_t Funkcia = 0; Funkcia < 3; ++Funkcia) {
+        TNastavenieStlpca Novy{N.Otvorene, Funkcia, N.Kolizie, 0};
+        if (JeLab(N)) {
+            Novy = N; // a lab lane first keeps its scheme and options
+            Novy.Funkcia = Funkcia;
+            Novy.Velkost = 0;
+        }
+        Nove.push_back(NovyStlpec(Novy, Univerzalna));
+    }
     Stlpce_ = std::move(Nove);
 }
 

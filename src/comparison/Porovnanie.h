@@ -57,6 +57,21 @@
 // chaining examines the whole chain of the home slot, n / m on average. TextTabulky
 // gives the table as tab-separated text, CsvTabulky as CSV.
 //
+// Lab lanes: a lane whose configuration names a scheme other than TSchema::Povodna
+// (JeLab) is played through the lab's tables (lab/Laboratorium.h) with the lane's
+// growth, cleanup, deletion, quadratic constants, the family's a and b (drawn from the
+// comparison's seed when the lane is made, NoveAB draws anew) and words as keys. Such a
+// lane has Lab() and PriebehLab() (the step's trace, with the table before it, so each
+// swap, eviction, move back and re-insertion can be shown by StavPoKroku), Ceny() and
+// Prehesovania() for the cost chart, and PopisLab gives the step in words. It moves
+// forward by the steps between and back from the nearest checkpoint (a copy of its
+// table every 256 steps or more), never by replaying the list from the start.
+// ChybaStlpca names a configuration that cannot be (the lane then has no table, says
+// the sentence and shows "—"); Povodny() is true only for the program's own lanes,
+// which work exactly as described above. A word step (TKrok::Slovo) is refused by a
+// lane of numbers and counted as refused; a word lane takes a number as the word of
+// its digits.
+//
 // Standard C++ only, and single-threaded: a lane keeps caches that its const numbers
 // fill in.
 #pragma once
@@ -64,6 +79,7 @@
 #include "experiment/Experiment.h"
 #include "hashing/Priebeh.h"
 #include "hashing/UnitHash.h"
+#include "lab/Laboratorium.h"
 #include "session/HistoriaZmien.h"
 #include "session/Relacia.h"
 #include "session/Zmeny.h"
@@ -74,6 +90,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // ---- The list of steps -----------------------------------------------------------
@@ -82,7 +99,11 @@ enum class TDruhKroku { Pridanie, Odstranenie, Hladanie, Vyprazdnenie };
 
 struct TKrok {
     TDruhKroku Druh = TDruhKroku::Pridanie;
-    int32_t Cislo = 0; // unused for emptying
+    int32_t Cislo = 0; // unused for emptying and for a word
+    // A word step: the word (letters and digits, not a number). A lane of numbers
+    // refuses it; a lane of words takes it, and takes a number step as the word of its
+    // digits. Empty for a number step.
+    std::string Slovo = {};
     bool operator==(const TKrok&) const = default;
 };
 
@@ -112,19 +133,21 @@ struct TRozborZoznamu {
 
 // Tokens are separated by blanks, commas or semicolons. A token is a key (add it), or a
 // key after "+" (add), "-" (remove) or "?" (find), or "!" (empty the table). A key is a
-// number >= 0 read by the program's rule for numbers (platform/SysUtils.h). A token
-// that is none of these is left out and noted; tokens past NajviacKrokov steps too.
+// number >= 0 read by the program's rule for numbers (platform/SysUtils.h), or a word
+// of letters and digits (lab/Slova.h: Slovak letters too, at most NajdlhsieSlovo
+// characters) that is not a number. A token that is none of these is left out and
+// noted; tokens past NajviacKrokov steps too.
 // A note quotes at most 40 characters of its token.
 //
 // Postup, when given, is told (bytes read, bytes) now and then; when it returns false
 // the reading stops with Zrusene set.
 TRozborZoznamu RozoberZoznam(const std::string& Text, const TPostup& Postup = {});
 
-// "5", "-18", "?31", "!": what RozoberZoznam reads back as the same step.
+// "5", "-18", "?31", "!", "-hešovanie": what RozoberZoznam reads back as the same step.
 std::string TextKroku(const TKrok& Krok);
 // The steps separated by single spaces.
 std::string TextZoznamu(const std::vector<TKrok>& Kroky);
-// The key of a step as a number, for the trace's heading ("" for emptying).
+// The key of a step as a number or the word, for the trace's heading ("" for emptying).
 std::string TextCisla(const TKrok& Krok);
 
 // The changes of a table's history, in order, as steps.
@@ -157,6 +180,18 @@ struct TCislaStlpca {
     TModel Model = TModel::Linearne;
     double UspesneVzorec = 0;   // NaN where the formula has no value
     double NeuspesneVzorec = 0; // NaN where the formula has no value
+
+    // What the lab's tables add. The rows of a lane where a figure does not apply
+    // show "—": Lab for the lab's lanes, Zatvorene for closed hashing (removed slots),
+    // Kukucka for cuckoo's two tables, Posuny where displacement is counted.
+    bool Lab = false;
+    bool Chybne = false; // the configuration is not valid: no table, every figure "—"
+    bool Zatvorene = false;
+    bool Kukucka = false;
+    bool Posuny = false;
+    bool Hladanie = true; // the search rows apply (not for an invalid lane)
+    bool NeuspesneZnamo = true;
+    TCislaLab Cisla{}; // m, d, rebuilds, costs, displacement, evictions, T₁/T₂
 };
 
 struct TBunkaCisel {
@@ -177,7 +212,9 @@ struct TTabulkaCisel {
 
 // The rows in this order: n, α, the status bar's figure, the longest run or chain, the
 // most probes, refused steps, successful search measured and by the formula,
-// unsuccessful search measured and by the formula.
+// unsuccessful search measured and by the formula; then m, rebuilds, the last
+// operation's cost, the amortised cost, d, (n + d) / m, the mean, variance and largest
+// displacement, cuckoo's evictions and its keys in T₁ and in T₂.
 TTabulkaCisel TabulkaCisel(const std::vector<TCislaStlpca>& Stlpce,
                            const std::vector<std::string>& Hlavicky);
 
@@ -193,13 +230,44 @@ std::string VzorecNeuspesne(TModel Model);
 
 // ---- One lane --------------------------------------------------------------------
 
+// The function choice of the textbook family, after the program's three.
+constexpr int32_t FunkciaRodina = 3;
+
 struct TNastavenieStlpca {
-    bool Otvorene = false;
-    int32_t Funkcia = 0; // 0 division, 1 multiplication, 2 universal hashing
-    int32_t Kolizie = 0; // 0 linear, 1 quadratic, 2 double hashing (closed only)
-    int32_t Velkost = 0; // 1 .. 150, or 0 for the comparison's shared size
+    bool Otvorene = false; // the program's rules: open hashing
+    int32_t Funkcia = 0;   // 0 division, 1 multiplication, 2 universal hashing, 3 the family
+    int32_t Kolizie = 0;   // 0 linear, 1 quadratic, 2 double hashing (closed only)
+    int32_t Velkost = 0;   // 1 .. 150 (lab lanes 1 .. 1 000), or 0 for the shared size
+
+    // The lab's options. Povodna is the program's own table, exactly as before; any
+    // other scheme is a lab lane (lab/), and the options below apply to it.
+    TSchema Schema = TSchema::Povodna;
+    TPredvolbaRastu Rast = TPredvolbaRastu::BezRastu;
+    TZlomok Horna{3, 4};                         // "vlastné": grow when n / m > Horna
+    std::optional<TZlomok> Dolna = std::nullopt; // "vlastné": shrink when n / m < Dolna
+    TNovaVelkost NovaVelkost = TNovaVelkost::Prvocislo;
+    std::optional<TZlomok> Cistenie =
+        std::nullopt; // rebuild at the same size when (n + d) / m > this
+    TOdstranovanie Odstranovanie = TOdstranovanie::ZmazaneMiesta;
+    TZlomok C1{32, 1}, C2{32, 1}; // quadratic probing
+    bool Slova = false;
+    TKodSlova KodSlova = TKodSlova::Horner31;
+    // The family's a and b; none: drawn from the comparison's seed when the lane is made.
+    std::optional<TRodina> Rodina = std::nullopt;
     bool operator==(const TNastavenieStlpca&) const = default;
 };
+
+// A lane of the lab's tables (any scheme but the program's own).
+inline bool JeLab(const TNastavenieStlpca& N) {
+    return N.Schema != TSchema::Povodna;
+}
+// The lab's configuration of a lane of size Velkost (Univerzalna: the drawn function
+// of universal hashing).
+TNastavenieLab NastavenieLab(const TNastavenieStlpca& N, int32_t Velkost, int32_t Univerzalna);
+// What is wrong with a lane's configuration, in one Slovak sentence, or nothing.
+std::optional<std::string> ChybaStlpca(const TNastavenieStlpca& N, int32_t Velkost);
+// The largest size a lane of this kind takes: 150 for the program's rules, else 1 000.
+int32_t NajvacsiaVelkost(const TNastavenieStlpca& N);
 
 // The name of one of the four functions universal hashing draws from (0 .. 3).
 std::string NazovUniverzalnej(int32_t Index);
@@ -212,20 +280,39 @@ public:
     TStlpec& operator=(const TStlpec&) = delete;
 
     const TNastavenieStlpca& Nastavenie() const { return Nastavenie_; }
-    int32_t Velkost() const { return Tabulka_->Velkost; }
+    // m now: a growing lab lane's size changes as it plays.
+    int32_t Velkost() const;
     // The drawn function of universal hashing, 0 .. 3; -1 for the other choices.
     int32_t Univerzalna() const { return Nastavenie_.Funkcia == 2 ? Univerzalna_ : -1; }
     // "zatvorené · delenie · lineárne · m = 13"; universal hashing names its draw.
     std::string Nazov() const;
 
+    // A lane of the program's rules with its THesovanie (Tabulka()); otherwise a lab
+    // lane, whose table is Lab() (nullptr when Chyba() says what is wrong), and
+    // Tabulka() is an empty stand-in never shown.
+    bool Povodny() const { return !JeLab(Nastavenie_) && !Chyba_; }
     const THesovanie& Tabulka() const { return *Tabulka_; }
+    const TTabulkaLab* Lab() const { return Lab_.get(); }
+    const std::optional<std::string>& Chyba() const { return Chyba_; }
+    // A lab lane: the trace of the step before Pozicia(), kept with the table before it
+    // (Pred), so each of its steps can be shown; nullptr at 0, after emptying and when
+    // the lane could not take the step's key (a word in a lane of numbers).
+    const TPriebehLab* PriebehLab() const { return PriebehLab_ ? &*PriebehLab_ : nullptr; }
+    // Whether the step before Pozicia() was a word that this lane of numbers refused.
+    bool SlovoOdmietnute() const;
+    // A lab lane: the cost of each operation played since the lane was last emptied, up
+    // to Pozicia(), in order, and the indices among them of those that rebuilt.
+    std::vector<int64_t> Ceny() const;
+    std::vector<std::size_t> Prehesovania() const;
     std::size_t Pozicia() const { return Pozicia_; }
     // The trace of the step before Pozicia(); nullptr at 0 or when that step emptied.
     const TPriebeh* Priebeh() const { return Priebeh_ ? &*Priebeh_ : nullptr; }
     // Whether the table refused the step before Pozicia().
     bool Odmietnuta() const;
     // Steps refused among the first Pozicia().
-    int32_t Odmietnute() const { return OdmietnutePred_[Pozicia_]; }
+    int32_t Odmietnute() const {
+        return Pozicia_ < OdmietnutePred_.size() ? OdmietnutePred_[Pozicia_] : 0;
+    }
 
     TCislaStlpca Cisla() const;
 
@@ -254,6 +341,12 @@ private:
     // The table and the trace at Pozicia <= Zahrane().
     void UkazPoziciu(const std::vector<TKrok>& Kroky, std::size_t Pozicia);
     double NeuspesneZatvorene() const;
+    // The lab lane's part of the above.
+    bool ChodNaLab(const std::vector<TKrok>& Kroky, std::size_t Pozicia,
+                   const std::function<bool(std::size_t)>& Dalej = {});
+    void ZabudniLab();
+    TCislaStlpca CislaLab() const;
+    std::string NazovLab() const;
 
     TNastavenieStlpca Nastavenie_;
     int32_t Univerzalna_;
@@ -281,7 +374,40 @@ private:
     std::vector<int32_t> Vaha_;
     int64_t VahaSpolu_ = 0;
     mutable std::vector<std::vector<uint8_t>> Postupnosti_;
+
+    // A lab lane: its table at PoziciaLab_ (Pozicia_ once a move is done), copies of it
+    // at checkpoints along the list (a move back starts from the nearest one before,
+    // never from the start), and for each step played what it cost and whether it
+    // rebuilt (-1: no operation reached the table).
+    std::optional<std::string> Chyba_;
+    TNastavenieLab NastavenieLab_{};
+    std::unique_ptr<TTabulkaLab> Lab_;
+    std::size_t PoziciaLab_ = 0;
+    int32_t VelkostLab_ = 0;
+    std::optional<TPriebehLab> PriebehLab_;
+    std::vector<std::pair<std::size_t, std::unique_ptr<TTabulkaLab>>> Body_;
+    std::vector<int64_t> CenaKroku_;
+    std::vector<uint8_t> PrehesovalKrok_;
+    std::vector<uint8_t> SlovoOdmietnuteKrok_;
 };
+
+// ---- The words of a lab lane's step ----------------------------------------------
+
+struct TPopisLab {
+    std::string Nadpis;             // "Pridať 31", "Nájsť hešovanie"; empty at 0
+    std::string Kod;                // a word's code computed, the family's a, b, p and h
+    std::vector<std::string> Kroky; // a sentence per step of the trace (PopisKroku)
+    std::string Vysledok;           // the outcome, its cost and the lane's notes
+    bool Odmietnuta = false;
+    // All of it as the lane's trace text: the heading, the code, the numbered steps
+    // (the one shown marked), the outcome.
+    std::string Text(std::size_t Ukazany) const;
+};
+
+// Lane I's step before its position, in words (a lane of the program's rules: empty).
+TPopisLab PopisLab(const TStlpec& Stlpec, const std::vector<TKrok>& Kroky);
+// How a lab lane's picture reads a key: the number, or the word.
+std::string TextKlucaLab(const TTabulkaLab& Tabulka, int32_t Kluc);
 
 // ---- The comparison --------------------------------------------------------------
 
@@ -299,8 +425,12 @@ public:
     bool PridajStlpec(const TNastavenieStlpca& Nastavenie);
     // False when only two are left.
     bool OdoberStlpec(std::size_t I);
-    // A new lane in place of lane I (a new draw for universal hashing).
+    // A new lane in place of lane I (a new draw for universal hashing; the family's a
+    // and b are kept when the configuration names them, else drawn).
     void NastavStlpec(std::size_t I, const TNastavenieStlpca& Nastavenie);
+    // "Nové a, b": lane I with the family's a and b drawn afresh (the next draw of the
+    // comparison's seed).
+    void NoveAB(std::size_t I);
 
     int32_t Velkost() const { return Velkost_; }
     // The shared size, 1 .. 150; the lanes that use it are rebuilt.
@@ -337,6 +467,9 @@ private:
     std::unique_ptr<TStlpec> NovyStlpec(const TNastavenieStlpca& Nastavenie,
                                         int32_t Univerzalna) const;
     int32_t Vylosuj();
+    // The configuration with the family's a and b drawn, where it uses the family and
+    // names none.
+    TNastavenieStlpca SRodinou(TNastavenieStlpca Nastavenie);
 
     uint64_t Zrno_;
     uint64_t Losovania_ = 0;

@@ -38,6 +38,16 @@ std::string NazovUniverzalnej(int32_t Index) {
 
 TStlpec::TStlpec(const TNastavenieStlpca& N, int32_t Velkost, int32_t Univerzalna)
     : Nastavenie_(N), Univerzalna_(Univerzalna) {
+    // The program's lanes have always taken any size as the nearest of 1 .. 150.
+    Chyba_ = ChybaStlpca(N, JeLab(N) ? Velkost : std::clamp(Velkost, 1, 150));
+    if (JeLab(N) || Chyba_) {
+        // A stand-in for Tabulka(), which only a lane of the program's rules shows.
+        Tabulka_ = std::make_unique<THesovanie>(false, 1, MetodaDelenia, 0);
+        Historia_.Zacni(*Tabulka_);
+        NastavenieLab_ = NastavenieLab(N, Velkost, Univerzalna);
+        ZabudniLab();
+        return;
+    }
     const int32_t M = std::clamp(Velkost, 1, 150);
     const int32_t Kolizie = N.Otvorene ? 0 : std::clamp(N.Kolizie, 0, 2);
     Nastavenie_.Kolizie = Kolizie;
@@ -75,7 +85,13 @@ TStlpec::TStlpec(const TNastavenieStlpca& N, int32_t Velkost, int32_t Univerzaln
     Postupnosti_.resize(Zastupca_.size());
 }
 
+int32_t TStlpec::Velkost() const {
+    return Povodny() ? Tabulka_->Velkost : VelkostLab_;
+}
+
 std::string TStlpec::Nazov() const {
+    if (!Povodny())
+        return NazovLab();
     static const char* const Funkcie[] = {"delenie", "násobenie", "univerzálne"};
     static const char* const Metody[] = {"lineárne", "kvadratické", "dvojité"};
     const TNastavenieStlpca& N = Nastavenie_;
@@ -90,10 +106,15 @@ std::string TStlpec::Nazov() const {
 }
 
 bool TStlpec::Odmietnuta() const {
-    return Pozicia_ > 0 && OdmietnutePred_[Pozicia_] > OdmietnutePred_[Pozicia_ - 1];
+    return Pozicia_ > 0 && Pozicia_ < OdmietnutePred_.size() &&
+           OdmietnutePred_[Pozicia_] > OdmietnutePred_[Pozicia_ - 1];
 }
 
 void TStlpec::Zabudni() {
+    if (!Povodny()) {
+        ZabudniLab();
+        return;
+    }
     Tabulka_->Vyprazdni();
     Historia_.Zacni(*Tabulka_);
     Pozicia_ = 0;
@@ -105,6 +126,12 @@ void TStlpec::Zabudni() {
 
 bool TStlpec::Dohraj(const std::vector<TKrok>& Kroky, std::size_t Pozicia,
                      const std::function<bool(std::size_t)>& Dalej) {
+    if (!Povodny()) {
+        const std::size_t Ukazana = Pozicia_;
+        const bool Dohrane = ChodNaLab(Kroky, Pozicia, Dalej);
+        ChodNaLab(Kroky, Ukazana); // back from the nearest checkpoint
+        return Dohrane;
+    }
     const bool Dohrane = Zaznamenaj(Kroky, Pozicia, Dalej);
     // Closed hashing played the steps on the table: back to the position shown.
     if (!Tabulka_->Otvorene)
@@ -134,7 +161,9 @@ bool TStlpec::Zaznamenaj(const std::vector<TKrok>& Kroky, std::size_t Pozicia,
         }
         const TKrok& K = Kroky[Zahrane_];
         bool Odmietnuty = false;
-        if (K.Druh == TDruhKroku::Vyprazdnenie) {
+        if (!K.Slovo.empty()) {
+            Odmietnuty = true; // a lane of numbers takes no word
+        } else if (K.Druh == TDruhKroku::Vyprazdnenie) {
             const TZmena Z{TDruhZmeny::Vyprazdnenie, 0};
             if (T.Otvorene) {
                 Historia_.ZaznamenajOtvorene(Z);
@@ -162,6 +191,10 @@ bool TStlpec::Zaznamenaj(const std::vector<TKrok>& Kroky, std::size_t Pozicia,
 }
 
 void TStlpec::ChodNa(const std::vector<TKrok>& Kroky, std::size_t Pozicia) {
+    if (!Povodny()) {
+        ChodNaLab(Kroky, Pozicia);
+        return;
+    }
     Pozicia = std::min(Pozicia, Kroky.size());
     Zaznamenaj(Kroky, Pozicia, {});
     UkazPoziciu(Kroky, Pozicia);
@@ -177,6 +210,10 @@ void TStlpec::UkazPoziciu(const std::vector<TKrok>& Kroky, std::size_t Pozicia) 
         return;
     }
     const TKrok& K = Kroky[Pozicia - 1];
+    if (!K.Slovo.empty()) {
+        Historia_.Ukaz(T, Zmien, nullptr); // a word: no trace, the table as it was
+        return;
+    }
     if (Zmien > ZmienPred_[Pozicia - 1]) {
         // The step changed the table: its trace as it met the table, from the history.
         TPriebeh P{};
@@ -189,8 +226,20 @@ void TStlpec::UkazPoziciu(const std::vector<TKrok>& Kroky, std::size_t Pozicia) 
     }
 }
 
+bool TStlpec::SlovoOdmietnute() const {
+    if (Pozicia_ == 0)
+        return false;
+    if (Povodny())
+        return false; // the program's lanes say so through Odmietnuta() and no trace
+    return Pozicia_ - 1 < SlovoOdmietnuteKrok_.size() && SlovoOdmietnuteKrok_[Pozicia_ - 1] != 0;
+}
+
 std::size_t TStlpec::Pamat() const {
-    return Historia_.Pamat() + ZmienPred_.capacity() * sizeof(uint32_t) +
+    std::size_t Lab = CenaKroku_.capacity() * sizeof(int64_t) + PrehesovalKrok_.capacity() +
+                      SlovoOdmietnuteKrok_.capacity();
+    for (const auto& B : Body_)
+        Lab += B.second ? B.second->Obsah().Pole.size() * 2 * sizeof(int32_t) : 0;
+    return Lab + Historia_.Pamat() + ZmienPred_.capacity() * sizeof(uint32_t) +
            OdmietnutePred_.capacity() * sizeof(int32_t);
 }
 
@@ -218,6 +267,8 @@ double TStlpec::NeuspesneZatvorene() const {
 }
 
 TCislaStlpca TStlpec::Cisla() const {
+    if (!Povodny())
+        return CislaLab();
     const THesovanie& T = *Tabulka_;
     TCislaStlpca C;
     C.Pocet = T.Pocet;
@@ -241,5 +292,25 @@ TCislaStlpca TStlpec::Cisla() const {
     C.Model = ModelMetody(T.Otvorene, T.Kolizie);
     C.UspesneVzorec = AsymptotickyUspesne(C.Model, C.Alfa);
     C.NeuspesneVzorec = AsymptotickyNeuspesne(C.Model, C.Alfa);
+    // The figures the lab's lanes add that mean the same here: m, removed slots and
+    // each key's displacement (the probe number it was stored at; a chain: its place).
+    C.Zatvorene = !T.Otvorene;
+    C.Posuny = true;
+    C.Cisla.Velkost = T.Velkost;
+    C.Cisla.Pocet = T.Pocet;
+    std::vector<int32_t> Posuny;
+    if (T.Otvorene) {
+        for (const TZoznam* Z : T.Zoznamy)
+            for (int32_t J = 0; Z; Z = Z->Dalsi, ++J)
+                Posuny.push_back(J);
+    } else {
+        for (const int32_t Kluc : T.Pole) {
+            if (Kluc == Zmazane)
+                ++C.Cisla.Zmazane;
+            else if (Kluc >= 0)
+                Posuny.push_back(PreskumaneHladanim(T, Kluc) - 1);
+        }
+    }
+    PosunyDoCisel(Posuny, C.Cisla);
     return C;
 }

@@ -31,6 +31,18 @@ TBunkaCisel Realne(double X, std::string Popis) {
     return {X, Desatinne(X), std::move(Popis)};
 }
 
+const double Nic = std::numeric_limits<double>::quiet_NaN();
+
+// A row that does not apply to a lane: its tooltip says why.
+TBunkaCisel Ziadna(std::string Popis) {
+    return {Nic, ZiadnaHodnota, std::move(Popis)};
+}
+
+const std::string LenLab = "Len pre stĺpce laboratória (iná schéma ako pôvodné pravidlá).";
+const std::string LenZatvorene = "Len pre zatvorené hešovanie: reťazce a kukučie hešovanie "
+                                 "zmazané miesta nemajú.";
+const std::string LenKukucka = "Len pre kukučie hešovanie.";
+
 std::string PopisNeuspesneho(const TCislaStlpca& C) {
     switch (C.Model) {
     case TModel::Zretazenie:
@@ -144,6 +156,106 @@ TTabulkaCisel TabulkaCisel(const std::vector<TCislaStlpca>& Stlpce,
         return Realne(C.NeuspesneVzorec,
                       PopisVzorca(C, VzorecNeuspesne(C.Model), C.NeuspesneVzorec));
     });
+
+    // What growth, removed slots, Robin Hood and cuckoo hashing add.
+    Riadok("Veľkosť m", [](const TCislaStlpca& C) {
+        return Cele(C.Velkost, C.Kukucka ? "Počet miest každej z dvoch tabuliek T₁ a T₂."
+                                         : "Počet miest poľa teraz; pri raste sa mení.");
+    });
+    Riadok("Prehešovania", [](const TCislaStlpca& C) {
+        if (!C.Lab)
+            return Ziadna(LenLab);
+        return Cele(C.Cisla.Prehesovania,
+                    "Koľkokrát sa tabuľka postavila nanovo: rast, zmenšenie, čistenie zmazaných "
+                    "alebo cyklus kukučieho hešovania.");
+    });
+    Riadok("Cena poslednej operácie", [](const TCislaStlpca& C) {
+        if (!C.Lab)
+            return Ziadna(LenLab);
+        return TBunkaCisel{static_cast<double>(C.Cisla.CenaPoslednej),
+                           std::to_string(C.Cisla.CenaPoslednej),
+                           "Koľko miest alebo uzlov preskúmala posledná operácia, aj s "
+                           "preložením kľúčov pri prehešovaní."};
+    });
+    Riadok("Amortizovaná cena", [](const TCislaStlpca& C) {
+        if (!C.Lab)
+            return Ziadna(LenLab);
+        return Realne(C.Cisla.Amortizovana(),
+                      "Súčet cien všetkých pridaní, odstránení, hľadaní a preložení od "
+                      "vyprázdnenia, delený počtom operácií (" +
+                          std::to_string(C.Cisla.SucetCien) + " / " +
+                          std::to_string(C.Cisla.Operacie) + ").");
+    });
+    Riadok("Zmazané miesta d", [](const TCislaStlpca& C) {
+        if (!C.Zatvorene)
+            return Ziadna(LenZatvorene);
+        return Cele(C.Cisla.Zmazane, "Počet miest označených ako zmazané: hľadanie cez ne "
+                                     "prechádza, pridanie ich môže znovu použiť.");
+    });
+    Riadok("(n + d) / m", [](const TCislaStlpca& C) {
+        if (!C.Zatvorene || C.Velkost <= 0)
+            return Ziadna(LenZatvorene);
+        return Realne(static_cast<double>(C.Pocet + C.Cisla.Zmazane) / C.Velkost,
+                      "Podiel miest, ktoré neúspešné hľadanie nezastavia: (" +
+                          std::to_string(C.Pocet) + " + " + std::to_string(C.Cisla.Zmazane) +
+                          ") / " + std::to_string(C.Velkost) + ".");
+    });
+    const std::string OPosune = " Posun kľúča je číslo skúšky, pri ktorej bol uložený (pri "
+                                "lineárnom skúšaní vzdialenosť od domovského miesta; v reťazci "
+                                "poradie uzla od 0; pri kukučom hešovaní 0 v T₁ a 1 v T₂).";
+    Riadok("Posun: priemer", [&](const TCislaStlpca& C) {
+        if (!C.Posuny)
+            return Ziadna("Stĺpec nemá tabuľku.");
+        return Realne(C.Cisla.PriemernyPosun, "Priemerný posun uložených kľúčov." + OPosune);
+    });
+    Riadok("Posun: rozptyl", [&](const TCislaStlpca& C) {
+        if (!C.Posuny)
+            return Ziadna("Stĺpec nemá tabuľku.");
+        return Realne(C.Cisla.RozptylPosunu,
+                      "Rozptyl posunov uložených kľúčov (priemer štvorcov odchýlok od "
+                      "priemeru). Robin Hood ho zmenšuje pri rovnakom priemere." +
+                          OPosune);
+    });
+    Riadok("Posun: najväčší", [&](const TCislaStlpca& C) {
+        if (!C.Posuny)
+            return Ziadna("Stĺpec nemá tabuľku.");
+        return Cele(C.Cisla.NajvacsiPosun, "Najväčší posun uloženého kľúča." + OPosune);
+    });
+    Riadok("Vyhodenia", [](const TCislaStlpca& C) {
+        if (!C.Kukucka)
+            return Ziadna(LenKukucka);
+        return TBunkaCisel{static_cast<double>(C.Cisla.Vyhodenia),
+                           std::to_string(C.Cisla.Vyhodenia),
+                           "Koľkokrát kľúč vyhodil iný kľúč z jeho miesta do druhej tabuľky, "
+                           "od vyprázdnenia."};
+    });
+    Riadok("Kľúče v T₁", [](const TCislaStlpca& C) {
+        if (!C.Kukucka)
+            return Ziadna(LenKukucka);
+        return Cele(C.Cisla.PocetT1, "Počet kľúčov v prvej tabuľke (miesto h₁(k) = k mod m).");
+    });
+    Riadok("Kľúče v T₂", [](const TCislaStlpca& C) {
+        if (!C.Kukucka)
+            return Ziadna(LenKukucka);
+        return Cele(C.Cisla.PocetT2,
+                    "Počet kľúčov v druhej tabuľke (miesto h₂(k) = ⌊k / m⌋ mod m).");
+    });
+
+    // What a lane cannot have, it shows as no value: cuckoo has no runs or collisions
+    // of one array, and a lane without a valid configuration has no figures at all.
+    for (std::size_t I = 0; I < Stlpce.size(); ++I) {
+        const TCislaStlpca& C = Stlpce[I];
+        for (std::size_t R = 0; R < T.Riadky.size(); ++R) {
+            TBunkaCisel& B = T.Riadky[R].Bunky[I];
+            if (C.Chybne)
+                B = Ziadna("Stĺpec nemá platné nastavenie, a tak ani tabuľku.");
+            else if (C.Kukucka && (R == 2 || R == 3))
+                B = Ziadna("Kukučie hešovanie nemá jedno pole s úsekmi ani kolízie skúšok.");
+            else if (!C.NeuspesneZnamo && R == 8)
+                B = Ziadna("Pri tejto schéme závisí neúspešné hľadanie od kľúča, nielen od "
+                           "domovského miesta; tu sa nepočíta.");
+        }
+    }
     return T;
 }
 

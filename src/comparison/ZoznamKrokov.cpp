@@ -1,5 +1,6 @@
 #include "comparison/Porovnanie.h"
 #include "experiment/Nahoda.h"
+#include "lab/Slova.h"
 #include "platform/SysUtils.h"
 
 #include <algorithm>
@@ -63,11 +64,21 @@ std::optional<TKrok> Krok(const std::string& Polozka, std::string& Dovod) {
     // The sign is the operation: a second one ("+-5") is no key.
     const int32_t Hodnota =
         Cislo.front() == '+' || Cislo.front() == '-' ? -1 : StrToIntDef(Cislo, -1);
-    if (Hodnota < 0) {
-        Dovod = " nie je nezáporné celé číslo.";
+    if (Hodnota >= 0)
+        return TKrok{Druh, Hodnota};
+    // Not a number: a word for the lanes of words when it is one, letters and digits.
+    const bool LenCifry =
+        std::all_of(Cislo.begin(), Cislo.end(), [](char C) { return C >= '0' && C <= '9'; });
+    if (!LenCifry && JeSlovo(Cislo))
+        return TKrok{Druh, 0, Cislo};
+    std::vector<char32_t> Body;
+    if (!LenCifry && KodoveBody(Cislo, Body) && Body.size() > NajdlhsieSlovo) {
+        Dovod = " je dlhšia ako " + std::to_string(NajdlhsieSlovo) + " znakov.";
         return std::nullopt;
     }
-    return TKrok{Druh, Hodnota};
+    Dovod = LenCifry ? " má číslo väčšie ako 2 147 483 647."
+                     : " nie je nezáporné celé číslo ani slovo z písmen a číslic.";
+    return std::nullopt;
 }
 
 } // namespace
@@ -127,7 +138,9 @@ TRozborZoznamu RozoberZoznam(const std::string& Text, const TPostup& Postup) {
 }
 
 std::string TextCisla(const TKrok& K) {
-    return K.Druh == TDruhKroku::Vyprazdnenie ? std::string() : IntToStr(K.Cislo);
+    if (K.Druh == TDruhKroku::Vyprazdnenie)
+        return {};
+    return K.Slovo.empty() ? IntToStr(K.Cislo) : K.Slovo;
 }
 
 std::string TextKroku(const TKrok& K) {

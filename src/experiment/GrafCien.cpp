@@ -50,7 +50,8 @@ std::vector<double> AmortizovaneCeny(const std::vector<int64_t>& Ceny) {
     return A;
 }
 
-TGraf GrafCien(const std::vector<int64_t>& Ceny, const std::vector<std::size_t>& Prehesovania) {
+TGraf GrafCien(const std::vector<int64_t>& Ceny, const std::vector<std::size_t>& Prehesovania,
+               bool Kratky) {
     TGraf G;
     const auto N = static_cast<double>(Ceny.size());
     double MaxY = 1;
@@ -58,13 +59,15 @@ TGraf GrafCien(const std::vector<int64_t>& Ceny, const std::vector<std::size_t>&
         MaxY = std::max(MaxY, static_cast<double>(C));
     // Operations are counted from 1, as the lane's numbers count them.
     G.X = PeknaOs("operácia", 0, std::max(1.0, N + 1), 0);
-    G.Y = PeknaOs("cena (preskúmané miesta)", 0, MaxY, 0);
+    // Room above the highest bar for its rebuild dot.
+    G.Y = PeknaOs(Kratky ? "cena" : "cena (preskúmané miesta)", 0, MaxY * 1.08, 0);
     if (Ceny.empty())
         return G;
-    G.Titul = "Cena operácií";
+    if (!Kratky)
+        G.Titul = "Cena operácií";
 
     TRadGrafu Stlpce;
-    Stlpce.Nazov = "cena operácie";
+    Stlpce.Nazov = Kratky ? "cena" : "cena operácie";
     Stlpce.Druh = TDruhRadu::Ciara;
     Stlpce.Styl = TStylCiary::Plna;
     Stlpce.Farba = FarbaCeny;
@@ -85,7 +88,7 @@ TGraf GrafCien(const std::vector<int64_t>& Ceny, const std::vector<std::size_t>&
         Prehesovanie.Body.push_back({static_cast<double>(I + 1), static_cast<double>(Ceny[I])});
 
     TRadGrafu Amortizovana;
-    Amortizovana.Nazov = "amortizovaná cena";
+    Amortizovana.Nazov = Kratky ? "amortizovaná" : "amortizovaná cena";
     Amortizovana.Druh = TDruhRadu::Ciara;
     Amortizovana.Styl = TStylCiary::Ciarkovana;
     Amortizovana.Farba = FarbaAmortizovanej;
@@ -122,6 +125,7 @@ std::string PopisGrafuCien(const std::vector<int64_t>& Ceny,
         T += std::to_string(P[I] + 1);
     }
     if (P.size() > Vypisat)
-        T += " a " + std::to_string(P.size() - Vypisat) + " " + Tvar(P.size() - Vypisat, "ďalšia", "ďalšie", "ďalších");
+        T += " a " + std::to_string(P.size() - Vypisat) + " " +
+             Tvar(P.size() - Vypisat, "ďalšia", "ďalšie", "ďalších");
     return T + ")";
 }

@@ -20,7 +20,10 @@ std::vector<double> AmortizovaneCeny(const std::vector<int64_t>& Ceny);
 
 // The chart; Prehesovania: the indices (from 0) of the operations that rebuilt the
 // table (those outside Ceny are left out). With no operation, the empty axes.
-TGraf GrafCien(const std::vector<int64_t>& Ceny, const std::vector<std::size_t>& Prehesovania);
+// Kratky: for a lane's strip, where the full words would leave the plot no room: no
+// title, the cost axis "cena", the legend "cena", "prehešovanie", "amortizovaná".
+TGraf GrafCien(const std::vector<int64_t>& Ceny, const std::vector<std::size_t>& Prehesovania,
+               bool Kratky = false);
 
 // The chart in words for a screen reader: "12 operácií, posledná stála 1, amortizovaná
 // cena 2,08, 2 prehešovania (operácie 4 a 9)"; "Zatiaľ žiadna operácia." with none.

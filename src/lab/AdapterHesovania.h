@@ -13,6 +13,7 @@ class TAdapterHesovania : public TTabulkaLab {
 public:
     explicit TAdapterHesovania(const TNastavenieLab& N);
     TObsahLab Obsah() const override;
+    int32_t Velkost() const override { return Tabulka_->Velkost; }
     int32_t Domov(int32_t Kluc) const override;
     const THesovanie* Hesovanie() const override { return Tabulka_.get(); }
 

@@ -7,6 +7,7 @@
 #include "lab/Laboratorium.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 int32_t KukuckaH1(int32_t Kod, int32_t Velkost);
@@ -16,6 +17,10 @@ class TKukucka : public TTabulkaLab {
 public:
     explicit TKukucka(const TNastavenieLab& N);
     TObsahLab Obsah() const override;
+    int32_t Velkost() const override { return M_; }
+    std::unique_ptr<TTabulkaLab> Kopia() const override {
+        return std::unique_ptr<TTabulkaLab>(new TKukucka(*this));
+    }
     int32_t Domov(int32_t Kluc) const override { return KukuckaH1(Kod(Kluc), M_); }
 
 protected:

@@ -55,8 +55,15 @@ struct TCislaLab {
 class TTabulkaLab {
 public:
     virtual ~TTabulkaLab() = default;
-    TTabulkaLab(const TTabulkaLab&) = delete;
     TTabulkaLab& operator=(const TTabulkaLab&) = delete;
+
+    // An independent copy of the table as it is, its numbers and words included, so a
+    // lane can keep checkpoints and move back without replaying from the start;
+    // nullptr for the program's table behind the adapter, which cannot be copied.
+    virtual std::unique_ptr<TTabulkaLab> Kopia() const { return nullptr; }
+    // Keep the table before each operation in its trace (Pred): a lane replaying
+    // steps it will not show turns it off for them.
+    void NastavKrokovanie(bool Zapnut) { Nastavenie_.Krokovanie = Zapnut; }
 
     const TNastavenieLab& Nastavenie() const { return Nastavenie_; }
 
@@ -68,6 +75,8 @@ public:
 
     virtual TObsahLab Obsah() const = 0;
     TCislaLab Cisla() const;
+    // m now (cuckoo: of each table), without copying the content.
+    virtual int32_t Velkost() const = 0;
 
     // The integer the function hashes: the number, or the word's code.
     int32_t Kod(int32_t Kluc) const { return Nastavenie_.Slova ? Slovnik_.Kod(Kluc) : Kluc; }
@@ -83,6 +92,7 @@ public:
     virtual const THesovanie* Hesovanie() const { return nullptr; }
 
 protected:
+    TTabulkaLab(const TTabulkaLab&) = default; // for Kopia only
     explicit TTabulkaLab(const TNastavenieLab& N) : Nastavenie_(N), Slovnik_(N.KodSlova) {}
     virtual TPriebehLab PridajKluc(int32_t Kluc) = 0;
     virtual TPriebehLab OdstranKluc(int32_t Kluc) = 0;

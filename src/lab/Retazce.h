@@ -5,12 +5,17 @@
 #include "lab/Laboratorium.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class TRetazce : public TTabulkaLab {
 public:
     explicit TRetazce(const TNastavenieLab& N);
     TObsahLab Obsah() const override;
+    int32_t Velkost() const override { return M_; }
+    std::unique_ptr<TTabulkaLab> Kopia() const override {
+        return std::unique_ptr<TTabulkaLab>(new TRetazce(*this));
+    }
     int32_t Domov(int32_t Kluc) const override;
 
 protected:

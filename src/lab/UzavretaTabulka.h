@@ -6,12 +6,17 @@
 #include "lab/Laboratorium.h"
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class TUzavretaTabulka : public TTabulkaLab {
 public:
     explicit TUzavretaTabulka(const TNastavenieLab& N);
     TObsahLab Obsah() const override;
+    int32_t Velkost() const override { return M_; }
+    std::unique_ptr<TTabulkaLab> Kopia() const override {
+        return std::unique_ptr<TTabulkaLab>(new TUzavretaTabulka(*this));
+    }
     int32_t Domov(int32_t Kluc) const override { return DomovV(Kluc, M_); }
 
 protected:

@@ -45,12 +45,12 @@ const char* NazovTabulky(int32_t Tabulka) {
 // Advance widths of DejaVu Sans, in thousandths of the pixel size, rounded up.
 int SirkaZnaku(char32_t C) {
     static constexpr int16_t Ascii[95] = {
-        318, 401, 461, 838, 637, 950, 780, 275, 391, 391, 500, 838, 318, 361, 318, 337, // ' '../
-        637, 637, 637, 637, 637, 637, 637, 637, 637, 637, 337, 337, 838, 838, 838, 531, // 0..?
+        318,  401, 461, 838, 637, 950, 780, 275, 391, 391, 500, 838, 318, 361, 318, 337, // ' '../
+        637,  637, 637, 637, 637, 637, 637, 637, 637, 637, 337, 337, 838, 838, 838, 531, // 0..?
         1000, 685, 686, 699, 771, 632, 576, 776, 753, 295, 295, 657, 558, 864, 749, 788, // @..O
-        604, 788, 695, 635, 612, 733, 685, 990, 686, 612, 686, 391, 337, 391, 838, 500, // P.._
-        500, 613, 636, 550, 636, 616, 353, 636, 634, 278, 278, 580, 278, 975, 634, 613, // `..o
-        636, 636, 412, 522, 393, 634, 592, 818, 592, 592, 526, 637, 337, 637, 838};     // p..~
+        604,  788, 695, 635, 612, 733, 685, 990, 686, 612, 686, 391, 337, 391, 838, 500, // P.._
+        500,  613, 636, 550, 636, 616, 353, 636, 634, 278, 278, 580, 278, 975, 634, 613, // `..o
+        636,  636, 412, 522, 393, 634, 592, 818, 592, 592, 526, 637, 337, 637, 838};     // p..~
     if (C >= 32 && C < 127)
         return Ascii[C - 32];
     if (C == U'…' || C == U'→' || C == U'←')
@@ -62,13 +62,13 @@ int SirkaZnaku(char32_t C) {
     static constexpr struct {
         char32_t Znak;
         int16_t Sirka;
-    } Slovenske[] = {
-        {U'á', 613}, {U'ä', 613}, {U'č', 550}, {U'ď', 636}, {U'é', 616}, {U'ě', 616}, {U'í', 278},
-        {U'ĺ', 278}, {U'ľ', 375}, {U'ň', 634}, {U'ó', 613}, {U'ô', 613}, {U'ŕ', 412}, {U'ř', 412},
-        {U'š', 522}, {U'ť', 393}, {U'ú', 634}, {U'ů', 634}, {U'ý', 592}, {U'ž', 526}, {U'Á', 685},
-        {U'Ä', 685}, {U'Č', 699}, {U'Ď', 771}, {U'É', 632}, {U'Ě', 632}, {U'Í', 295}, {U'Ĺ', 558},
-        {U'Ľ', 558}, {U'Ň', 749}, {U'Ó', 788}, {U'Ô', 788}, {U'Ŕ', 695}, {U'Ř', 695}, {U'Š', 635},
-        {U'Ť', 612}, {U'Ú', 733}, {U'Ů', 733}, {U'Ý', 612}, {U'Ž', 686}};
+    } Slovenske[] = {{U'á', 613}, {U'ä', 613}, {U'č', 550}, {U'ď', 636}, {U'é', 616}, {U'ě', 616},
+                     {U'í', 278}, {U'ĺ', 278}, {U'ľ', 375}, {U'ň', 634}, {U'ó', 613}, {U'ô', 613},
+                     {U'ŕ', 412}, {U'ř', 412}, {U'š', 522}, {U'ť', 393}, {U'ú', 634}, {U'ů', 634},
+                     {U'ý', 592}, {U'ž', 526}, {U'Á', 685}, {U'Ä', 685}, {U'Č', 699}, {U'Ď', 771},
+                     {U'É', 632}, {U'Ě', 632}, {U'Í', 295}, {U'Ĺ', 558}, {U'Ľ', 558}, {U'Ň', 749},
+                     {U'Ó', 788}, {U'Ô', 788}, {U'Ŕ', 695}, {U'Ř', 695}, {U'Š', 635}, {U'Ť', 612},
+                     {U'Ú', 733}, {U'Ů', 733}, {U'Ý', 612}, {U'Ž', 686}};
     for (const auto& Z : Slovenske)
         if (Z.Znak == C)
             return Z.Sirka;
@@ -165,7 +165,8 @@ TRect MiestoKlucaUzla(const TRect& B) {
 // ---- Layout --------------------------------------------------------------------------
 
 TRozlozenieLab::TRozlozenieLab(const TObsahLab& Obsah, int Sirka, int Vyska)
-    : Obsah_(Obsah), Sirka_(Sirka), Vyska_(Vyska), Kukucka_(!Obsah.Otvorene && !Obsah.Pole2.empty()) {
+    : Obsah_(Obsah), Sirka_(Sirka), Vyska_(Vyska),
+      Kukucka_(!Obsah.Otvorene && !Obsah.Pole2.empty()) {
     Hore_ = Kukucka_ ? 10 + VyskaNadpisu : 10;
     const int32_t M = std::max(Velkost(0), Velkost(1));
     // As many rows as the height holds below the top and above the last row's marks.
@@ -334,8 +335,7 @@ void VykresliLab(const TObsahLab& Obsah, const TTextKluca& TextKluca, TCanvas& C
             Canvas.Font.Size = TRozlozenieLab::PismoCisla;
             Canvas.TextOut(Cislo.Left, Cislo.Top, std::to_string(I));
             const int32_t Hodnota = Obsah.Otvorene ? Prazdne : PoleTabulky(Obsah, T)[U(I)];
-            const bool Obsadene =
-                Obsah.Otvorene ? !Obsah.Zoznamy[U(I)].empty() : JeKluc(Hodnota);
+            const bool Obsadene = Obsah.Otvorene ? !Obsah.Zoznamy[U(I)].empty() : JeKluc(Hodnota);
             if (Obsadene) {
                 Canvas.Brush.Style = bsSolid;
                 Canvas.Brush.Color = clSvetloSiva;
@@ -442,9 +442,9 @@ std::vector<TZnackaLab> ZnackyKrokuLab(const TObsahLab& Obsah, const TKrokLab& K
     std::string Stitok;
     switch (Krok.Akcia) {
     case TAkciaLab::Vyhodenie:
-        Stitok = JeKluc(Krok.Obsah) ? TextStitku("", Meno(Krok.Obsah),
-                                                 std::string(" → ") + NazovTabulky(1 - T))
-                                    : TextStitku("", Meno(Krok.Kluc), "");
+        Stitok = JeKluc(Krok.Obsah)
+                     ? TextStitku("", Meno(Krok.Obsah), std::string(" → ") + NazovTabulky(1 - T))
+                     : TextStitku("", Meno(Krok.Kluc), "");
         break;
     case TAkciaLab::Vymena:
         Stitok = TextStitku("v ruke: ", Meno(Krok.Obsah), "");
@@ -458,7 +458,8 @@ std::vector<TZnackaLab> ZnackyKrokuLab(const TObsahLab& Obsah, const TKrokLab& K
     }
     const TRect Lane = L.Stitok(T, Krok.Pozicia);
     TRect Oblast = Lane;
-    Oblast.Right = std::min(Lane.Right, Lane.Left + SirkaTextuLab(Stitok, TRozlozenieLab::PismoKluca));
+    Oblast.Right =
+        std::min(Lane.Right, Lane.Left + SirkaTextuLab(Stitok, TRozlozenieLab::PismoKluca));
     Z.push_back({TZnackaLab::TDruh::Stitok, TStylRamu::Aktualny, Lane, Oblast, Stitok, true});
 
     // A move back: the slot the key left, an arrow out of its number.
@@ -480,7 +481,8 @@ void VykresliKrokLab(const TObsahLab& Obsah, const TKrokLab& Krok, const TTextKl
     const TPen Pero = C.Pen;
     const TFont Pismo = C.Font;
     const TPaleta& P = PaletaObrazka(KontrastneFarby());
-    for (const TZnackaLab& Z : ZnackyKrokuLab(Obsah, Krok, TextKluca, Sirka, Vyska, CielVyhodenia)) {
+    for (const TZnackaLab& Z :
+         ZnackyKrokuLab(Obsah, Krok, TextKluca, Sirka, Vyska, CielVyhodenia)) {
         const TRect& B = Z.Box;
         switch (Z.Druh) {
         case TZnackaLab::TDruh::Ram:
@@ -523,8 +525,7 @@ void VykresliKrokLab(const TObsahLab& Obsah, const TKrokLab& Krok, const TTextKl
 
 void VykresliKrokLab(const TObsahLab& Obsah, const TKrokLab& Krok, TCanvas& Canvas, int Sirka,
                      int Vyska) {
-    VykresliKrokLab(Obsah, Krok, {}, Canvas, Sirka, Vyska,
-                    CielVyhodeniaLab(Krok, Krok.Obsah));
+    VykresliKrokLab(Obsah, Krok, {}, Canvas, Sirka, Vyska, CielVyhodeniaLab(Krok, Krok.Obsah));
 }
 
 // ---- In words --------------------------------------------------------------------------
@@ -551,11 +552,11 @@ std::vector<std::vector<std::string>> RiadkyLab(const TObsahLab& Obsah,
             std::string Retazec;
             for (const int32_t K : Z)
                 Retazec += (Retazec.empty() ? "" : " → ") + Text(K);
-            Riadky.push_back({std::to_string(I),
-                              Z.empty() ? std::string("prázdne")
-                                        : PocetSlovom(static_cast<int64_t>(Z.size()), "kľúč",
-                                                      "kľúče", "kľúčov"),
-                              Z.empty() ? std::string("prázdny") : Retazec});
+            Riadky.push_back(
+                {std::to_string(I),
+                 Z.empty() ? std::string("prázdne")
+                           : PocetSlovom(static_cast<int64_t>(Z.size()), "kľúč", "kľúče", "kľúčov"),
+                 Z.empty() ? std::string("prázdny") : Retazec});
         }
         return Riadky;
     }

@@ -32,8 +32,8 @@
 #pragma once
 
 #include "lab/PriebehLab.h"
-#include "platform/Graphics.h"
 #include "picture/StylRamu.h"
+#include "platform/Graphics.h"
 
 #include <cstdint>
 #include <functional>
@@ -44,8 +44,8 @@ using TTextKluca = std::function<std::string(int32_t Kluc)>;
 
 class TRozlozenieLab {
 public:
-    static constexpr int Riadok = 12;      // row pitch and box height
-    static constexpr int SirkaBunky = 90;  // slot and node boxes
+    static constexpr int Riadok = 12;     // row pitch and box height
+    static constexpr int SirkaBunky = 90; // slot and node boxes
     static constexpr int RozostupUzlov = 115;
     static constexpr int SirkaStitku = 124; // the step's lane
     static constexpr int MedzeraStlpcov = 6;
@@ -125,9 +125,9 @@ void VykresliLab(const TObsahLab& Obsah, const TTextKluca& TextKluca, TCanvas& C
 struct TZnackaLab {
     enum class TDruh { Ram, Stitok, Sipka } Druh;
     TStylRamu Styl = TStylRamu::Aktualny;
-    TRect Box;        // Ram: the box framed; Sipka: its rectangle; Stitok: the lane
-    TRect Oblast;     // everything the mark paints
-    std::string Text; // Stitok
+    TRect Box;            // Ram: the box framed; Sipka: its rectangle; Stitok: the lane
+    TRect Oblast;         // everything the mark paints
+    std::string Text;     // Stitok
     bool Dovnutra = true; // Sipka: into the slot (a target) or out of it (a source)
     bool operator==(const TZnackaLab&) const = default;
 };

@@ -340,7 +340,7 @@ TEST(ComparisonNumbers, tooltipsNameTheirOwnQuantities) {
     }
     // All lanes side by side, so no lane's words come from another.
     const TTabulkaCisel T = TabulkaCisel(Stlpce, {"a", "b", "c", "d"});
-    ASSERT_EQ(T.Riadky.size(), 10u);
+    ASSERT_EQ(T.Riadky.size(), 22u);
     for (std::size_t I = 0; I < std::size(Riadky); ++I) {
         const auto& R = Riadky[I];
         SCOPED_TRACE(R.Nazov);
@@ -362,7 +362,7 @@ TEST(ComparisonNumbers, tableTextAndCsv) {
     P.NaKoniec();
     const TTabulkaCisel T = P.TabulkaCisel();
     ASSERT_EQ(T.Hlavicky.size(), 3u);
-    ASSERT_EQ(T.Riadky.size(), 10u);
+    ASSERT_EQ(T.Riadky.size(), 22u);
     for (const TRiadokCisel& R : T.Riadky)
         for (const TBunkaCisel& B : R.Bunky)
             EXPECT_FALSE(B.Popis.empty()) << R.Nazov;
@@ -373,7 +373,7 @@ TEST(ComparisonNumbers, tableTextAndCsv) {
     EXPECT_EQ(T.Riadky[3].Bunky[2].Text, "4") << "the chain of slot 5";
 
     const std::string Tsv = TextTabulky(T);
-    EXPECT_EQ(std::count(Tsv.begin(), Tsv.end(), '\n'), 11);
+    EXPECT_EQ(std::count(Tsv.begin(), Tsv.end(), '\n'), 23);
     EXPECT_EQ(Tsv.substr(0, Tsv.find('\n')),
               "Ukazovateľ\t" + T.Hlavicky[0] + "\t" + T.Hlavicky[1] + "\t" + T.Hlavicky[2]);
     EXPECT_NE(Tsv.find("Faktor naplnenia α\t0,31\t0,31\t0,31\n"), std::string::npos) << Tsv;
@@ -575,7 +575,21 @@ TEST(ComparisonKeyList, readsTypedText) {
          {{D::Pridanie, 31}, {D::Odstranenie, 16}, {D::Pridanie, 2147483647}},
          {}},
         {"nothing", "  \n", {}, {}},
-        {"a word", "5 abc 7", {{D::Pridanie, 5}, {D::Pridanie, 7}}, {{"abc", 2, 2}}},
+        {"a word is a word step",
+         "5 abc 7",
+         {{D::Pridanie, 5}, {D::Pridanie, 0, "abc"}, {D::Pridanie, 7}},
+         {}},
+        {"Slovak words with operations",
+         "+hešovanie -čaj ?Ťava 5x",
+         {{D::Pridanie, 0, "hešovanie"},
+          {D::Odstranenie, 0, "čaj"},
+          {D::Hladanie, 0, "Ťava"},
+          {D::Pridanie, 0, "5x"}},
+         {}},
+        {"punctuation is no word",
+         "a.b c_d e-f",
+         {},
+         {{"a.b", 1, 0}, {"c_d", 2, 4}, {"e-f", 3, 8}}},
         {"operation without a key", "+ 3 ?", {{D::Pridanie, 3}}, {{"+", 1, 0}, {"?", 3, 4}}},
         {"two signs", "+-5 --5", {}, {{"+-5", 1, 0}, {"--5", 2, 4}}},
         {"negative or too large",
@@ -583,7 +597,7 @@ TEST(ComparisonKeyList, readsTypedText) {
          {},
          {{"$FFFFFFFF", 1, 0}, {"2147483648", 2, 10}}},
         {"decimals and glued tokens", "5.5 3+4", {}, {{"5.5", 1, 0}, {"3+4", 2, 4}}},
-        {"places in characters", "čí 7 ž", {{D::Pridanie, 7}}, {{"čí", 1, 0}, {"ž", 3, 5}}},
+        {"places in characters", "čí# 7 ž!", {{D::Pridanie, 7}}, {{"čí#", 1, 0}, {"ž!", 3, 6}}},
         {"doubled signs of every kind",
          "++5 -+5 ?+5 ?-5 +?5 ??5 -?5 !5 !! +! ?!",
          {},
@@ -606,21 +620,20 @@ TEST(ComparisonKeyList, readsTypedText) {
           {D::Odstranenie, 16},
           {D::Pridanie, 0}},
          {}},
-        {"an exponent, a point, a hexadecimal sign bit",
+        // Letters and digits that are no number are a word: a lane of numbers refuses it.
+        {"an exponent and a bare 0x are words; a point, a hexadecimal sign bit are not",
          "1e3 5.0 $80000000 0x 1_000",
-         {},
-         {{"1e3", 1, 0}, {"5.0", 2, 4}, {"$80000000", 3, 8}, {"0x", 4, 18}, {"1_000", 5, 21}}},
+         {{D::Pridanie, 0, "1e3"}, {D::Pridanie, 0, "0x"}},
+         {{"5.0", 2, 4}, {"$80000000", 3, 8}, {"1_000", 5, 21}}},
         {"control characters are no separators",
          "5\x01 \v7 8\x7F \f9 3",
          {{D::Pridanie, 3}},
          {{"5\x01", 1, 0}, {"\v7", 2, 3}, {"8\x7F", 3, 6}, {"\f9", 4, 9}}},
-        {"digits of other scripts and a no-break space",
+        {"digits of other scripts are words, a no-break space is neither",
          "\xEF\xBC\x95 \xD9\xA3 \xC2\xA0"
          "5 6",
-         {{D::Pridanie, 6}},
-         {{"\xEF\xBC\x95", 1, 0},
-          {"\xD9\xA3", 2, 2},
-          {"\xC2\xA0"
+         {{D::Pridanie, 0, "\xEF\xBC\x95"}, {D::Pridanie, 0, "\xD9\xA3"}, {D::Pridanie, 6}},
+         {{"\xC2\xA0"
            "5",
            3, 4}}},
     };
@@ -641,7 +654,7 @@ TEST(ComparisonKeyList, readsTypedText) {
         }
     }
     EXPECT_TRUE(Spravy.Take().empty()) << "notes, never a message box";
-    EXPECT_EQ(RozoberZoznam("čí 7").Poznamky.at(0).Dlzka, 2u);
+    EXPECT_EQ(RozoberZoznam("čí# 7").Poznamky.at(0).Dlzka, 3u);
 
     std::string Dlhy;
     for (std::size_t I = 0; I < NajviacKrokov + 3; ++I)
@@ -659,12 +672,16 @@ TEST(ComparisonKeyList, eachRefusedTokenSaysWhy) {
         const char* Text;
         const char* Poznamka;
     } Riadky[] = {
-        {"++5", "Položka č. 1 „++5“ (od znaku 1) nie je nezáporné celé číslo."},
-        {"7 ?-5", "Položka č. 2 „?-5“ (od znaku 3) nie je nezáporné celé číslo."},
+        {"++5", "Položka č. 1 „++5“ (od znaku 1) nie je nezáporné celé číslo ani slovo z písmen a "
+                "číslic."},
+        {"7 ?-5", "Položka č. 2 „?-5“ (od znaku 3) nie je nezáporné celé číslo ani slovo z písmen "
+                  "a číslic."},
         {"-", "Položka č. 1 „-“ (od znaku 1): za znakom „-“ chýba číslo."},
         {"1 2 ?", "Položka č. 3 „?“ (od znaku 5): za znakom „?“ chýba číslo."},
-        {"!5", "Položka č. 1 „!5“ (od znaku 1) nie je nezáporné celé číslo."},
-        {"-2147483648", "Položka č. 1 „-2147483648“ (od znaku 1) nie je nezáporné celé číslo."},
+        {"!5",
+         "Položka č. 1 „!5“ (od znaku 1) nie je nezáporné celé číslo ani slovo z písmen a číslic."},
+        {"-2147483648",
+         "Položka č. 1 „-2147483648“ (od znaku 1) má číslo väčšie ako 2 147 483 647."},
     };
     for (const auto& R : Riadky) {
         SCOPED_TRACE(R.Text);
@@ -691,7 +708,7 @@ TEST(ComparisonKeyList, boundsItsNotes) {
         SCOPED_TRACE(R.Nazov);
         std::string Text = "7 ";
         for (std::size_t I = 0; I < R.Zlych; ++I)
-            Text += "x ";
+            Text += "x# ";
         Text += "8";
         const TRozborZoznamu Z = RozoberZoznam(Text);
         EXPECT_EQ(Z.Kroky,

@@ -6,9 +6,8 @@
 
 #include "hashing/UnitHash.h"
 
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <string>
 #include <vector>
 
@@ -35,10 +34,11 @@ std::string Text(const TRect& R) {
 
 // The first two elements that overlap, found by a sweep from left to right.
 std::string Prekryv(std::vector<TPrvok> P) {
-    std::sort(P.begin(), P.end(), [](const TPrvok& A, const TPrvok& B) { return A.R.Left < B.R.Left; });
+    std::sort(P.begin(), P.end(),
+              [](const TPrvok& A, const TPrvok& B) { return A.R.Left < B.R.Left; });
     for (std::size_t I = 0; I < P.size(); ++I)
         for (std::size_t J = I + 1; J < P.size() && P[J].R.Left < P[I].R.Right; ++J)
-            if (Pretina(P[I].R, P[J].R))
+            if (Pretina(P[I].R, P[J].R) && !(P[I].Co == "pruh" && P[J].Co == "pruh"))
                 return P[I].Co + " " + Text(P[I].R) + " a " + P[J].Co + " " + Text(P[J].R);
     return {};
 }
@@ -48,7 +48,9 @@ TObsahLab Uzavreta(int32_t M) {
     O.Velkost = M;
     O.Pole.assign(static_cast<std::size_t>(M), Prazdne);
     for (int32_t I = 0; I < M; ++I)
-        O.Pole[static_cast<std::size_t>(I)] = I % 3 == 0 ? 2147483647 - I : I % 3 == 1 ? Zmazane : Prazdne;
+        O.Pole[static_cast<std::size_t>(I)] = I % 3 == 0   ? 2147483647 - I
+                                              : I % 3 == 1 ? Zmazane
+                                                           : Prazdne;
     return O;
 }
 
@@ -107,15 +109,10 @@ void SkontrolujRozlozenie(const TObsahLab& O, int Sirka, int Vyska) {
             ASSERT_LT(L.X(T, I) + L.KoniecRetazca(I), L.Stitok(T, I).Left) << I;
         }
     }
-    ASSERT_EQ(Prekryv(Prvky), "");
+    // The lanes meet their neighbours' (only one label shows at a time), nothing else.
     for (const TRect& P : Pruhy)
         Prvky.push_back({P, "pruh"});
-    // The lanes against everything else (each lane meets its neighbours' only).
-    std::vector<TPrvok> Ine(Prvky.begin(), Prvky.end() - static_cast<std::ptrdiff_t>(Pruhy.size()));
-    for (const TRect& P : Pruhy)
-        for (const TPrvok& E : Ine)
-            if (Pretina(P, E.R))
-                FAIL() << "pruh " << Text(P) << " a " << E.Co << " " << Text(E.R);
+    ASSERT_EQ(Prekryv(Prvky), "");
 }
 
 } // namespace
@@ -127,6 +124,10 @@ struct TPripadRozlozenia {
     TObsahLab (*Obsah)(int32_t);
 };
 
+void PrintTo(const TPripadRozlozenia& P, std::ostream* O) {
+    *O << P.Nazov;
+}
+
 class RozlozenieLab : public ::testing::TestWithParam<std::tuple<TPripadRozlozenia, int32_t>> {};
 
 TEST_P(RozlozenieLab, NicSaNeprekryvaAVsetkoJeVPotrebnejVelkosti) {
@@ -135,8 +136,8 @@ TEST_P(RozlozenieLab, NicSaNeprekryvaAVsetkoJeVPotrebnejVelkosti) {
     // Heights from none at all (one row a column) to more than the table needs.
     for (const int Vyska : {0, 12, 35, 36, 200, 601, 5000, 20000})
         for (const int Sirka : {0, 300, 1920}) {
-            SCOPED_TRACE(std::string(Pripad.Nazov) + " m = " + std::to_string(M) +
-                         ", výška " + std::to_string(Vyska));
+            SCOPED_TRACE(std::string(Pripad.Nazov) + " m = " + std::to_string(M) + ", výška " +
+                         std::to_string(Vyska));
             SkontrolujRozlozenie(O, Sirka, Vyska);
             if (HasFatalFailure())
                 return;
@@ -148,8 +149,8 @@ const TPripadRozlozenia Schemy[] = {
 
 INSTANTIATE_TEST_SUITE_P(VelkostiASchemy, RozlozenieLab,
                          ::testing::Combine(::testing::ValuesIn(Schemy),
-                                            ::testing::Values(1, 2, 4, 5, 11, 12, 13, 100, 101,
-                                                              997, 1000)),
+                                            ::testing::Values(1, 2, 4, 5, 11, 12, 13, 100, 101, 997,
+                                                              1000)),
                          [](const auto& Info) {
                              return std::string(std::get<0>(Info.param).Nazov) + "_" +
                                     std::to_string(std::get<1>(Info.param));
@@ -201,10 +202,8 @@ TEST(TextLab, DlheSlovoSaSkratiTrojbodkouATakVojdeDoPolicka) {
         const char* Slovo;
         const char* Vidno;
     } Pripady[] = {
-        {"hešovanie", "hešovanie"},
-        {"a", "a"},
-        {"mmmmmmmmmmmm", "mmmmmm…"},
-        {"Wolfeschlegelsteinhausen", "Wolfeschleg…"},
+        {"hešovanie", "hešovanie"},  {"a", "a"},
+        {"mmmmmmmmmmmm", "mmmmmm…"}, {"Wolfeschlegelsteinhausen", "Wolfeschleg…"},
         {"ľščťžýáíé", "ľščťžýáíé"},
     };
     for (const auto& P : Pripady) {
@@ -347,21 +346,43 @@ TEST(ZnackyKrokuLab, KazdyDruhKrokuMaSvojeZnackyBezPrekryvu) {
         std::vector<TZnackaLab::TDruh> Druhy;
         std::string Stitok;
     } Pripady[] = {
-        {"posun_spat_susedne", Zatvorena, Krok(TAkciaLab::PosunSpat, 0, 4, 18, 18, 5), {},
+        {"posun_spat_susedne",
+         Zatvorena,
+         Krok(TAkciaLab::PosunSpat, 0, 4, 18, 18, 5),
+         {},
          {TZnackaLab::TDruh::Ram, TZnackaLab::TDruh::Stitok, TZnackaLab::TDruh::Sipka},
          " 18 z miesta 5 "},
         // A wrapped run: from slot 0 back to the last one, in another column.
-        {"posun_spat_cez_koniec", Zatvorena, Krok(TAkciaLab::PosunSpat, 0, 12, 26, 26, 0), {},
+        {"posun_spat_cez_koniec",
+         Zatvorena,
+         Krok(TAkciaLab::PosunSpat, 0, 12, 26, 26, 0),
+         {},
          {TZnackaLab::TDruh::Ram, TZnackaLab::TDruh::Stitok, TZnackaLab::TDruh::Sipka},
          " 26 z miesta 0 "},
-        {"vymena", Zatvorena, Krok(TAkciaLab::Vymena, 0, 2, 15, 23), {},
-         {TZnackaLab::TDruh::Ram, TZnackaLab::TDruh::Stitok}, " v ruke: 15 "},
-        {"slovo_skratene", Zatvorena, Krok(TAkciaLab::Ulozene, 0, 2, Prazdne, 7), Slova,
-         {TZnackaLab::TDruh::Ram, TZnackaLab::TDruh::Stitok}, " Wolfeschlegelstei… "},
-        {"uzol_retazca", Retazce, Krok(TAkciaLab::Najdene, 0, 3, 18, 18, -1, 1), {},
-         {TZnackaLab::TDruh::Ram, TZnackaLab::TDruh::Stitok}, " 18 "},
-        {"preulozenie", Zatvorena, Krok(TAkciaLab::Preulozenie, 0, 11, Prazdne, 40), {},
-         {TZnackaLab::TDruh::Ram, TZnackaLab::TDruh::Stitok}, " 40 "},
+        {"vymena",
+         Zatvorena,
+         Krok(TAkciaLab::Vymena, 0, 2, 15, 23),
+         {},
+         {TZnackaLab::TDruh::Ram, TZnackaLab::TDruh::Stitok},
+         " v ruke: 15 "},
+        {"slovo_skratene",
+         Zatvorena,
+         Krok(TAkciaLab::Ulozene, 0, 2, Prazdne, 7),
+         Slova,
+         {TZnackaLab::TDruh::Ram, TZnackaLab::TDruh::Stitok},
+         " Wolfeschlegelstei… "},
+        {"uzol_retazca",
+         Retazce,
+         Krok(TAkciaLab::Najdene, 0, 3, 18, 18, -1, 1),
+         {},
+         {TZnackaLab::TDruh::Ram, TZnackaLab::TDruh::Stitok},
+         " 18 "},
+        {"preulozenie",
+         Zatvorena,
+         Krok(TAkciaLab::Preulozenie, 0, 11, Prazdne, 40),
+         {},
+         {TZnackaLab::TDruh::Ram, TZnackaLab::TDruh::Stitok},
+         " 40 "},
         {"prehesovanie", Zatvorena, Krok(TAkciaLab::Prehesovanie, 0, -1, Prazdne, 40), {}, {}, ""},
         {"mimo_tabulky", Zatvorena, Krok(TAkciaLab::Ulozene, 0, 13, Prazdne, 40), {}, {}, ""},
         {"t2_bez_t2", Zatvorena, Krok(TAkciaLab::Ulozene, 1, 0, Prazdne, 40), {}, {}, ""},
@@ -394,7 +415,8 @@ TEST(ZnackyKrokuLab, KazdyDruhKrokuMaSvojeZnackyBezPrekryvu) {
                   .Box,
               L.Policko(0, 3));
     // The move back's source: an arrow out of its number, in its own row.
-    const auto Z = ZnackyKrokuLab(Zatvorena, Krok(TAkciaLab::PosunSpat, 0, 4, 18, 18, 5), {}, 800, 600);
+    const auto Z =
+        ZnackyKrokuLab(Zatvorena, Krok(TAkciaLab::PosunSpat, 0, 4, 18, 18, 5), {}, 800, 600);
     const TRozlozenieLab LZ(Zatvorena, 800, 600);
     EXPECT_EQ(Z.back().Box, LZ.ZnackaPred(0, 5));
     EXPECT_FALSE(Z.back().Dovnutra);

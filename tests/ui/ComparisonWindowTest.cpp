@@ -259,10 +259,12 @@ private slots:
                                  "SpinBoxOd",       "SpinBoxDo",          "ButtonNahodne",
                                  "ButtonPrvy",      "ButtonPredosly",     "ButtonDalsi",
                                  "ButtonPosledny",  "ButtonPrehrat",      "SpinBoxRychlost"};
-        // Three lanes; the fourth panel is hidden, a lane's own m is off until ticked.
+        // Three lanes; the fourth panel is hidden, a lane's own m is off until ticked;
+        // the lab's options come after the program's controls.
         for (int I = 1; I <= 3; ++I)
             for (const char* Meno : {"ComboBoxForma", "ComboBoxFunkcia", "ComboBoxKolizie",
-                                     "CheckBoxVlastneM", "ButtonOdobrat"})
+                                     "CheckBoxVlastneM", "ButtonOdobrat", "ComboBoxSchema",
+                                     "ButtonMoznosti"})
                 Ocakavane << QString::fromLatin1(Meno) + QString::number(I);
         Ocakavane << "TableCisla"
                   << "ButtonKopirovat"

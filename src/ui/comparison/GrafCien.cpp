@@ -7,12 +7,17 @@
 TGrafCien::TGrafCien(QWidget* Parent) : TExperimentChart(Parent) {
     setObjectName(QStringLiteral("GrafCien"));
     setAccessibleName(QStringLiteral("Graf cien operácií"));
+    // Three series and short titles: the full type holds in a lane's strip.
+    NastavNajmensiuVelkost(QSize(300, 140));
     Ukaz({}, {});
 }
 
 void TGrafCien::Ukaz(const std::vector<int64_t>& Ceny,
                      const std::vector<std::size_t>& Prehesovania) {
-    Nastav(GrafCien(Ceny, Prehesovania));
+    Ceny_ = Ceny;
+    Prehesovania_ = Prehesovania;
+    Nastaveny_ = false;
+    Obnov();
     const QString Popis = QString::fromStdString(PopisGrafuCien(Ceny, Prehesovania));
     if (Popis == accessibleDescription())
         return;
@@ -21,11 +26,21 @@ void TGrafCien::Ukaz(const std::vector<int64_t>& Ceny,
     QAccessible::updateAccessibility(&Zmena);
 }
 
-QSize TGrafCien::sizeHint() const {
-    return QSize(480, 300) * (Priblizenie() / 100.0);
+void TGrafCien::Obnov() {
+    const double Z = Priblizenie() / 100.0;
+    const bool Kratky = width() < 460 * Z || height() < 260 * Z;
+    if (Nastaveny_ && Kratky == Kratky_)
+        return;
+    Kratky_ = Kratky;
+    Nastaveny_ = true;
+    Nastav(GrafCien(Ceny_, Prehesovania_, Kratky));
 }
 
-QSize TGrafCien::minimumSizeHint() const {
-    // The chart's type stays readable (two thirds of its size at 100 %).
-    return {320, 240};
+void TGrafCien::resizeEvent(QResizeEvent* Event) {
+    TExperimentChart::resizeEvent(Event);
+    Obnov();
+}
+
+QSize TGrafCien::sizeHint() const {
+    return QSize(480, 220) * (Priblizenie() / 100.0);
 }

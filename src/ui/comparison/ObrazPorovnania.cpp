@@ -1,6 +1,7 @@
 #include "ui/comparison/ObrazPorovnania.h"
 
 #include "hashing/Rozlozenie.h"
+#include "picture/ObrazLab.h"
 #include "picture/PopisPriebehu.h"
 #include "platform/qt/PainterCanvas.h"
 
@@ -11,9 +12,25 @@
 
 TKrokStlpca KrokStlpca(const TPorovnanie& Porovnanie, std::size_t I) {
     const TStlpec& S = Porovnanie.Stlpec(I);
+    if (!S.Povodny()) {
+        // A lab lane's words; its picture marks the step itself.
+        const TPopisLab D = PopisLab(S, Porovnanie.Kroky());
+        std::string Vysledok = D.Vysledok;
+        if (!D.Kroky.empty())
+            Vysledok = D.Kroky.back() + " " + Vysledok;
+        return {D.Nadpis, Vysledok, {}, D.Odmietnuta};
+    }
     if (Porovnanie.Pozicia() == 0)
         return {{}, "Zatiaľ žiadny krok.", {}, false};
     const TKrok& Krok = Porovnanie.Kroky()[Porovnanie.Pozicia() - 1];
+    if (!Krok.Slovo.empty()) // a lane of the program's rules takes numbers only
+        return {std::string(Krok.Druh == TDruhKroku::Odstranenie ? "Odstrániť "
+                            : Krok.Druh == TDruhKroku::Hladanie  ? "Nájsť "
+                                                                 : "Pridať ") +
+                    Krok.Slovo,
+                "„" + Krok.Slovo + "“ je slovo a tento stĺpec má kľúče čísla: krok odmieta.",
+                {},
+                true};
     if (!S.Priebeh())
         return {"Vyprázdniť pole", "Tabuľka je prázdna.", {}, false};
     const TPopisPriebehu D =
@@ -98,9 +115,24 @@ void NakresliPorovnanie(QPainter& P, const TPorovnanie& Porovnanie, QSize Stlpec
         P.setClipRect(QRect(0, 0, W, H));
         P.fillRect(QRect(0, 0, W, H), Qt::white);
         TPainterImage Obraz(P, W, H);
-        S.Tabulka().Vykresli(Obraz);
-        if (!K.Zvyraznenie.Ramy.empty())
-            VykresliZvyraznenie(K.Zvyraznenie, TRozlozenie(S.Tabulka(), W, H), Obraz.Canvas());
+        if (S.Povodny()) {
+            S.Tabulka().Vykresli(Obraz);
+            if (!K.Zvyraznenie.Ramy.empty())
+                VykresliZvyraznenie(K.Zvyraznenie, TRozlozenie(S.Tabulka(), W, H), Obraz.Canvas());
+        } else if (const TTabulkaLab* T = S.Lab()) {
+            // A lab lane as its picture shows it after the step: the table and the
+            // operation's last step marked.
+            const TTextKluca Text = [T](int32_t Kluc) { return T->TextKluca(Kluc); };
+            const TObsahLab Obsah = T->Obsah();
+            VykresliLab(Obsah, Text, Obraz.Canvas(), W, H);
+            if (const TPriebehLab* Pr = S.PriebehLab(); Pr && !Pr->Kroky.empty()) {
+                const TKrokLab& Krok = Pr->Kroky.back();
+                const int32_t Ciel = Krok.Akcia == TAkciaLab::Vyhodenie && Krok.Obsah >= 0
+                                         ? CielVyhodeniaLab(Krok, T->Kod(Krok.Obsah))
+                                         : -1;
+                VykresliKrokLab(Obsah, Krok, Text, Obraz.Canvas(), W, H, Ciel);
+            }
+        }
         P.restore();
         P.setPen(QColor(160, 160, 160));
         P.setBrush(Qt::NoBrush);

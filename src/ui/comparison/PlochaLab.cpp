@@ -29,8 +29,9 @@ std::string Cislom(int32_t K) {
     return std::to_string(K);
 }
 
-// A saved picture stays within what an image and a painter take comfortably.
-constexpr int NajvacsiaSnimka = 16384;
+// A saved picture stays within what an image and a painter take comfortably (a table
+// laid out in rows of one is a long strip): at most 50 million pixels, 200 MB.
+constexpr long long NajvacsiaSnimka = 50'000'000;
 
 // ---- The accessible table ---------------------------------------------------------------
 
@@ -296,7 +297,10 @@ TTabulkaLab* Rozhranie(TPlochaLab& P) {
 
 TColor Kontrastne(TColor Farba) {
     const TPaleta& P = PaletaObrazka(true);
-    return Farba == clWhite ? P.Volne : Farba == clSvetloSiva ? P.Obsadene : Farba == clBlack ? P.Text : Farba;
+    return Farba == clWhite        ? P.Volne
+           : Farba == clSvetloSiva ? P.Obsadene
+           : Farba == clBlack      ? P.Text
+                                   : Farba;
 }
 
 } // namespace
@@ -332,6 +336,8 @@ void TPlochaLab::Ukaz(const TObsahLab& Obsah, TTextKluca TextKluca, std::optiona
     Riadky_ = RiadkyLab(Obsah_, TextKluca_);
     Stlpce_ = StlpceLab(Obsah_);
     Prepocitaj();
+    if (Krok_)
+        UkazMiestoKroku();
     viewport()->update();
 
     // A screen reader hears that the table changed and, with a step, where and what.
@@ -368,7 +374,9 @@ std::string TPlochaLab::SlovaKroku() const {
     if (!Krok_)
         return {};
     const auto Text = [this](int32_t K) {
-        return K >= 0 ? TextKluca_(K) : K == Zmazane ? std::string("zmazané") : std::string("prázdne");
+        return K >= 0         ? TextKluca_(K)
+               : K == Zmazane ? std::string("zmazané")
+                              : std::string("prázdne");
     };
     return PopisKroku(*Krok_, Text(Krok_->Kluc), Text(Krok_->Obsah));
 }
@@ -401,18 +409,42 @@ void TPlochaLab::Prepocitaj() {
     const int Sirka = M.NaZariadenie(L.PotrebnaSirka()), Vyska = M.NaZariadenie(L.PotrebnaVyska());
     horizontalScrollBar()->setRange(0, std::max(0, Sirka - viewport()->width()));
     horizontalScrollBar()->setPageStep(std::max(1, viewport()->width()));
-    horizontalScrollBar()->setSingleStep(std::max(1, M.NaZariadenie(TRozlozenieLab::SirkaBunky / 3)));
+    horizontalScrollBar()->setSingleStep(
+        std::max(1, M.NaZariadenie(TRozlozenieLab::SirkaBunky / 3)));
     verticalScrollBar()->setRange(0, std::max(0, Vyska - viewport()->height()));
     verticalScrollBar()->setPageStep(std::max(1, viewport()->height()));
     verticalScrollBar()->setSingleStep(std::max(1, M.NaZariadenie(TRozlozenieLab::Riadok)));
+}
+
+void TPlochaLab::UkazMiestoKroku() {
+    const TRozlozenieLab L(Obsah_, SirkaRozlozenia(), VyskaRozlozenia());
+    const TRect B = L.Policko(Krok_->Tabulka, Krok_->Pozicia);
+    if (B.Right <= B.Left)
+        return;
+    // The slot with its number and its label, scrolled into view as little as it takes;
+    // where the lane is narrower than that, the number and the box first.
+    const TRect C = L.Cislo(Krok_->Tabulka, Krok_->Pozicia);
+    const TRect S = L.Stitok(Krok_->Tabulka, Krok_->Pozicia);
+    const double Z = Percenta() / 100.0;
+    const auto Posun = [](QScrollBar* Bar, double Od, double Do, int Vidno) {
+        const int Zac = static_cast<int>(std::floor(Od)), Kon = static_cast<int>(std::ceil(Do));
+        if (Kon > Bar->value() + Vidno)
+            Bar->setValue(Kon - Vidno);
+        if (Zac < Bar->value())
+            Bar->setValue(Zac);
+    };
+    Posun(horizontalScrollBar(), (C.Left - 4) * Z, (S.Right + 2) * Z, viewport()->width());
+    Posun(verticalScrollBar(), (S.Top - 2) * Z, (S.Bottom + 2) * Z, viewport()->height());
 }
 
 QRect TPlochaLab::NaWidgete(const TRect& R) const {
     const double Z = Percenta() / 100.0;
     const QPoint Posun(horizontalScrollBar()->value(), verticalScrollBar()->value());
     const QPoint Vieport = viewport()->geometry().topLeft();
-    const int L = static_cast<int>(std::floor(R.Left * Z)), T = static_cast<int>(std::floor(R.Top * Z));
-    const int P = static_cast<int>(std::ceil(R.Right * Z)), D = static_cast<int>(std::ceil(R.Bottom * Z));
+    const int L = static_cast<int>(std::floor(R.Left * Z)),
+              T = static_cast<int>(std::floor(R.Top * Z));
+    const int P = static_cast<int>(std::ceil(R.Right * Z)),
+              D = static_cast<int>(std::ceil(R.Bottom * Z));
     return QRect(QPoint(L, T) - Posun + Vieport, QSize(P - L, D - T));
 }
 
@@ -426,8 +458,10 @@ QPoint TPlochaLab::DoRozlozenia(QPoint Bod) const {
 QImage TPlochaLab::Snimka() const {
     const int Sirka = SirkaRozlozenia(), Vyska = VyskaRozlozenia();
     const TRozlozenieLab L(Obsah_, Sirka, Vyska);
-    QImage Obrazok(std::clamp(L.PotrebnaSirka(), 1, NajvacsiaSnimka),
-                   std::clamp(L.PotrebnaVyska(), 1, NajvacsiaSnimka), QImage::Format_RGB32);
+    const int Vyska0 = static_cast<int>(std::clamp<long long>(L.PotrebnaVyska(), 1, 1 << 16));
+    const int Sirka0 =
+        static_cast<int>(std::clamp<long long>(L.PotrebnaSirka(), 1, NajvacsiaSnimka / Vyska0));
+    QImage Obrazok(Sirka0, Vyska0, QImage::Format_RGB32);
     Obrazok.fill(Qt::white);
     TQtCanvas C(&Obrazok);
     VykresliLab(Obsah_, TextKluca_, C, Sirka, Vyska);

@@ -1,7 +1,7 @@
 // The picture of a lane whose table is not the program's own (lab/): the content drawn
 // by VykresliLab (picture/ObrazLab.h) at the lane's zoom, the step shown painted over
 // it, scrolling when the table is larger than the lane; for a screen reader an
-// accessible table with a row per slot (RiadkyLab).
+// accessible table with a row per slot (RiadkyLab). A step shown is scrolled into view.
 //
 // It is a scroll area of its own: the table is laid out for the height it has (less a
 // horizontal scroll bar's, so that the rows never change when that bar comes or goes)
@@ -73,7 +73,8 @@ protected:
     bool viewportEvent(QEvent* Event) override;
 
 private:
-    void Prepocitaj(); // the scroll bars for the layout and zoom
+    void Prepocitaj();      // the scroll bars for the layout and zoom
+    void UkazMiestoKroku(); // scrolls the step's slot into view
     int Percenta() const;
 
     TObsahLab Obsah_;

@@ -4,6 +4,7 @@
 #include "ui/comparison/ModelCisel.h"
 #include "ui/comparison/ObrazPorovnania.h"
 #include "ui/comparison/PanelStlpca.h"
+#include "ui/comparison/PlochaLab.h"
 #include "ui/comparison/StalyPopis.h"
 #include "ui/picture/ImageView.h"
 #include "ui/widgets/NoveTlacidlo.h"
@@ -196,11 +197,18 @@ TFormPorovnanie::TFormPorovnanie(QWidget* Parent, TZdrojZmien ZmenyHlavneho)
         Panely[I] = new TPanelStlpca(
             static_cast<int>(I) + 1,
             [this, I]() -> const THesovanie* {
-                return I < Porovnanie_.PocetStlpcov() ? &Porovnanie_.Stlpec(I).Tabulka() : nullptr;
+                // Only a lane of the program's rules has a table Vykresli draws.
+                return I < Porovnanie_.PocetStlpcov() && Porovnanie_.Stlpec(I).Povodny()
+                           ? &Porovnanie_.Stlpec(I).Tabulka()
+                           : nullptr;
             },
             this);
         connect(Panely[I], &TPanelStlpca::Zmenene, this, [this, I](TNastavenieStlpca N) {
             Porovnanie_.NastavStlpec(I, N);
+            ObnovVsetko();
+        });
+        connect(Panely[I], &TPanelStlpca::NoveAB, this, [this, I] {
+            Porovnanie_.NoveAB(I);
             ObnovVsetko();
         });
         connect(Panely[I], &TPanelStlpca::Odobrat, this, [this, I] {
@@ -285,6 +293,9 @@ TFormPorovnanie::TFormPorovnanie(QWidget* Parent, TZdrojZmien ZmenyHlavneho)
     Okno->setContentsMargins(0, 0, 0, 0);
     Okno->addWidget(Posuvanie);
     auto* Rozlozenie = new QVBoxLayout(Obsah);
+    // Never squeezed below what its lanes need (a lab lane's picture, steps, trace and
+    // chart): the scroll area scrolls instead, and no control is laid over another.
+    Rozlozenie->setSizeConstraint(QLayout::SetMinimumSize);
     Rozlozenie->addLayout(Nastavenia);
     Rozlozenie->addWidget(LabelRozneM);
     Rozlozenie->addLayout(Zoznam);
@@ -330,6 +341,9 @@ TFormPorovnanie::TFormPorovnanie(QWidget* Parent, TZdrojZmien ZmenyHlavneho)
                     else
                         Iny->Obraz->NastavPriblizenie(P->Obraz->Priblizenie());
                 }
+            // The lab lanes' pictures take the same zoom.
+            for (TPanelStlpca* Iny : Panely)
+                Iny->Plocha->NastavPriblizenie(P->Obraz->Priblizenie() / 100.0);
             ZoomSa_ = false;
         });
 
@@ -495,8 +509,12 @@ void TFormPorovnanie::ObnovVsetko() {
 }
 
 void TFormPorovnanie::ObnovKrok() {
-    for (std::size_t I = 0; I < Porovnanie_.PocetStlpcov(); ++I)
-        Panely[I]->UkazKrok(KrokStlpca(Porovnanie_, I));
+    for (std::size_t I = 0; I < Porovnanie_.PocetStlpcov(); ++I) {
+        if (Porovnanie_.Stlpec(I).Povodny())
+            Panely[I]->UkazKrok(KrokStlpca(Porovnanie_, I));
+        else
+            Panely[I]->UkazLab(Porovnanie_.Stlpec(I), Porovnanie_.Kroky());
+    }
     Model_->Nastav(Porovnanie_.TabulkaCisel());
     // Every figure in sight, without a scroll bar: the lanes give up the room.
     const int Vyska = TableCisla->horizontalHeader()->sizeHint().height() +

@@ -42,7 +42,6 @@ QPen Pero(const TRadGrafu& R) {
                 Qt::RoundJoin);
 }
 
-constexpr QSize Najmensia{480, 360}; // the smallest size at 100 %
 const QColor Text(40, 40, 40);
 const QColor Mriezka(225, 225, 225);
 const QColor Ram(150, 150, 150);
@@ -164,6 +163,12 @@ void TExperimentChart::Nastav(TGraf Graf) {
     update();
 }
 
+void TExperimentChart::NastavNajmensiuVelkost(QSize Velkost) {
+    Najmensia_ = Velkost.expandedTo(QSize(1, 1));
+    updateGeometry();
+    update();
+}
+
 void TExperimentChart::NastavPriblizenie(int Percenta) {
     Percenta = std::clamp(Percenta, 100, 400);
     if (Percenta == Percenta_)
@@ -174,14 +179,15 @@ void TExperimentChart::NastavPriblizenie(int Percenta) {
 }
 
 int TExperimentChart::PouzitePriblizenie(QSize Ciel) const {
-    const int Drzi =
-        std::min(Ciel.width() * 100 / Najmensia.width(), Ciel.height() * 100 / Najmensia.height());
+    const int Drzi = std::min(Ciel.width() * 100 / Najmensia_.width(),
+                              Ciel.height() * 100 / Najmensia_.height());
     return std::clamp(std::min(Percenta_, Drzi), 50, 400);
 }
 
 int TExperimentChart::PrisposobenePriblizenie() const {
     return std::clamp(
-        std::min(width() * 100 / Najmensia.width(), height() * 100 / Najmensia.height()), 100, 400);
+        std::min(width() * 100 / Najmensia_.width(), height() * 100 / Najmensia_.height()), 100,
+        400);
 }
 
 void TExperimentChart::wheelEvent(QWheelEvent* Event) {
@@ -199,7 +205,7 @@ QSize TExperimentChart::sizeHint() const {
 }
 
 QSize TExperimentChart::minimumSizeHint() const {
-    return Najmensia;
+    return Najmensia_;
 }
 
 void TExperimentChart::paintEvent(QPaintEvent*) {

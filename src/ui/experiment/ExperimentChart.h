@@ -37,6 +37,9 @@ public:
     int PouzitePriblizenie(QSize Ciel) const;
     // The largest zoom the chart's present size holds whole: "Prispôsobiť".
     int PrisposobenePriblizenie() const;
+    // The smallest size that holds the chart at 100 % (480 x 360 unless set): a chart
+    // with few words (a lane's strip) may keep its full type in less.
+    void NastavNajmensiuVelkost(QSize Velkost);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -52,4 +55,5 @@ protected:
 private:
     TGraf Graf_;
     int Percenta_ = 100;
+    QSize Najmensia_{480, 360};
 };
