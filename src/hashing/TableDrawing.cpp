@@ -9,6 +9,9 @@
 #include "platform/Graphics.h"
 #include "platform/SysUtils.h"
 
+#include <algorithm>
+#include <optional>
+
 void THesovanie::Vykresli(TImage& Image) const {
     TCanvas& Canvas = Image.Canvas();
 
@@ -39,9 +42,29 @@ void THesovanie::Vykresli(TImage& Image) const {
         // move right; once that start is past the image's right edge, neither this
         // node nor any after it can show, so the rest of the chain is not even walked.
         // This keeps a redraw as cheap for a chain of any length as for a short one.
+        //
+        // A canvas that clips to part of the image (a zoomed picture scrolled along
+        // the chain) says which part: the walk ends at its right edge as well, nodes
+        // wholly left of it are passed by without a call, and a row above or below it
+        // draws no chain at all. A node reaches at most Dosah right of a (its box, and
+        // the widest key any canvas may reckon with, 2 pixels a point a character);
+        // Okraj covers what a scaled canvas smooths beyond a line's pixels.
+        const std::optional<TRect> Klip = Canvas.Viditelne();
+        constexpr int32_t Okraj = 4;
+        constexpr int32_t Dosah = 30 + 2 * (VelkostPisma - 2) * 11 + 2;
+        int32_t Vpravo = SirkaObrazku;
+        int32_t Vlavo = 0;
+        if (Klip) {
+            if (Y0 + 2 * VelkostPisma + Okraj <= Klip->Top || Y0 - Okraj >= Klip->Bottom)
+                return;
+            Vpravo = std::min(Vpravo, Klip->Right + Okraj);
+            Vlavo = Klip->Left - Okraj;
+        }
         int32_t a = X0;
-        for (const TZoznam* Uzol = Zoznam; Uzol && a - 5 < SirkaObrazku;
+        for (const TZoznam* Uzol = Zoznam; Uzol && a - 5 < Vpravo;
              Uzol = Uzol->Dalsi, a += SirkaBunky + 25) {
+            if (a + Dosah <= Vlavo)
+                continue;
             Canvas.MoveTo(a - 5, Y0 + h);
             Canvas.LineTo(a + 25, Y0 + h);
             Canvas.MoveTo(a + 25, Y0 + h);

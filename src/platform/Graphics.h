@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 // 24-bit colour, 0xRRGGBB.
@@ -56,6 +57,13 @@ public:
     virtual void TextOut(int X, int Y, const std::string& Text) = 0; // Text is UTF-8
     virtual void MoveTo(int X, int Y) = 0;
     virtual void LineTo(int X, int Y) = 0;
+
+    // The part of the drawing whose pixels can still change, in the drawing's own
+    // coordinates (right and bottom exclusive), when the canvas clips to less than the
+    // image (a zoomed picture scrolled along a long chain); nothing when it does not
+    // know. A drawing may leave out what lies wholly outside it: those pixels would be
+    // clipped anyway.
+    virtual std::optional<TRect> Viditelne() const { return std::nullopt; }
 };
 
 class TImage {

@@ -288,6 +288,30 @@ private slots:
         QVERIFY(Obraz()->focusChild()->text(QAccessible::Description).isEmpty());
     }
 
+    // Stepping: before the last step the stored key's cell still reads free, as the
+    // picture paints it, and the screen reader is told when that changes.
+    void aStepBeforeTheLastReadsTheSlotAsItWas() {
+        Spusti(*W, "7");
+        Pridaj("5");
+        Klikni(W->Hlavne("ButtonPriebeh"));
+        Pridaj("12"); // 5 is at slot 5: 12 goes on to 6
+        TFormPriebeh* F = FormMain->FormPriebeh();
+        QCOMPARE(F->PocetKrokov(), 2);
+        QCOMPARE(Bunka(6, 1), QStringLiteral("12"));
+        Udalosti.clear();
+        F->ChodNaKrok(0);
+        QCOMPARE(Bunka(6, 1), QStringLiteral("prázdne"));
+        QCOMPARE(Obraz()->text(QAccessible::Name),
+                 QStringLiteral("Zatvorené hešovanie, 7 miest, 1 kľúč"));
+        if (Hlasi())
+            QVERIFY(Pocet(QAccessible::TableModelChanged) >= 1);
+        Udalosti.clear();
+        F->ChodNaKrok(1);
+        QCOMPARE(Bunka(6, 1), QStringLiteral("12"));
+        if (Hlasi())
+            QVERIFY(Pocet(QAccessible::TableModelChanged) >= 1);
+    }
+
     // A screen reader's magnifier and pointer use the cells' rectangles: at any zoom
     // they must lie on the boxes drawn, and a point on a box must find its cell.
     void atAnyZoomCellsLieOnTheirBoxes_data() {

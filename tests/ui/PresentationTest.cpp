@@ -6,6 +6,7 @@
 #include "ui/analysis/Pohlady.h"
 #include "ui/main/Prezentacia.h"
 #include "ui/picture/ImageView.h"
+#include "ui/picture/KurzorObrazka.h"
 #include "ui/session/PopisLekcie.h"
 #include "ui/session/Relacie.h"
 #include "ui/trace/UnitPriebeh.h"
@@ -86,6 +87,27 @@ private slots:
         QCOMPARE(Viditelne(), Predtym);
         QCOMPARE(QApplication::focusWidget(), Cislo);
         QCOMPARE(Obraz->VyskaPasu(), 0);
+    }
+
+    // A focused button of the column goes when presentation starts, and the focus it
+    // hands on must not bring the slot cursor's dashed frame onto the projected table;
+    // a cursor key brings it back.
+    void noCursorFrameOnTheProjectedTable() {
+        Tabulka();
+        QWidget* Okno = W->Main.get();
+        Okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(Okno));
+        QWidget* Tlacidlo = W->Hlavne("ButtonPridat");
+        Tlacidlo->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(Tlacidlo, Qt::Key_F5);
+        QTRY_VERIFY(Okno->isFullScreen());
+        TImageView* Obraz = W->Main->Image1;
+        QTRY_VERIFY(Obraz->hasFocus());
+        QVERIFY(!Obraz->Kurzor().Viditelny());
+        QTest::keyClick(Obraz, Qt::Key_Down);
+        QVERIFY(Obraz->Kurzor().Viditelny());
+        QTest::keyClick(Obraz, Qt::Key_Escape);
+        QTRY_VERIFY(!Okno->isFullScreen());
     }
 
     // Page Down / Page Up step, B or . blacks and W or , whitens the screen until any

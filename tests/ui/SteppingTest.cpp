@@ -8,15 +8,20 @@
 #include "picture/PredoslyStav.h"
 #include "picture/Titulok.h"
 #include "ui/analysis/Pohlady.h"
+#include "ui/analysis/UnitPohlady.h"
 #include "ui/picture/ImageView.h"
 #include "ui/trace/UnitPriebeh.h"
 
 #include <QAbstractItemModel>
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
+#include <QListWidget>
+#include <QRegularExpression>
 #include <QTableView>
 #include <QTest>
+#include <vector>
 
 class TestStepping : public TWindowTest {
     Q_OBJECT
@@ -176,6 +181,107 @@ private slots:
         QCOMPARE(Obraz()->Analyza().ZmazaneMiesta, std::vector<int32_t>{6});
         F->ChodNaKrok(0);
         QVERIFY(Obraz()->Analyza().ZmazaneMiesta.empty());
+    }
+
+    // What a screen reader reads follows the step shown: while a step before the last
+    // is shown, the cells of the command's slot, the table's name (its key count) and
+    // the views window's text are those of the table before the command, and every
+    // step before the last reads the same; at the last step they give the outcome.
+    void screenReaderReadsTheSlotAsShownAtEachStep_data() {
+        QTest::addColumn<int>("Forma");
+        QTest::addColumn<QList<int>>("Kluce");
+        QTest::addColumn<bool>("Pridat");
+        QTest::addColumn<int>("Cislo");
+        QTest::newRow("closed, 57 stored after four probes")
+            << 0 << QList<int>{5, 18, 31, 44} << true << 57;
+        QTest::newRow("closed, 31 removed after three probes")
+            << 0 << QList<int>{5, 18, 31, 44} << false << 31;
+        QTest::newRow("open, 31 appended as third node") << 1 << QList<int>{5, 18} << true << 31;
+        QTest::newRow("open, 18 removed from the middle")
+            << 1 << QList<int>{5, 18, 31} << false << 18;
+        QTest::newRow("open, the only node removed") << 1 << QList<int>{5} << false << 5;
+    }
+    void screenReaderReadsTheSlotAsShownAtEachStep() {
+        QFETCH(int, Forma);
+        QFETCH(QList<int>, Kluce);
+        QFETCH(bool, Pridat);
+        QFETCH(int, Cislo);
+        Spusti(*W, "13", Forma);
+        for (int K : Kluce)
+            Prikaz("ButtonPridat", K);
+        auto* Pohlady = Obraz()->findChild<TPohlady*>();
+        QVERIFY(Pohlady);
+        for (TPohlad P : {TPohlad::Zhluky, TPohlad::Posun, TPohlad::Dopad, TPohlad::Zmazane})
+            Pohlady->Nastav(P, true);
+        Pohlady->UkazOkno();
+        QListWidget* List = Pohlady->Okno()->ListPohlady;
+        QAccessibleInterface* A = QAccessible::queryAccessibleInterface(Obraz());
+        QVERIFY(A && A->tableInterface());
+        const int Pozicia = Cislo % 13; // the home slot: also the chain's slot
+        const int Stlpce = A->tableInterface()->columnCount();
+        // Everything a screen reader may read of the command's slot and the views.
+        const auto Cita = [&] {
+            QStringList R{A->text(QAccessible::Name)};
+            for (int Riadok = 0; Riadok < 13; ++Riadok)
+                for (int S = 1; S < Stlpce; ++S)
+                    R << A->tableInterface()->cellAt(Riadok, S)->text(QAccessible::Name);
+            for (int I = 0; I < List->count(); ++I)
+                R << List->item(I)->text();
+            return R;
+        };
+        const auto Siroka = [&] {
+            return A->tableInterface()->cellAt(Pozicia, Stlpce - 1)->rect().width();
+        };
+        const QStringList Pred = Cita();
+        const int SirkaPred = Siroka();
+        TFormPriebeh* F = FormMain->FormPriebeh();
+        F->Ukaz();
+        Prikaz(Pridat ? "ButtonPridat" : "ButtonOdstranit", Cislo);
+        const int N = F->PocetKrokov();
+        QVERIFY(N >= 2);
+        std::vector<QStringList> Kroky;
+        std::vector<int> Sirky;
+        for (int Krok = 0; Krok < N; ++Krok) {
+            F->ChodNaKrok(Krok);
+            QCOMPARE(Obraz()->Vrstva()->Predtym.Ziadny(), Krok == N - 1);
+            Kroky.push_back(Cita());
+            Sirky.push_back(Siroka());
+        }
+        F->ChodNaKrok(0);
+        const QStringList Znova = Cita();
+        // The trace put away: the table as it is after the command.
+        F->hide();
+        const QStringList Po = Cita();
+        QVERIFY(Pred != Po);
+        // The chain cell of the node a step points at reads that node: it must be the
+        // node of the table the step shows ("prázdny" past the chain's end).
+        const auto Porovnaj = [](QStringList Teraz, const QStringList& Vzor) {
+            static const QRegularExpression Uzol(QStringLiteral("^Reťazec, uzol (\\d+): (.*)$"));
+            for (qsizetype I = 0; I < Teraz.size() && I < Vzor.size(); ++I) {
+                const QRegularExpressionMatch M = Uzol.match(Teraz[I]);
+                if (!M.hasMatch())
+                    continue;
+                const QStringList Retazec = Vzor[I] == QStringLiteral("prázdny")
+                                                ? QStringList()
+                                                : Vzor[I].split(QStringLiteral(" → "));
+                const int K = M.captured(1).toInt();
+                if (M.captured(2) != (K <= Retazec.size() ? Retazec[K - 1] : "prázdny"))
+                    return false;
+                Teraz[I] = Vzor[I];
+            }
+            return Teraz == Vzor;
+        };
+        for (int Krok = 0; Krok < N; ++Krok) {
+            const bool Posledny = Krok == N - 1;
+            if (!Porovnaj(Kroky[Krok], Posledny ? Po : Pred))
+                QFAIL(qPrintable(QStringLiteral("step %1 reads:\n  %2\nexpected:\n  %3")
+                                     .arg(Krok)
+                                     .arg(Kroky[Krok].join(QStringLiteral("\n  ")),
+                                          (Posledny ? Po : Pred).join(QStringLiteral("\n  ")))));
+            if (Forma == 1)
+                QCOMPARE(Sirky[Krok], Posledny ? Siroka() : SirkaPred);
+        }
+        QVERIFY(Porovnaj(Znova, Pred));
     }
 
     // "Kontrastné farby" at 100 %: the picture shows the contrast fills (occupied slots

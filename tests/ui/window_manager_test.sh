@@ -323,8 +323,8 @@ new_window() {
     return 1
 }
 
-# open_tool SCREEN WHAT HOW: opens a tool window (HOW: a column button's top, or a
-# key) and checks where it opened.
+# open_tool SCREEN WHAT HOW: opens a tool window (HOW: a column button's top, a key,
+# or keys: keys one after another) and checks where it opened.
 open_tool() {
     local before tool tx ty tw th mx my mw mh cw ch column
     read -r mx my mw mh <<<"$(settled "$main")"
@@ -336,6 +336,12 @@ open_tool() {
     xdotool windowactivate --sync "$main" >/dev/null 2>&1
     case $3 in
     key:*) xdotool key "${3#key:}" ;;
+    keys:*) # one key after another, with time for a menu to open
+        for k in ${3#keys:}; do
+            xdotool key "$k"
+            sleep 0.3
+        done
+        ;;
     *) click "$main" $((cw - 61)) $(($3 + 12)) ;;
     esac
     if ! tool=$(new_window "$before"); then
@@ -365,6 +371,8 @@ for screen in 1280x720 1920x1080; do
     open_tool "$screen" "Precvičovanie" 214
     open_tool "$screen" "Experiment" 245
     open_tool "$screen" "Porovnanie" 369
+    # The picture's menu (Shift+F10): its last item Zobraziť, and that one's last.
+    open_tool "$screen" "Pohľady na tabuľku" "keys:shift+F10 Up Right Up Return"
     open_tool "$screen" "Pomocník" key:F1
     open_tool "$screen" "O programe" key:shift+F1
     stop_program

@@ -73,6 +73,9 @@ TPohlady::TPohlady(TImageView& Obrazok, QLineEdit& Pole, QMenu& Menu)
     connect(AkciaOkna_, &QAction::triggered, this, &TPohlady::UkazOkno);
 
     connect(&Obrazok, &TImageView::TabulkaNakreslena, this, &TPohlady::PoKresleni);
+    // A step before the last shown or left: the picture counts the table as shown, and
+    // the text follows it, so neither tells the command's outcome ahead of its step.
+    connect(&Obrazok, &TImageView::ZobrazenaZmenena, this, &TPohlady::Zmenene);
     connect(&Obrazok, &TImageView::Kliknutie, this, &TPohlady::Kliknutie);
     connect(&Pole, &QLineEdit::textChanged, this, &TPohlady::Obnov);
 }

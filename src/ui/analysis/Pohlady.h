@@ -12,7 +12,9 @@
 // through commands, undo, emptying, new tables and resizes, because the picture
 // computes them again whenever the table is drawn (TImageView::TabulkaNakreslena).
 // Dosah follows the key in the number field when it holds one, else the slot last
-// clicked on the picture taken as the home slot.
+// clicked on the picture taken as the home slot. The numbers and their text are those
+// of the table as the picture shows it: while a step before the last of a command is
+// shown, the table before the command.
 #pragma once
 
 #include "analysis/Analyza.h"

@@ -4,6 +4,7 @@
 #include "picture/Kontrast.h"
 #include "picture/Titulok.h"
 #include "ui/picture/ImageView.h"
+#include "ui/picture/KurzorObrazka.h"
 #include "ui/session/PopisLekcie.h"
 #include "ui/state/StavTabulky.h"
 #include "ui/trace/UnitPriebeh.h"
@@ -271,6 +272,10 @@ void TPrezentacia::Zapni() {
     else if (!Fokus_ || Fokus_->window() == &Okno)
         if (!Fokus_ || !Fokus_->isVisible())
             Okolie_.Obraz.setFocus(Qt::OtherFocusReason);
+    // The column hidden under a focused field hands the focus on as Tab would, which
+    // would show the slot cursor's frame on the projected table: the class sees no
+    // frame until the presenter moves the cursor with a key.
+    Okolie_.Obraz.Kurzor().NastavZKlavesnice(false);
     Sledovanie_->start();
 }
 

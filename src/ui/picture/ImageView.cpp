@@ -55,6 +55,7 @@ TCanvas& TImageView::Canvas() {
     Kurzor_->PoZmeneTabulky();
     Analyza_.Zastarala();
     Predtym_.Zastaral();
+    Zobrazena_.Platna = false;
     emit TabulkaNakreslena();
     return Picture_.Canvas();
 }
@@ -72,6 +73,7 @@ const QImage& TImageView::Bitmap() {
 
 void TImageView::NastavZdrojTabulky(std::function<const THesovanie*()> Zdroj) {
     Zdroj_ = std::move(Zdroj);
+    Zobrazena_.Platna = false;
     ZvacsenyNeplatny_ = true;
     ZmenaRozvrhu();
     PrekresliVrstvu(true, true);
@@ -613,8 +615,25 @@ void TImageView::NastavPredoslyStav() {
     // Rare (a new command, or the step leaving or reaching the last one): all of it.
     if (Predtym_.Nastav(Vrstva_ ? Vrstva_->Predtym : TPredoslyStav{})) {
         Analyza_.NastavPredtym(Predtym_.Stav()); // the views count the table before, too
+        Zobrazena_.Platna = false;
         update();
+        // A screen reader reads the cells again: the slot is as the picture shows it.
+        OznamZmenuTabulky(*this);
+        emit ZobrazenaZmenena();
     }
+}
+
+const THesovanie* TImageView::TabulkaZobrazena() const {
+    const THesovanie* T = Tabulka();
+    if (!T || Predtym_.Stav().Ziadny())
+        return T;
+    if (!Zobrazena_.Platna || Zobrazena_.Pre != T) {
+        Zobrazena_.Pred = TabulkaPred(Predtym_.Stav(), *T);
+        Zobrazena_.Pre = T;
+        Zobrazena_.Platna = true;
+    }
+    // A before-state that does not fit the table (a stale trace) shows nothing.
+    return Zobrazena_.Pred ? Zobrazena_.Pred.get() : T;
 }
 
 void TImageView::KresliPredoslyStav(QPainter& Painter, const QRegion& Oblast) {

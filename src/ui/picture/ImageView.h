@@ -57,6 +57,7 @@
 #include <QWidget>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -84,6 +85,9 @@ public:
     // Where the layer finds the table it is laid out for (nullptr: no table).
     void NastavZdrojTabulky(std::function<const THesovanie*()> Zdroj);
     const THesovanie* Tabulka() const override { return Zdroj_ ? Zdroj_() : nullptr; }
+    // The table as shown (PlochaTabulky.h): the table before the command while the
+    // layer shows a step before the last, made once per before-state and drawing.
+    const THesovanie* TabulkaZobrazena() const override;
     // The keyboard's slot cursor and the cell a screen reader is told is focused.
     TKurzorObrazka& Kurzor() const { return *Kurzor_; }
     // Shows Vrstva above the bitmap in place of any earlier layer. Returns a number
@@ -155,6 +159,9 @@ signals:
     // A left click on the drawing, in the pixels of its layout.
     void Kliknutie(int X, int Y);
     void PriblizenieZmenene();
+    // The table as shown changed without being drawn again: a step before the last
+    // began or ended to be shown (TabulkaZobrazena is the table before or after).
+    void ZobrazenaZmenena();
 
 protected:
     void paintEvent(QPaintEvent* Event) override;
@@ -240,6 +247,14 @@ private:
     double MierkaZvacseneho_ = 0;
     TAnalyzaObrazu Analyza_;
     TPredoslyStavObrazu Predtym_;
+    // TabulkaZobrazena's table before the command, for the table Pre, until Platna
+    // is cleared (a new before-state, the table drawn again).
+    struct TZobrazena {
+        bool Platna = false;
+        const THesovanie* Pre = nullptr;
+        std::unique_ptr<THesovanie> Pred;
+    };
+    mutable TZobrazena Zobrazena_;
     int Vyhrada_ = 0;
     int VyhradaDole_ = 0;
     QScrollBar* Vodorovny_;

@@ -30,6 +30,11 @@ public:
     virtual const QWidget& Widget() const = 0;
     // The table shown (nullptr: none).
     virtual const THesovanie* Tabulka() const = 0;
+    // The table as the picture shows it just now, which is what a screen reader must
+    // read: while a step before the last of a command is shown, the table as it was
+    // before that command (the changed slot is painted in its before-state); else
+    // Tabulka(). Valid until the table is drawn again or the step shown changes.
+    virtual const THesovanie* TabulkaZobrazena() const = 0;
     // The size the table is laid out for, in the layout's pixels.
     virtual int SirkaRozlozenia() const = 0;
     virtual int VyskaRozlozenia() const = 0;

@@ -6,6 +6,7 @@
 #include "platform/qt/QtCanvas.h"
 
 #include <QPainter>
+#include <cmath>
 
 bool TPredoslyStavObrazu::Nastav(const TPredoslyStav& Stav) {
     if (Stav == Stav_)
@@ -50,6 +51,12 @@ QRect TPredoslyStavObrazu::Priprav(const THesovanie* Po, const TGeometria& G,
         Obraz_ = QImage(G.Obraz, QImage::Format_RGB32);
     Obraz_.fill(ToQColor(Paleta ? Paleta(clWhite) : clWhite));
     QPainter P(&Obraz_);
+    // Only the area is ever shown, with what the view takes around it to whole
+    // logical pixels (less than a device pixel ratio each side): clipped to that, a
+    // long chain before the command is drawn only where it reaches in (Vykresli asks
+    // the canvas), with the same pixels there as if all of it were drawn.
+    const int Navyse = static_cast<int>(std::ceil(G.Pomer)) + 1;
+    P.setClipRect(Oblast_.adjusted(-Navyse, -Navyse, Navyse, Navyse));
     P.translate(-G.Posun.x(), G.Pas - G.Posun.y());
     TScaledImage Obraz(P, M, G.Sirka, G.Vyska, Paleta, Kes);
     Pred->Vykresli(Obraz);

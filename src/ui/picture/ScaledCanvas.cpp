@@ -70,6 +70,14 @@ bool TScaledCanvas::Mimo(int L, int T, int R, int B, int Okraj) const {
     return !D.intersects(*Klip_);
 }
 
+std::optional<TRect> TScaledCanvas::Viditelne() const {
+    if (!Klip_)
+        return std::nullopt;
+    // Layout pixel ZoZariadenia(D) covers device pixel D: these cover the whole clip.
+    return TRect{M_.ZoZariadenia(Klip_->left()), M_.ZoZariadenia(Klip_->top()),
+                 M_.ZoZariadenia(Klip_->right()) + 1, M_.ZoZariadenia(Klip_->bottom()) + 1};
+}
+
 QColor TScaledCanvas::Farba(TColor C) const {
     return ToQColor(Paleta_ ? Paleta_(C) : C);
 }

@@ -72,6 +72,8 @@ public:
     void TextOut(int X, int Y, const std::string& Text) override;
     void MoveTo(int X, int Y) override;
     void LineTo(int X, int Y) override;
+    // The layout pixels the painter's clip touches, when it clips.
+    std::optional<TRect> Viditelne() const override;
 
     // A rectangle of the layout (right and bottom exclusive) in device pixels.
     QRect NaZariadenie(const TRect& R) const;

@@ -75,6 +75,9 @@ public:
     // The picture, while it lives.
     const TPlochaTabulky* Obraz() const { return Widget_ ? Plocha_ : nullptr; }
     const THesovanie* Tabulka() const { return Obraz() ? Obraz()->Tabulka() : nullptr; }
+    // What the cells read and where they lie: the table as the picture shows it, so
+    // while a step before the last is shown the command's slot reads as it was before.
+    const THesovanie* Zobrazena() const { return Obraz() ? Obraz()->TabulkaZobrazena() : nullptr; }
     int Riadky() const { return Tabulka() ? Tabulka()->Velkost : 0; }
     int Stlpce() const { return Tabulka() ? PocetStlpcov(*Tabulka()) : 0; }
     bool Vnutri(int R, int S) const { return R >= 0 && R < Riadky() && S >= 0 && S < Stlpce(); }
@@ -93,7 +96,7 @@ public:
     // ---- QAccessibleInterface
     QString text(QAccessible::Text Druh) const override {
         if (Druh == QAccessible::Name && Tabulka())
-            return Q(NazovTabulky(*Tabulka()));
+            return Q(NazovTabulky(*Zobrazena()));
         if (Druh == QAccessible::Name && !Tabulka())
             return QAccessibleWidget::text(Druh) + QStringLiteral(", hešovanie nie je spustené");
         return QAccessibleWidget::text(Druh);
@@ -113,7 +116,7 @@ public:
         return B->rowIndex() * Stlpce() + B->columnIndex();
     }
     QAccessibleInterface* childAt(int X, int Y) const override {
-        const THesovanie* T = Tabulka();
+        const THesovanie* T = Zobrazena();
         if (!T || T->Velkost <= 0)
             return nullptr;
         const QPointF Lokalny = Obraz()->Widget().mapFromGlobal(QPointF(X, Y));
@@ -246,7 +249,7 @@ bool TBunkaObrazka::Fokus() const {
 }
 
 QString TBunkaObrazka::text(QAccessible::Text Druh) const {
-    const THesovanie* T = Tabulka_.Tabulka();
+    const THesovanie* T = Tabulka_.Zobrazena();
     if (!T || !isValid())
         return {};
     switch (Druh) {
@@ -270,7 +273,7 @@ QString TBunkaObrazka::text(QAccessible::Text Druh) const {
 // Where the cell is drawn on the picture's widget, and whether any of it is in view.
 QRect TBunkaObrazka::NaWidgete(bool& VPohlade) const {
     VPohlade = false;
-    const THesovanie* T = Tabulka_.Tabulka();
+    const THesovanie* T = Tabulka_.Zobrazena();
     const TPlochaTabulky* O = Tabulka_.Obraz();
     if (!T || !O || !isValid())
         return {};

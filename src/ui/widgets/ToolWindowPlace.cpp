@@ -2,6 +2,7 @@
 
 #include "ui/widgets/ToolWindowArea.h"
 
+#include <QLayout>
 #include <QRect>
 #include <QScreen>
 #include <QVariant>
@@ -41,8 +42,14 @@ void PlaceToolWindow(QWidget& Tool, const QWidget& Main, int Down) {
     // A hidden column (presentation mode hides it) is nothing to keep clear of.
     if (Column.isValid() && !Main.isFullScreen())
         R.Column = Column.toInt() + Frame.Right;
-    const QSize Wanted = Tool.size();
+    // A window not shown yet may not have worked out its layout: its minimum would
+    // be too small, and showing it would then widen it past the place it was given
+    // (over the column). Worked out now, it opens at least that large.
+    Tool.ensurePolished();
+    if (QLayout* L = Tool.layout())
+        L->activate();
     const QSize Min = Tool.minimumSizeHint().expandedTo(Tool.minimumSize());
+    const QSize Wanted = Tool.size().expandedTo(Min);
     R.WantedW = Wanted.width();
     R.WantedH = Wanted.height();
     R.MinW = std::max(0, Min.width());
