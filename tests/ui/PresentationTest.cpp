@@ -79,7 +79,10 @@ private slots:
                 QVERIFY(L->height() >= L->heightForWidth(L->width()));
         }
         QVERIFY(P().TextTitulku().startsWith("Pridať 31"));
-        QCOMPARE(Pole()->font().pixelSize(), P().Pas()->font().pixelSize());
+        // The entry is a step smaller than the caption, and still large.
+        QCOMPARE(Pole()->font().pixelSize(), P().Pas()->font().pixelSize() * 3 / 4);
+        QCOMPARE(P().Pas()->findChild<QPushButton*>("PasPridat")->font().pixelSize(),
+                 Pole()->font().pixelSize());
 
         QTest::keyClick(Pole(), Qt::Key_Escape);
         QTRY_VERIFY(!Okno->isFullScreen());

@@ -552,11 +552,17 @@ void TPrezentacia::PolozPas() {
         Pas_->layout()->setContentsMargins(Okraj, Okraj / 2, Okraj, 0);
         for (QHBoxLayout* Riadok : Pas_->findChildren<QHBoxLayout*>())
             Riadok->setSpacing(Okraj);
-        QFont Mensie = F; // the lesson's words: long, read once, a step smaller
+        // A step smaller: the lesson's words (long, read once) and the number entry, which
+        // the teacher uses and the class need not read; the room goes to the table.
+        QFont Mensie = F;
         Mensie.setPixelSize(std::max(1, Pismo * 3 / 4));
         PasLekcia_->setFont(Mensie);
-        PasCislo_->setFixedWidth(QFontMetrics(F).horizontalAdvance(QStringLiteral("0000000000")) +
-                                 Okraj);
+        PasPopisCisla_->setFont(Mensie);
+        PasCislo_->setFont(Mensie);
+        for (QPushButton* T : PasTlacidla_)
+            T->setFont(Mensie);
+        PasCislo_->setFixedWidth(
+            QFontMetrics(Mensie).horizontalAdvance(QStringLiteral("0000000000")) + Okraj);
     }
     QLayout* L = Pas_->layout();
     L->activate();
