@@ -262,9 +262,9 @@ private slots:
         // Three lanes; the fourth panel is hidden, a lane's own m is off until ticked;
         // the lab's options come after the program's controls.
         for (int I = 1; I <= 3; ++I)
-            for (const char* Meno : {"ComboBoxForma", "ComboBoxFunkcia", "ComboBoxKolizie",
-                                     "CheckBoxVlastneM", "ButtonOdobrat", "ComboBoxSchema",
-                                     "ButtonMoznosti"})
+            for (const char* Meno :
+                 {"ComboBoxForma", "ComboBoxFunkcia", "ComboBoxKolizie", "CheckBoxVlastneM",
+                  "ButtonOdobrat", "ComboBoxSchema", "ButtonMoznosti"})
                 Ocakavane << QString::fromLatin1(Meno) + QString::number(I);
         Ocakavane << "TableCisla"
                   << "ButtonKopirovat"
