@@ -5,13 +5,11 @@
 #include "platform/qt/CanvasUnits.h"
 #include "platform/qt/QtCanvas.h"
 #include "ui/picture/ScaledCanvas.h"
+#include "ui/widgets/PristupnaTabulka.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
-#include <QHash>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QPointer>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFocusRect>
@@ -35,251 +33,94 @@ constexpr long long NajvacsiaSnimka = 50'000'000;
 
 // ---- The accessible table ---------------------------------------------------------------
 
-class TTabulkaLab;
-
-// One cell; it asks its table for everything, so it never outlives what it reads.
-class TBunkaLab : public QAccessibleInterface, public QAccessibleTableCellInterface {
+// The lane's side of its accessible table: the rows and columns the lane shows.
+class TZdrojLab : public TZdrojTabulky {
 public:
-    TBunkaLab(TTabulkaLab& Tabulka, int Riadok, int Stlpec)
-        : Tabulka_(Tabulka), Riadok_(Riadok), Stlpec_(Stlpec) {}
+    explicit TZdrojLab(const TPlochaLab& Plocha) : Plocha_(Plocha) {}
 
-    bool isValid() const override;
-    QObject* object() const override { return nullptr; }
-    QWindow* window() const override;
-    QAccessibleInterface* parent() const override;
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* childAt(int, int) const override { return nullptr; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-    QString text(QAccessible::Text Druh) const override;
-    void setText(QAccessible::Text, const QString&) override {}
-    QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::Cell; }
-    QAccessible::State state() const override;
-    void* interface_cast(QAccessible::InterfaceType Druh) override {
-        return Druh == QAccessible::TableCellInterface
-                   ? static_cast<QAccessibleTableCellInterface*>(this)
-                   : nullptr;
-    }
+    int Riadky() const override { return static_cast<int>(Plocha_.Riadky().size()); }
+    int Stlpce() const override { return static_cast<int>(Plocha_.Stlpce().size()); }
 
-    bool isSelected() const override { return false; }
-    QList<QAccessibleInterface*> columnHeaderCells() const override { return {}; }
-    QList<QAccessibleInterface*> rowHeaderCells() const override { return {}; }
-    int columnIndex() const override { return Stlpec_; }
-    int rowIndex() const override { return Riadok_; }
-    int columnExtent() const override { return 1; }
-    int rowExtent() const override { return 1; }
-    QAccessibleInterface* table() const override;
-
-private:
-    bool Fokus() const;
-
-    TTabulkaLab& Tabulka_;
-    int Riadok_, Stlpec_;
-};
-
-class TTabulkaLab : public QAccessibleWidget, public QAccessibleTableInterface {
-public:
-    explicit TTabulkaLab(TPlochaLab* Plocha)
-        : QAccessibleWidget(Plocha, QAccessible::Table), Plocha_(Plocha) {}
-    ~TTabulkaLab() override { ZrusBunky(); }
-
-    const TPlochaLab* Plocha() const { return Plocha_.data(); }
-    int Riadky() const { return Plocha_ ? static_cast<int>(Plocha_->Riadky().size()) : 0; }
-    int Stlpce() const { return Plocha_ ? static_cast<int>(Plocha_->Stlpce().size()) : 0; }
-    bool Vnutri(int R, int S) const { return R >= 0 && R < Riadky() && S >= 0 && S < Stlpce(); }
-    // The cell that shows the slot itself: the last column but a chain's.
-    int StlpecObsahu() const { return Plocha_ && Plocha_->Obsah().Otvorene ? 1 : Stlpce() - 1; }
-
-    // Drops the cells when the table has another shape than they were made for.
-    bool Over() {
+    // The cells go when the table has another shape than they were made for.
+    bool NovaPodoba() override {
         const TPodoba Teraz{Riadky(), Stlpce()};
         if (Teraz == Podoba_)
             return false;
         Podoba_ = Teraz;
-        ZrusBunky();
         return true;
     }
 
-    int childCount() const override { return Riadky() * Stlpce(); }
-    QAccessibleInterface* child(int Index) const override {
-        const int S = Stlpce();
-        return S > 0 && Index >= 0 && Index < childCount() ? Bunka(Index / S, Index % S) : nullptr;
-    }
-    int indexOfChild(const QAccessibleInterface* Dieta) const override {
-        const auto* B = dynamic_cast<const TBunkaLab*>(Dieta);
-        if (!B || !Vnutri(B->rowIndex(), B->columnIndex()) ||
-            Bunka(B->rowIndex(), B->columnIndex()) != Dieta)
-            return -1;
-        return B->rowIndex() * Stlpce() + B->columnIndex();
-    }
-    QAccessibleInterface* childAt(int X, int Y) const override {
-        if (!Plocha_)
-            return nullptr;
-        const QPoint Bod = Plocha_->DoRozlozenia(Plocha_->mapFromGlobal(QPoint(X, Y)));
-        const TRozlozenieLab L(Plocha_->Obsah(), Plocha_->SirkaRozlozenia(),
-                               Plocha_->VyskaRozlozenia());
-        int32_t T = 0;
-        const int32_t P = L.PolickoNaBode(Bod.x(), Bod.y(), T);
-        const int32_t R = RiadokLab(Plocha_->Obsah(), T, P);
-        return R >= 0 ? Bunka(R, StlpecObsahu()) : nullptr;
-    }
-    QAccessibleInterface* focusChild() const override {
-        const int32_t R = Plocha_ ? Plocha_->RiadokKroku() : -1;
-        return Vnutri(R, StlpecObsahu()) ? Bunka(R, StlpecObsahu()) : nullptr;
-    }
-    void* interface_cast(QAccessible::InterfaceType Druh) override {
-        if (Druh == QAccessible::TableInterface)
-            return static_cast<QAccessibleTableInterface*>(this);
-        return QAccessibleWidget::interface_cast(Druh);
-    }
-
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
-    QAccessibleInterface* cellAt(int Riadok, int Stlpec) const override {
-        return Vnutri(Riadok, Stlpec) ? Bunka(Riadok, Stlpec) : nullptr;
-    }
-    int columnCount() const override { return Stlpce(); }
-    int rowCount() const override { return Riadky(); }
-    QString columnDescription(int Stlpec) const override {
+    QString PopisStlpca(int Stlpec) const override {
         return Stlpec >= 0 && Stlpec < Stlpce()
-                   ? Q(Plocha_->Stlpce()[static_cast<std::size_t>(Stlpec)])
+                   ? Q(Plocha_.Stlpce()[static_cast<std::size_t>(Stlpec)])
                    : QString();
     }
-    QString rowDescription(int Riadok) const override {
-        if (!Vnutri(Riadok, 0))
-            return {};
-        const auto& R = Plocha_->Riadky()[static_cast<std::size_t>(Riadok)];
+    QString PopisRiadka(int Riadok) const override {
+        const auto& R = Plocha_.Riadky()[static_cast<std::size_t>(Riadok)];
         // "T₂ 4" in cuckoo, the slot number otherwise.
-        return Stlpce() == 3 && !Plocha_->Obsah().Otvorene ? Q(R[0] + " " + R[1]) : Q(R[0]);
-    }
-    int selectedCellCount() const override { return 0; }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent* Udalost) override {
-        if (Udalost->modelChangeType() == QAccessibleTableModelChangeEvent::ModelReset)
-            ZrusBunky();
+        return Stlpce() == 3 && !Plocha_.Obsah().Otvorene ? Q(R[0] + " " + R[1]) : Q(R[0]);
     }
 
-    // The cell's interface, made and registered on first request.
-    QAccessibleInterface* Bunka(int Riadok, int Stlpec) const {
-        auto* Ja = const_cast<TTabulkaLab*>(this);
-        Ja->Over();
-        const int Kluc = Riadok * 4 + Stlpec;
-        if (const auto Id = Bunky_.value(Kluc); Id != 0)
-            if (QAccessibleInterface* I = QAccessible::accessibleInterface(Id))
-                return I;
-        auto* B = new TBunkaLab(*Ja, Riadok, Stlpec);
-        Ja->Bunky_.insert(Kluc, QAccessible::registerAccessibleInterface(B));
-        return B;
+    QString TextBunky(int Riadok, int Stlpec) const override {
+        return Q(
+            Plocha_.Riadky()[static_cast<std::size_t>(Riadok)][static_cast<std::size_t>(Stlpec)]);
+    }
+    QString PopisFokusu() const override { return Q(Plocha_.SlovaKroku()); }
+
+    QRect MiestoBunky(int Riadok, int Stlpec) const override {
+        const TObsahLab& O = Plocha_.Obsah();
+        const TRozlozenieLab L(O, Plocha_.SirkaRozlozenia(), Plocha_.VyskaRozlozenia());
+        const int32_t N = static_cast<int32_t>(O.Otvorene ? O.Zoznamy.size() : O.Pole.size());
+        const int32_t T = Riadok >= N ? 1 : 0, Pozicia = T == 1 ? Riadok - N : Riadok;
+        TRect B = Stlpec == 0 || (Stlpec == 1 && Stlpce() == 3 && !O.Otvorene)
+                      ? L.Cislo(T, Pozicia)
+                      : L.Policko(T, Pozicia);
+        if (O.Otvorene && Stlpec == 2) {
+            const auto Dlzka =
+                static_cast<int32_t>(O.Zoznamy[static_cast<std::size_t>(Pozicia)].size());
+            B = {L.Policko(0, Pozicia).Right, B.Top, L.X(0, Pozicia) + L.KoniecRetazca(Pozicia),
+                 B.Bottom};
+            if (Dlzka > 0)
+                B.Left = L.Uzol(Pozicia, 1).Left;
+        }
+        return Plocha_.NaWidgete(B);
+    }
+    QRect Vidno() const override { return Plocha_.viewport()->geometry(); }
+
+    // The step's slot, in the cell that shows the slot itself.
+    bool Fokus(int& Riadok, int& Stlpec) const override {
+        Riadok = Plocha_.RiadokKroku();
+        Stlpec = StlpecObsahu();
+        return Riadok >= 0;
+    }
+
+    bool BunkaNaBode(int X, int Y, int& Riadok, int& Stlpec) const override {
+        const QPoint Bod = Plocha_.DoRozlozenia(Plocha_.mapFromGlobal(QPoint(X, Y)));
+        const TRozlozenieLab L(Plocha_.Obsah(), Plocha_.SirkaRozlozenia(),
+                               Plocha_.VyskaRozlozenia());
+        int32_t T = 0;
+        const int32_t P = L.PolickoNaBode(Bod.x(), Bod.y(), T);
+        Riadok = RiadokLab(Plocha_.Obsah(), T, P);
+        Stlpec = StlpecObsahu();
+        return Riadok >= 0;
     }
 
 private:
-    void ZrusBunky() {
-        const QHash<int, QAccessible::Id> Stare = std::exchange(Bunky_, {});
-        for (const QAccessible::Id Id : Stare)
-            QAccessible::deleteAccessibleInterface(Id);
-    }
+    // The cell that shows the slot itself: the last column but a chain's.
+    int StlpecObsahu() const { return Plocha_.Obsah().Otvorene ? 1 : Stlpce() - 1; }
 
     struct TPodoba {
         int Riadky = 0, Stlpce = 0;
         bool operator==(const TPodoba&) const = default;
     };
 
-    QPointer<TPlochaLab> Plocha_;
-    QHash<int, QAccessible::Id> Bunky_; // row * 4 + column
+    const TPlochaLab& Plocha_; // asked only while the lane lives
     TPodoba Podoba_;
 };
 
-bool TBunkaLab::isValid() const {
-    return Tabulka_.Vnutri(Riadok_, Stlpec_);
-}
-
-QWindow* TBunkaLab::window() const {
-    return Tabulka_.window();
-}
-
-QAccessibleInterface* TBunkaLab::parent() const {
-    return &Tabulka_;
-}
-
-QAccessibleInterface* TBunkaLab::table() const {
-    return &Tabulka_;
-}
-
-bool TBunkaLab::Fokus() const {
-    const TPlochaLab* P = Tabulka_.Plocha();
-    return P && P->RiadokKroku() == Riadok_ && Tabulka_.StlpecObsahu() == Stlpec_;
-}
-
-QString TBunkaLab::text(QAccessible::Text Druh) const {
-    if (!isValid())
-        return {};
-    switch (Druh) {
-    case QAccessible::Name:
-        return Q(Tabulka_.Plocha()->Riadky()[static_cast<std::size_t>(Riadok_)]
-                                            [static_cast<std::size_t>(Stlpec_)]);
-    case QAccessible::Description:
-        return Fokus() ? Q(Tabulka_.Plocha()->SlovaKroku()) : QString();
-    default:
-        return {};
-    }
-}
-
-QRect TBunkaLab::rect() const {
-    const TPlochaLab* P = Tabulka_.Plocha();
-    if (!P || !isValid())
-        return {};
-    const TObsahLab& O = P->Obsah();
-    const TRozlozenieLab L(O, P->SirkaRozlozenia(), P->VyskaRozlozenia());
-    const int32_t N = static_cast<int32_t>(O.Otvorene ? O.Zoznamy.size() : O.Pole.size());
-    const int32_t T = Riadok_ >= N ? 1 : 0, Pozicia = T == 1 ? Riadok_ - N : Riadok_;
-    TRect B = Stlpec_ == 0 || (Stlpec_ == 1 && Tabulka_.Stlpce() == 3 && !O.Otvorene)
-                  ? L.Cislo(T, Pozicia)
-                  : L.Policko(T, Pozicia);
-    if (O.Otvorene && Stlpec_ == 2) {
-        const auto Dlzka =
-            static_cast<int32_t>(O.Zoznamy[static_cast<std::size_t>(Pozicia)].size());
-        B = {L.Policko(0, Pozicia).Right, B.Top, L.X(0, Pozicia) + L.KoniecRetazca(Pozicia),
-             B.Bottom};
-        if (Dlzka > 0)
-            B.Left = L.Uzol(Pozicia, 1).Left;
-    }
-    // What is shown of the cell; one scrolled out of view keeps its true place and says
-    // it is off the screen (state()).
-    const QRect Cely = P->NaWidgete(B);
-    const QRect Ukazany = Cely.intersected(P->viewport()->geometry());
-    const QRect Lokalne = Ukazany.isEmpty() ? Cely : Ukazany;
-    return QRect(P->mapToGlobal(Lokalne.topLeft()), Lokalne.size());
-}
-
-QAccessible::State TBunkaLab::state() const {
-    QAccessible::State S;
-    S.focusable = true;
-    const TPlochaLab* P = Tabulka_.Plocha();
-    S.focused = P && P->hasFocus() && Fokus();
-    S.readOnly = true;
-    if (P && isValid()) {
-        const QRect Vidno(P->mapToGlobal(P->viewport()->geometry().topLeft()),
-                          P->viewport()->size());
-        S.offscreen = S.invisible = !Vidno.intersects(rect());
-    }
-    return S;
-}
-
 QAccessibleInterface* Tovaren(const QString&, QObject* Objekt) {
     if (auto* P = qobject_cast<TPlochaLab*>(Objekt))
-        return new TTabulkaLab(P);
+        return new TPristupnaTabulka(P, std::make_unique<TZdrojLab>(*P));
     return nullptr;
 }
 
@@ -289,10 +130,6 @@ void InstalujTovaren() {
         return true;
     }();
     (void)Instalovane;
-}
-
-TTabulkaLab* Rozhranie(TPlochaLab& P) {
-    return dynamic_cast<TTabulkaLab*>(QAccessible::queryAccessibleInterface(&P));
 }
 
 TColor Kontrastne(TColor Farba) {
@@ -341,29 +178,8 @@ void TPlochaLab::Ukaz(const TObsahLab& Obsah, TTextKluca TextKluca, std::optiona
     viewport()->update();
 
     // A screen reader hears that the table changed and, with a step, where and what.
-    if (TTabulkaLab* I = Rozhranie(*this)) {
-        const bool Nova = I->Over();
-        QAccessibleTableModelChangeEvent Zmena(
-            this, Nova ? QAccessibleTableModelChangeEvent::ModelReset
-                       : QAccessibleTableModelChangeEvent::DataChanged);
-        if (!Nova) {
-            Zmena.setFirstRow(0);
-            Zmena.setLastRow(std::max(I->Riadky() - 1, 0));
-            Zmena.setFirstColumn(0);
-            Zmena.setLastColumn(std::max(I->Stlpce() - 1, 0));
-        }
-        QAccessible::updateAccessibility(&Zmena);
-        if (QAccessibleInterface* Bunka = I->focusChild()) {
-            if (hasFocus()) {
-                QAccessibleEvent Fokus(this, QAccessible::Focus);
-                Fokus.setChild(I->indexOfChild(Bunka));
-                QAccessible::updateAccessibility(&Fokus);
-            }
-            QAccessibleEvent Popis(this, QAccessible::DescriptionChanged);
-            Popis.setChild(I->indexOfChild(Bunka));
-            QAccessible::updateAccessibility(&Popis);
-        }
-    }
+    OznamZmenuPristupnejTabulky(*this);
+    OznamFokusPristupnejTabulky(*this);
 }
 
 int32_t TPlochaLab::RiadokKroku() const {

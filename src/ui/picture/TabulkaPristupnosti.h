@@ -3,11 +3,10 @@
 // picture/PopisTabulky.h from the table the picture shows at the moment it is asked
 // (a screen reader may ask before any paint).
 //
-// Cells are interfaces of their own, registered with QAccessible and kept by their
-// QAccessible::Id, so nothing holds a pointer that the accessibility layer may have
-// deleted. They are made on first request and live until the table is replaced (a
-// new, opened or restored table, or none); within one table a cell keeps its place
-// and reads the current words, so a screen reader can hold on to it across changes.
+// The cells and the table's protocol are ui/widgets/PristupnaTabulka.h; here is only
+// what the picture tells it. The cells live until the table is replaced (a new, opened
+// or restored table, or none); within one table a cell keeps its place and reads the
+// current words, so a screen reader can hold on to it across changes.
 //
 // Any widget that is also a TPlochaTabulky gets this interface.
 #pragma once
