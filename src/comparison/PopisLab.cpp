@@ -99,14 +99,24 @@ std::string TextKlucaLab(const TTabulkaLab& T, int32_t Kluc) {
 }
 
 std::string TPopisLab::Text(std::size_t Ukazany) const {
+    // Appended piece by piece: a literal put before a temporary string makes GCC 12 at
+    // -O3 warn of an overlapping copy that cannot happen.
     std::string T = Nadpis;
+    const auto Riadok = [&T](const std::string& Text) {
+        if (!T.empty())
+            T += '\n';
+        T += Text;
+    };
     if (!Kod.empty())
-        T += (T.empty() ? "" : "\n") + Kod;
-    for (std::size_t I = 0; I < Kroky.size(); ++I)
-        T += (T.empty() ? "" : "\n") + std::string(I == Ukazany ? "▶ " : "   ") +
-             std::to_string(I + 1) + ". " + Kroky[I];
+        Riadok(Kod);
+    for (std::size_t I = 0; I < Kroky.size(); ++I) {
+        Riadok(I == Ukazany ? "▶ " : "   ");
+        T += std::to_string(I + 1);
+        T += ". ";
+        T += Kroky[I];
+    }
     if (!Vysledok.empty())
-        T += (T.empty() ? "" : "\n") + Vysledok;
+        Riadok(Vysledok);
     return T;
 }
 

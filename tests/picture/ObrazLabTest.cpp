@@ -28,8 +28,11 @@ bool Vnutri(const TRect& Vnutorny, const TRect& Vonkajsi) {
 }
 
 std::string Text(const TRect& R) {
-    return "[" + std::to_string(R.Left) + "," + std::to_string(R.Top) + " – " +
-           std::to_string(R.Right) + "," + std::to_string(R.Bottom) + ")";
+    std::string T = "[";
+    T += std::to_string(R.Left) + "," + std::to_string(R.Top);
+    T += " – ";
+    T += std::to_string(R.Right) + "," + std::to_string(R.Bottom) + ")";
+    return T;
 }
 
 // The first two elements that overlap, found by a sweep from left to right.

@@ -400,8 +400,11 @@ TEST(StartingContent, theCountersAreTheContentsOwn) {
 TEST(StartingContent, aLongChainIsReadInLittleMemory) {
     const auto Text = [](bool Rozne) {
         std::string Kluce;
-        for (int32_t I = 0; Kluce.size() + 300 < static_cast<std::size_t>(NajvacsiSubor); ++I)
-            Kluce += (I ? "," : "") + std::to_string(Rozne ? I : I % 10);
+        for (int32_t I = 0; Kluce.size() + 300 < static_cast<std::size_t>(NajvacsiSubor); ++I) {
+            if (I)
+                Kluce += ',';
+            Kluce += std::to_string(Rozne ? I : I % 10);
+        }
         return Relacia(
             R"({"forma":"otvorene","velkost":1,"funkcia":"delenie","kolizie":"linearne"})",
             R"({"zoznamy":[[)" + Kluce + "]]}");
